@@ -1,0 +1,35 @@
+# Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+# Warnings are errors in CI (CI=true), plain warnings elsewhere.
+WERROR     := $(if $(CI),ON,OFF)
+CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
+
+.PHONY: deps build run test test-normal test-asan bench
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/src/app/luach
+
+test: deps test-normal test-asan
+
+test-normal:
+	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan:
+	@$(CONFIGURE) -DLUACH_SANITIZE=ON -S . -B $(ASAN_BUILD) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	@bench/run-benchmarks $(BUILD)

@@ -1,0 +1,205 @@
+#include "annotate/rules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace luach {
+
+namespace {
+
+using enum Paint;
+using enum On;
+using enum When;
+
+constexpr std::string_view kTishrei = "תשרי", kKislev = "כסלו", kTevet = "טבת",
+                           kShevat = "שבט", kAdar = "אדר", kAdar1 = "אדר א", kAdar2 = "אדר ב",
+                           kNisan = "ניסן", kIyar = "אייר", kSivan = "סיון", kAv = "אב",
+                           kElul = "אלול";
+
+// At most one rule matches a cell: no two rows share a date.
+constexpr auto kFestivalRules = std::to_array<DateRule>({
+    // month,  day,  text after the month line,          colour,   controls, year
+    // Tishrei. Only the Tishrei of the year in force maps, so these never repeat.
+    {kTishrei, "א", "א' ראש השנה", Festival, AllThree},
+    {kTishrei, "ב", "ב' ראש השנה", Festival, AllThree},
+    {kTishrei, "ג", "צום גדליהו", Unchanged, AllThree},
+    {kTishrei, "ט", "ערב יום הכפורים", Light, AllThree},
+    {kTishrei, "י", "יום הכפורים", Festival, AllThree},
+    {kTishrei, "יד", "ערב סוכות ", Light, AllThree},
+    {kTishrei, "טו", "סוכות", Festival, AllThree},
+    {kTishrei, "טז", "חול המועד", Light, DhOnly},
+    {kTishrei, "יז", "חול המועד", Light, DhOnly},
+    {kTishrei, "יח", "חול המועד", Light, DhOnly},
+    {kTishrei, "יט", "חול המועד", Light, DhOnly},
+    {kTishrei, "כ", "חול המועד", Light, DhOnly},
+    {kTishrei, "כא", "חול המועד\nהושענה רבא", Light, DhOnly},
+    {kTishrei, "כב", "שמיני עצרת שמחת תורה", Festival, AllThree},
+    {kTishrei, "כג", "אסרו חג", Unchanged, AllThree},
+    // Chanukah, with the candle of the evening. The eight days end on 2 Tevet after a
+    // 30-day Kislev and on 3 Tevet after a 29-day one.
+    {kKislev, "כד", "ערב חנוכה\nנר ראשון", Light, DhOnly},
+    {kKislev, "כה", "א חנוכה\nנר שני", Light, DhOnly},
+    {kKislev, "כו", "  ב חנוכה\nנר שלשי", Light, DhOnly},
+    {kKislev, "כז", "  ג חנוכה\nנר רביעי", Light, DhOnly},
+    {kKislev, "כח", "  ד חנוכה\nנר חמשי", Light, DhOnly},
+    {kKislev, "כט", "  ה חנוכה\nנר ששי", Light, DhOnly, Kislev30},
+    {kKislev, "ל", "ו חנוכה\nנר שבעי", Light, DhOnly, Kislev30},
+    {kTevet, "א", "ז חנוכה\nנר שמני", Light, DhOnly, Kislev30},
+    {kTevet, "ב", "ח חנוכה ", Light, DhOnly, Kislev30},
+    {kKislev, "כט", "  ה חנוכה\nנר ששי", Light, DhOnly, Kislev29},
+    {kTevet, "א", "ו חנוכה\nנר שבעי", Light, DhOnly, Kislev29},
+    {kTevet, "ב", "ז חנוכה\nנר שמני", Light, DhOnly, Kislev29},
+    {kTevet, "ג", "ח חנוכה ", Light, DhOnly, Kislev29},
+    // Winter. Purim and its neighbours fall in Adar II of a leap year; Tel Hai in Adar I.
+    {kTevet, "י", "צום עשרה בטבת", Unchanged, DhOnly},
+    {kShevat, "טו", "טו בשבט", Light, DhOnly},
+    {kAdar, "יא", "יום תל חי", Light, DhOnly},
+    {kAdar1, "יא", "יום תל חי", Light, DhOnly},
+    {kAdar, "יג", "תענית אסתר", Light, DhOnly},
+    {kAdar, "יד", "פורים", Festival, DhOnly},
+    {kAdar, "טו", "שושן פורים", Unchanged, DhOnly},
+    {kAdar2, "יג", "תענית אסתר", Unchanged, DhOnly},
+    {kAdar2, "יד", "פורים", Festival, DhOnly},
+    {kAdar2, "טו", "שושן פורים", Unchanged, DhOnly},
+    // Pesach: the middle line " פסח" keeps its leading blank.
+    {kNisan, "יד", " פסח\nליל הסדר", Light, AllThree},
+    {kNisan, "טו", " פסח\nחג הפסח", Festival, AllThree},
+    {kNisan, "טז", " פסח\nא' דחול המועד", Light, AllThree},
+    {kNisan, "יז", " פסח\nב' דחול המועד", Light, AllThree},
+    {kNisan, "יח", " פסח\nג' דחול המועד", Light, AllThree},
+    {kNisan, "יט", " פסח\nד' דחול המועד", Light, AllThree},
+    {kNisan, "כ", " פסח\nה' דחול המועד", Light, AllThree},
+    {kNisan, "כא", " פסח\nשביעי של פסח", Festival, AllThree},
+    {kNisan, "כב", "אסרו חג", Unchanged, AllThree},
+    {kIyar, "יח", "לג בעומר", Light, DhOnly},
+});
+
+constexpr auto kSummerRules = std::to_array<DateRule>({
+    {kSivan, "ה", "ערב שבועות", Light, AllThree},
+    {kIyar, "כח", "יום ירושלים", Light, DhOnly},
+    {kSivan, "ו", "שבועות", Festival, AllThree},
+    {kAv, "ט", "תשעה באב", Mourning, DhOnly},
+    // Also the day before Rosh Hashanah, whose Elul date is counted back from it.
+    {kElul, "כט", "ערב ראש השנה", Light, AllThree},
+});
+
+Rgb ColorOf(const CalendarState& s, Paint p) {
+  switch (p) {
+    case Light: return s.LightColor;
+    case Festival: return s.FestivalColor;
+    case Mourning: return s.MourningColor;
+    case Shabbat: return s.ShabbatColor;
+    case Unchanged: break;
+  }
+  return kWhite;
+}
+
+bool Applies(When when, const CalendarState& s) {
+  switch (when) {
+    case EveryYear: return true;
+    case Kislev30: return s.LenKislev == 30;
+    case Kislev29: return s.LenKislev == 29;
+  }
+  return false;
+}
+
+std::string Note(const std::string& month, std::string_view text) {
+  std::string note = month;
+  note += '\n';
+  note += text;
+  return note;
+}
+
+// Where the national days go, by the grid column (0 Sunday .. 6 Saturday) of their date.
+// 15 Nisan falls only on Sunday, Tuesday, Thursday or Saturday, so 27 Nisan meets only
+// Sunday, Tuesday, Thursday or Friday and 5 Iyar only Monday, Wednesday, Friday or
+// Saturday; the other rows keep the table whole.
+struct Shift {
+  std::optional<int> independence;  // offset of the Independence Day cell
+  std::optional<int> memorial;      // offset of the memorial cell
+};
+
+// 27 Nisan: Thursday before a Friday, Monday after a Sunday, dropped on a Saturday.
+constexpr std::array<Shift, 7> kHolocaustDay = {{
+    {std::nullopt, +1},  // Sunday
+    {std::nullopt, 0},   // Monday
+    {std::nullopt, 0},   // Tuesday
+    {std::nullopt, 0},   // Wednesday
+    {std::nullopt, 0},   // Thursday
+    {std::nullopt, -1},  // Friday
+    {std::nullopt, std::nullopt},  // Saturday
+}};
+
+// 5 Iyar: Independence Day with Memorial Day on the day before it, moved back to
+// Thursday off a Friday or Saturday and on to Tuesday off a Monday.
+constexpr std::array<Shift, 7> kIndependenceDay = {{
+    {0, -1},   // Sunday
+    {+1, 0},   // Monday
+    {0, -1},   // Tuesday
+    {0, -1},   // Wednesday
+    {0, -1},   // Thursday
+    {-1, -2},  // Friday
+    {-2, -3},  // Saturday
+}};
+
+// Writes a mark into cell i + offset; a target outside the grid (impossible with a
+// correct calendar) is skipped.
+Cell* Target(Grid& g, int i, std::optional<int> offset) {
+  if (!offset) return nullptr;
+  const int t = i + *offset;
+  return (t >= 0 && t < kCells) ? &g.cells[t] : nullptr;
+}
+
+}  // namespace
+
+std::span<const DateRule> FestivalRules() { return kFestivalRules; }
+std::span<const DateRule> SummerRules() { return kSummerRules; }
+
+void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i) {
+  Cell& c = g.cells[i];
+  if (!c.d.empty()) {
+    if (i % 7 == 6) c.Paint(s.ShabbatColor);
+    if (i % 7 == 5) c.Paint(s.LightColor);
+  }
+  if (c.dh == "א") {
+    c.bold = true;
+    c.hodaa = " ר'ח " + g.Text2;
+  }
+}
+
+void ApplyDateRules(std::span<const DateRule> rules, const CalendarState& s, Grid& g, int i) {
+  Cell& c = g.cells[i];
+  for (const DateRule& r : rules) {
+    if (c.dh != r.day || g.Text2 != r.month || !Applies(r.when, s)) continue;
+    if (r.paint != Unchanged) {
+      const Rgb color = ColorOf(s, r.paint);
+      if (r.on == AllThree) c.Paint(color);
+      else c.dhColor = color;
+    }
+    c.hodaa = Note(g.Text2, r.text);
+  }
+}
+
+void ApplyNationalDays(const CalendarState& s, Grid& g, int i) {
+  const Cell& c = g.cells[i];
+  const int column = i % 7;
+  auto memorial = [&](Cell* t, std::string_view name) {
+    if (!t) return;
+    t->dhColor = s.MourningColor;
+    t->hodaa = Note(g.Text2, name);
+  };
+  if (c.dh == "כז" && g.Text2 == kNisan) {
+    memorial(Target(g, i, kHolocaustDay[column].memorial), "יום השואה והגבורה");
+  }
+  if (c.dh == "ה" && g.Text2 == kIyar) {
+    const Shift& shift = kIndependenceDay[column];
+    if (Cell* t = Target(g, i, shift.independence)) {
+      t->Paint(s.ShabbatColor);
+      t->hodaa = Note(g.Text2, "יום העצמאות");
+    }
+    memorial(Target(g, i, shift.memorial), "יום הזכרון לחללי מערכות ישראל");
+  }
+}
+
+}  // namespace luach

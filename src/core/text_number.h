@@ -1,0 +1,29 @@
+#pragma once
+// The text and number operations every part of the calendar uses.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace luach {
+
+// True when the text, apart from leading and trailing blanks, is one finite decimal
+// number: optional sign, digits with at most one decimal point, optional exponent.
+bool IsNumberText(std::string_view text);
+// The value of a text that IsNumberText accepts; nothing for any other text.
+std::optional<double> NumberValue(std::string_view text);
+// The number at the start of the text (after blanks: sign, digits, one point); 0 if none.
+double LeadingNumber(std::string_view text);
+// Up to `length` characters (UTF-8 code points) from the 1-based position `start`.
+std::string Substring(std::string_view text, int start, int length);
+
+// Nearest whole number, halves to even, for values inside the 16-bit range.
+std::int16_t RoundInt16(double x);
+// Nearest whole number, halves to even, for any finite value.
+double RoundHalfEven(double x);
+// The largest whole number not greater than x.
+double IntPart(double x);
+// x mod y after rounding both halves to even; the result has the sign of x.
+double Remainder(double x, double y);
+
+}  // namespace luach

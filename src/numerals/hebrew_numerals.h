@@ -1,0 +1,12 @@
+#pragma once
+// Numbers written in Hebrew letters, without geresh or gershayim.
+#include <string>
+
+namespace luach {
+
+// Day of a Hebrew month, 1..32 after rounding halves to even ("א" .. "לב"); empty otherwise.
+std::string toHebAB(double value);
+// A Hebrew year 1001..9999 with its thousands letter: 5767 is "התשסז".
+std::string AB_Meot(double year);
+
+}  // namespace luach

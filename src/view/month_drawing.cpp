@@ -1,0 +1,29 @@
+#include "view/month_drawing.h"
+
+#include "core/text_number.h"
+
+namespace luach {
+
+void Drow_Cal(CalendarState& s, Grid& g, std::string& Text1, std::string& Text7,
+              const DayMonthYear& today) {
+  for (Cell& c : g.cells) {
+    c.d.clear();
+    c.dh.clear();
+    c.hodaa.clear();
+  }
+  Text7 = std::to_string(s.CurYear);
+  s.FirstOfMonth = MakeDate(s.CurYear, s.CurMonth, 1);
+  const int w = DayOfWeek(s.FirstOfMonth);
+  const long N = DaysBetween(s.FirstOfMonth, MakeDate(s.CurYear, s.CurMonth + 1, 1));
+  int counter = 999;  // no day placed yet
+  for (Cell& c : g.cells) {
+    c.Paint(kWhite);
+    if (LeadingNumber(c.tag) == 0) c.tag = "1";
+    if (LeadingNumber(c.tag) == w) counter = 1;
+    if (counter < N + 1) c.d = std::to_string(counter++);
+    if (IsToday(c, s, today)) c.Paint(kTodayTint);
+  }
+  Text1 = std::to_string(s.CurMonth) + " / " + std::to_string(s.CurYear);
+}
+
+}  // namespace luach
