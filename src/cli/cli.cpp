@@ -12,26 +12,11 @@
 
 #include "annotate/annotation.h"
 #include "core/hebrew_year.h"
-#include "view/window_model.h"
+#include "view/month_browser.h"
 
 namespace luach {
 
 namespace {
-
-// The months that some supported Hebrew year covers: September 1601 to August 2231.
-constexpr int kFirstMonthIndex = 1601 * 12 + 8;  // year * 12 + (month - 1)
-constexpr int kLastMonthIndex = 2231 * 12 + 7;
-
-bool InSpan(int month, int year) {
-  const int index = year * 12 + month - 1;
-  return index >= kFirstMonthIndex && index <= kLastMonthIndex;
-}
-
-// The Hebrew year in force for a month: the one that contains its last day.
-int InForceYear(int month, int year) {
-  const Date lastDay = MakeDate(year, month + 1, 0);
-  return lastDay >= HebrewYearOf(year).roshHashanah ? year : year - 1;
-}
 
 struct Request {
   std::vector<int> numbers;
@@ -116,33 +101,6 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   months.push_back(one);
   return months;
 }
-
-// The model as the window leaves it after month moves: the Hebrew year computed for
-// November of `inForce`, then the month drawn and annotated against it.
-class MonthPrinter {
- public:
-  explicit MonthPrinter(Date today) : model_(FixedClock(today)) { model_.grid.Build(); }
-
-  const WindowModel& Show(Month m, int inForce) {
-    CalendarState& s = model_.state;
-    if (inForce != inForce_) {
-      s.CurMonth = 11;
-      s.CurYear = inForce;
-      model_.Drow_Cal();
-      model_.Command8_Click();
-      inForce_ = inForce;
-    }
-    s.CurMonth = static_cast<std::int16_t>(m.month);
-    s.CurYear = m.year;
-    model_.Drow_Cal();
-    model_.Command2_Click();
-    return model_;
-  }
-
- private:
-  WindowModel model_;
-  int inForce_ = 0;
-};
 
 std::string YearType(const Grid& g) {
   if (g.Label3_1.empty()) return g.Text5;
@@ -244,10 +202,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
-  MonthPrinter printer(today);
+  MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
-    const WindowModel& model = printer.Show(m, inForce);
+    const WindowModel& model = browser.Show(m.month, m.year, inForce);
     if (request.json) PrintJson(out, model, inForce);
     else PrintText(out, model);
   }

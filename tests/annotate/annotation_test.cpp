@@ -1,0 +1,351 @@
+#include "annotate/annotation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/hebrew_year.h"
+#include "view/month_browser.h"
+
+namespace luach {
+namespace {
+
+using namespace std::chrono;
+
+Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
+const Date kNoToday = Ymd(1500, 1, 1);
+
+// Colours by letter: White, Light, Festival, Mourning, Shabbat, Today.
+Rgb Color(char c) {
+  const CalendarState s;
+  switch (c) {
+    case 'L': return s.LightColor;
+    case 'F': return s.FestivalColor;
+    case 'M': return s.MourningColor;
+    case 'S': return s.ShabbatColor;
+    case 'T': return kTodayTint;
+    default: return kWhite;
+  }
+}
+
+int CellIndexOf(const WindowModel& m, int day) {
+  for (int i = 0; i < kCells; ++i)
+    if (m.grid.cells[i].d == std::to_string(day)) return i;
+  return -1;
+}
+
+struct CellCase {
+  int inForce;  // Gregorian year whose autumn starts the Hebrew year in force
+  int y, m, d;
+  const char* dh;
+  const char* note;
+  bool bold;
+  const char* colors;  // d, dh, hodaa
+};
+
+void ExpectCell(const CellCase& c, Date today = kNoToday) {
+  MonthBrowser browser(today);
+  const WindowModel& model = browser.Show(c.m, c.y, c.inForce);
+  const int i = CellIndexOf(model, c.d);
+  ASSERT_GE(i, 0);
+  const Cell& cell = model.grid.cells[i];
+  const std::string where = std::to_string(c.d) + "/" + std::to_string(c.m) + "/" + std::to_string(c.y);
+  EXPECT_EQ(cell.dh, c.dh) << where;
+  EXPECT_EQ(cell.hodaa, c.note) << where;
+  EXPECT_EQ(cell.bold, c.bold) << where;
+  EXPECT_EQ(cell.dColor, Color(c.colors[0])) << where << " d";
+  EXPECT_EQ(cell.dhColor, Color(c.colors[1])) << where << " dh";
+  EXPECT_EQ(cell.hodaaColor, Color(c.colors[2])) << where << " hodaa";
+}
+
+// The mapping of offsets to Hebrew dates: Elul counted back, month ends, leap years,
+// the day after the year in force.
+TEST(Annotation, HebrewDaysAtTheEdges) {
+  const CellCase cases[] = {
+      {2006, 2006, 9, 22, "כט", "אלול\nערב ראש השנה", false, "LLL"},
+      {2006, 2006, 9, 1, "ח", "אלול", false, "LLL"},
+      {2006, 2006, 9, 23, "א", "תשרי\nא' ראש השנה", true, "FFF"},
+      {2006, 2006, 9, 30, "ח", "תשרי", false, "SSS"},
+      {2006, 2006, 12, 21, "ל", "כסלו\nו חנוכה\nנר שבעי", false, "WLW"},
+      {2006, 2006, 12, 22, "א", "טבת\nז חנוכה\nנר שמני", true, "LLL"},
+      {2006, 2007, 2, 19, "א", " ר'ח אדר", true, "WWW"},
+      {2006, 2007, 9, 12, "כט", "אלול\nערב ראש השנה", false, "LLL"},
+      {2018, 2019, 8, 31, "ל", "אב", false, "SSS"},
+      {2018, 2019, 9, 1, "א", " ר'ח אלול", true, "WWW"},
+      {2018, 2019, 9, 29, "כט", "אלול\nערב ראש השנה", false, "LLL"},
+      {2018, 2019, 9, 30, "", "אלול", false, "WWW"},  // on the next Rosh Hashanah
+      {2007, 2007, 12, 10, "א", "טבת\nו חנוכה\nנר שבעי", true, "WLW"},
+      {2007, 2008, 2, 7, "א", " ר'ח אדר א", true, "WWW"},
+      {2007, 2008, 3, 8, "א", " ר'ח אדר ב", true, "SSS"},
+      {2007, 2008, 3, 21, "יד", "אדר ב\nפורים", false, "LFL"},
+      {2012, 2012, 12, 13, "כט", "כסלו\n  ה חנוכה\nנר ששי", false, "WLW"},
+      {2012, 2012, 12, 14, "א", "טבת\nו חנוכה\nנר שבעי", true, "LLL"},
+      {2006, 2006, 8, 1, "", "אלול", false, "WWW"},  // before 1 Elul: no Hebrew day
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, TishreiFestivals) {
+  const CellCase cases[] = {
+      {2007, 2007, 9, 15, "ג", "תשרי\nצום גדליהו", false, "SSS"},
+      {2007, 2007, 9, 22, "י", "תשרי\nיום הכפורים", false, "FFF"},
+      {2007, 2007, 9, 21, "ט", "תשרי\nערב יום הכפורים", false, "LLL"},
+      {2007, 2007, 9, 29, "יז", "תשרי\nחול המועד", false, "SLS"},
+      {2006, 2006, 10, 6, "יד", "תשרי\nערב סוכות ", false, "LLL"},
+      {2006, 2006, 10, 7, "טו", "תשרי\nסוכות", false, "FFF"},
+      {2006, 2006, 10, 13, "כא", "תשרי\nחול המועד\nהושענה רבא", false, "LLL"},
+      {2006, 2006, 10, 14, "כב", "תשרי\nשמיני עצרת שמחת תורה", false, "FFF"},
+      {2006, 2006, 10, 15, "כג", "תשרי\nאסרו חג", false, "WWW"},
+      {2006, 2006, 10, 16, "כד", "תשרי", false, "WWW"},
+      {2006, 2006, 9, 24, "ב", "תשרי\nב' ראש השנה", false, "FFF"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, Chanukah) {
+  const CellCase cases[] = {
+      {2006, 2006, 12, 15, "כד", "כסלו\nערב חנוכה\nנר ראשון", false, "LLL"},
+      {2006, 2006, 12, 16, "כה", "כסלו\nא חנוכה\nנר שני", false, "SLS"},
+      {2006, 2006, 12, 17, "כו", "כסלו\n  ב חנוכה\nנר שלשי", false, "WLW"},
+      {2006, 2006, 12, 23, "ב", "טבת\nח חנוכה ", false, "SLS"},
+      {2006, 2006, 12, 24, "ג", "טבת", false, "WWW"},
+      {2012, 2012, 12, 15, "ב", "טבת\nז חנוכה\nנר שמני", false, "SLS"},
+      {2012, 2012, 12, 16, "ג", "טבת\nח חנוכה ", false, "WLW"},
+      {2007, 2007, 12, 9, "כט", "כסלו\n  ה חנוכה\nנר ששי", false, "WLW"},
+      {2007, 2007, 12, 12, "ג", "טבת\nח חנוכה ", false, "WLW"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, WinterDates) {
+  const CellCase cases[] = {
+      {2006, 2006, 12, 31, "י", "טבת\nצום עשרה בטבת", false, "WWW"},
+      {2010, 2010, 12, 17, "י", "טבת\nצום עשרה בטבת", false, "LLL"},
+      {2006, 2007, 2, 3, "טו", "שבט\nטו בשבט", false, "SLS"},
+      {2006, 2007, 3, 1, "יא", "אדר\nיום תל חי", false, "WLW"},
+      {2006, 2007, 3, 3, "יג", "אדר\nתענית אסתר", false, "SLS"},
+      {2006, 2007, 3, 4, "יד", "אדר\nפורים", false, "WFW"},
+      {2006, 2007, 3, 5, "טו", "אדר\nשושן פורים", false, "WWW"},
+      {2007, 2008, 2, 17, "יא", "אדר א\nיום תל חי", false, "WLW"},
+      {2007, 2008, 2, 20, "יד", "אדר א", false, "WWW"},
+      {2007, 2008, 3, 18, "יא", "אדר ב", false, "WWW"},
+      {2007, 2008, 3, 20, "יג", "אדר ב\nתענית אסתר", false, "WWW"},
+      {2007, 2008, 3, 22, "טו", "אדר ב\nשושן פורים", false, "SSS"},
+      {2010, 2011, 3, 19, "יג", "אדר ב\nתענית אסתר", false, "SSS"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, PesachAndLagBaOmer) {
+  const CellCase cases[] = {
+      {2006, 2007, 4, 2, "יד", "ניסן\n פסח\nליל הסדר", false, "LLL"},
+      {2006, 2007, 4, 3, "טו", "ניסן\n פסח\nחג הפסח", false, "FFF"},
+      {2006, 2007, 4, 4, "טז", "ניסן\n פסח\nא' דחול המועד", false, "LLL"},
+      {2006, 2007, 4, 7, "יט", "ניסן\n פסח\nד' דחול המועד", false, "LLL"},
+      {2006, 2007, 4, 9, "כא", "ניסן\n פסח\nשביעי של פסח", false, "FFF"},
+      {2006, 2007, 4, 10, "כב", "ניסן\nאסרו חג", false, "WWW"},
+      {2007, 2008, 4, 19, "יד", "ניסן\n פסח\nליל הסדר", false, "LLL"},
+      {2007, 2008, 4, 20, "טו", "ניסן\n פסח\nחג הפסח", false, "FFF"},
+      {2007, 2008, 4, 26, "כא", "ניסן\n פסח\nשביעי של פסח", false, "FFF"},
+      {2007, 2008, 4, 27, "כב", "ניסן\nאסרו חג", false, "WWW"},
+      {2011, 2012, 4, 13, "כא", "ניסן\n פסח\nשביעי של פסח", false, "FFF"},
+      {2011, 2012, 4, 14, "כב", "ניסן\nאסרו חג", false, "SSS"},
+      {2007, 2008, 5, 23, "יח", "אייר\nלג בעומר", false, "LLL"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, NationalDaysMoveOffWeekends) {
+  const CellCase cases[] = {
+      // 27 Nisan on a Sunday goes to the Monday.
+      {2006, 2007, 4, 15, "כז", "ניסן", false, "WWW"},
+      {2006, 2007, 4, 16, "כח", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // On a Friday, to the Thursday.
+      {2007, 2008, 5, 2, "כז", "ניסן", false, "LLL"},
+      {2007, 2008, 5, 1, "כו", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // On a Tuesday it stays.
+      {2005, 2006, 4, 25, "כז", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // 5 Iyar on a Wednesday: Independence Day itself, Memorial Day the day before.
+      {2005, 2006, 5, 3, "ה", "אייר\nיום העצמאות", false, "SSS"},
+      {2005, 2006, 5, 2, "ד", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      // On a Monday, both move a day on.
+      {2006, 2007, 4, 23, "ה", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {2006, 2007, 4, 24, "ו", "אייר\nיום העצמאות", false, "SSS"},
+      // On a Friday, back to Thursday and Wednesday.
+      {2011, 2012, 4, 27, "ה", "אייר", false, "LLL"},
+      {2011, 2012, 4, 26, "ד", "אייר\nיום העצמאות", false, "SSS"},
+      {2011, 2012, 4, 25, "ג", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      // On a Saturday, back two and three days.
+      {2007, 2008, 5, 10, "ה", "אייר", false, "SSS"},
+      {2007, 2008, 5, 8, "ג", "אייר\nיום העצמאות", false, "SSS"},
+      {2007, 2008, 5, 7, "ב", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+// Marks moved into blank cells of the grid, before the 1st and after the last day.
+TEST(Annotation, NationalDaysInBlankCells) {
+  MonthBrowser browser(kNoToday);
+  {
+    const WindowModel& may1998 = browser.Show(5, 1998);  // 1 May 1998 is 5 Iyar, a Friday
+    EXPECT_EQ(may1998.grid.cells[4].hodaa, "אייר\nיום העצמאות");
+    EXPECT_EQ(may1998.grid.cells[4].dColor, Color('S'));
+    EXPECT_EQ(may1998.grid.cells[3].hodaa, "אייר\nיום הזכרון לחללי מערכות ישראל");
+    EXPECT_EQ(may1998.grid.cells[3].dhColor, Color('M'));
+    EXPECT_EQ(may1998.grid.cells[5].hodaa, "אייר");
+  }
+  {
+    const WindowModel& april1998 = browser.Show(4, 1998);
+    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 29)].hodaa, "אייר");
+    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 30)].hodaa, "אייר");
+    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 30)].dhColor, kWhite);
+  }
+  {
+    const WindowModel& may1981 = browser.Show(5, 1981);  // 27 Nisan on Friday 1 May
+    EXPECT_EQ(may1981.grid.cells[4].hodaa, "ניסן\nיום השואה והגבורה");
+    EXPECT_EQ(may1981.grid.cells[4].dhColor, Color('M'));
+  }
+  {
+    const WindowModel& april1916 = browser.Show(4, 1916);  // 27 Nisan on Sunday 30 April
+    EXPECT_EQ(april1916.grid.cells[36].hodaa, "");
+    EXPECT_EQ(april1916.grid.cells[36].dhColor, Color('M'));
+    const WindowModel& may1916 = browser.Show(5, 1916);
+    EXPECT_EQ(may1916.grid.cells[CellIndexOf(may1916, 1)].hodaa, "ניסן");
+    EXPECT_EQ(may1916.grid.cells[CellIndexOf(may1916, 1)].dhColor, kWhite);
+  }
+  {
+    const WindowModel& april1990 = browser.Show(4, 1990);  // 5 Iyar on Monday 30 April
+    EXPECT_EQ(april1990.grid.cells[CellIndexOf(april1990, 30)].hodaa,
+              "אייר\nיום הזכרון לחללי מערכות ישראל");
+    EXPECT_EQ(april1990.grid.cells[30].hodaa, "");
+    EXPECT_EQ(april1990.grid.cells[30].dColor, Color('S'));
+    EXPECT_EQ(april1990.grid.cells[30].dhColor, Color('S'));
+    EXPECT_EQ(april1990.grid.cells[30].hodaaColor, Color('S'));
+    const WindowModel& may1990 = browser.Show(5, 1990);
+    EXPECT_EQ(may1990.grid.cells[CellIndexOf(may1990, 1)].hodaa, "אייר");
+    EXPECT_EQ(may1990.grid.cells[CellIndexOf(may1990, 1)].dColor, kWhite);
+  }
+}
+
+TEST(Annotation, ShavuotToErevRoshHashanah) {
+  const CellCase cases[] = {
+      {2011, 2012, 7, 28, "ט", "אב\nתשעה באב", false, "SMS"},
+      {2011, 2012, 7, 29, "י", "אב", false, "WWW"},
+      {2011, 2012, 5, 26, "ה", "סיון\nערב שבועות", false, "LLL"},
+      {2011, 2012, 5, 27, "ו", "סיון\nשבועות", false, "FFF"},
+      {2001, 2002, 5, 17, "ו", "סיון\nשבועות", false, "FFF"},
+      {2001, 2002, 5, 10, "כח", "אייר\nיום ירושלים", false, "LLL"},
+      {2007, 2007, 9, 12, "כט", "אלול\nערב ראש השנה", false, "LLL"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+}
+
+TEST(Annotation, TodayTintWinsOverEveryColourButLaterMarks) {
+  // A festival on a Saturday: the tint on all three, the bold note stays.
+  ExpectCell({2006, 2006, 9, 23, "א", "תשרי\nא' ראש השנה", true, "TTT"}, Ymd(2006, 9, 23));
+  ExpectCell({2006, 2006, 12, 16, "כה", "כסלו\nא חנוכה\nנר שני", false, "TTT"}, Ymd(2006, 12, 16));
+  // A memorial mark written back into today recolours dh only; an independence mark all three.
+  ExpectCell({2005, 2006, 5, 2, "ד", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "TMT"},
+             Ymd(2006, 5, 2));
+  ExpectCell({2011, 2012, 4, 26, "ד", "אייר\nיום העצמאות", false, "SSS"}, Ymd(2012, 4, 26));
+  // Another month or year with the same day number is not today.
+  ExpectCell({2006, 2006, 10, 16, "כד", "תשרי", false, "WWW"}, Ymd(2006, 11, 16));
+  ExpectCell({2006, 2006, 10, 16, "כד", "תשרי", false, "WWW"}, Ymd(2007, 10, 16));
+}
+
+TEST(Annotation, BlankCellsGetNothingOfTheirOwn) {
+  MonthBrowser browser(kNoToday);
+  const WindowModel& m = browser.Show(11, 2006);  // cells 0-2 and 33-41 are blank
+  for (int i : {0, 1, 2, 33, 34, 35, 36, 37, 38, 39, 40, 41}) {
+    const Cell& c = m.grid.cells[i];
+    EXPECT_EQ(c.dh, "") << i;
+    EXPECT_EQ(c.hodaa, "") << i;
+    EXPECT_FALSE(c.bold) << i;
+    EXPECT_EQ(c.dColor, kWhite) << i;  // also in the Friday and Saturday columns
+    EXPECT_EQ(c.hodaaColor, kWhite) << i;
+  }
+  // After the last cell Text2 names the month of the last day of the grid.
+  EXPECT_EQ(m.grid.Text2, "כסלו");
+}
+
+TEST(Annotation, YearTypeCaption) {
+  struct Case {
+    int year;  // in force
+    int length;
+    const char* text5;
+  } cases[] = {
+      {2012, 353, " חסרה"},        {2011, 354, " כסידרה"},       {2006, 355, " מלאה"},
+      {2007, 383, "מעוברת חסרה"}, {2021, 384, "מעוברת כסידרה"}, {2010, 385, "מעוברת מלאה"},
+  };
+  MonthBrowser browser(kNoToday);
+  for (const Case& c : cases) {
+    const WindowModel& m = browser.Show(11, c.year);
+    EXPECT_EQ(m.state.YearLen, c.length) << c.year;
+    EXPECT_EQ(m.grid.Text5, c.text5) << c.year;
+    EXPECT_EQ(m.grid.Label3_1, "שנה") << c.year;
+  }
+  // Every supported year has one of the six captions.
+  for (int y = kFirstYear; y <= kLastYear; ++y) {
+    const WindowModel& m = browser.Show(11, y);
+    const std::string t = m.grid.Text5;
+    const bool leap = m.state.YearLen > 370;
+    EXPECT_EQ(t.rfind(leap ? "מעוברת " : " ", 0), 0u) << y;
+  }
+}
+
+TEST(Annotation, YearTypeOfAnyOtherLength) {
+  struct Case {
+    int length;
+    const char* text5;
+    const char* label;
+  } cases[] = {{0, "", ""}, {356, "", ""}, {370, "", ""}, {371, "מעוברת", "שנה"}, {400, "מעוברת", "שנה"}};
+  for (const Case& c : cases) {
+    CalendarState s;
+    s.CurMonth = 11;
+    s.CurYear = 2006;
+    s.RoshDate = Ymd(2006, 9, 23);
+    s.YearLen = static_cast<std::int16_t>(c.length);
+    Grid g;
+    g.Build();
+    AnnotateGrid(s, g, {});
+    EXPECT_EQ(g.Text5, c.text5) << c.length;
+    EXPECT_EQ(g.Label3_1, c.label) << c.length;
+  }
+}
+
+TEST(Annotation, MonthButtons) {
+  struct Case {
+    int inForce, m, y;
+    bool next, prev;
+  } cases[] = {
+      {2006, 9, 2006, true, false},  // ends in Tishrei
+      {2006, 10, 2006, true, true},  {2006, 7, 2007, true, true},
+      {2006, 8, 2007, false, true},  // ends in Elul
+      // Rosh Hashanah on 1 October: September stops the way back.
+      {1970, 9, 1970, true, false},  {1970, 10, 1970, true, true},
+      {2046, 9, 2046, true, false},
+      // The grid that holds the end of the year ends in Elul.
+      {2018, 9, 2019, false, true},
+  };
+  for (const Case& c : cases) {
+    MonthBrowser browser(kNoToday);
+    const WindowModel& m = browser.Show(c.m, c.y, c.inForce);
+    EXPECT_EQ(m.grid.Command3Visible, c.next) << c.m << "/" << c.y;
+    EXPECT_EQ(m.grid.Command4Visible, c.prev) << c.m << "/" << c.y;
+  }
+}
+
+// A month far from the year in force: the 16-bit offset saturates, no Hebrew day.
+TEST(Annotation, FarFromTheYearInForceGivesNoHebrewDays) {
+  MonthBrowser browser(kNoToday);
+  for (const auto& [m, y, inForce] : {std::tuple{1, 2231, 1601}, {9, 1601, 2230}, {6, 1700, 1800}}) {
+    const WindowModel& model = browser.Show(m, y, inForce);
+    for (const Cell& c : model.grid.cells) {
+      EXPECT_EQ(c.dh, "") << m << "/" << y;
+      if (!c.d.empty()) {
+        EXPECT_FALSE(c.hodaa.empty());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace luach

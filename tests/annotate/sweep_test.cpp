@@ -1,0 +1,109 @@
+// Every month from September 1601 to August 2231, as the window shows it, against
+// libhdate.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "annotate/rules.h"
+#include "numerals/hebrew_numerals.h"
+#include "support/hdate_oracle.h"
+#include "view/month_browser.h"
+
+namespace luach {
+namespace {
+
+using namespace std::chrono;
+using testing::HebrewDate;
+using testing::MonthName;
+using testing::OracleHebrewDate;
+
+// The Hebrew month a note names: its first line, after the Rosh Chodesh prefix.
+std::string MonthOfNote(const std::string& note) {
+  std::string first = note.substr(0, note.find('\n'));
+  const std::string prefix = " ר'ח ";
+  if (first.rfind(prefix, 0) == 0) first = first.substr(prefix.size());
+  return first;
+}
+
+// Whether a rule has a date in a Hebrew year of this length.
+bool RuleInYear(const DateRule& rule, int yearLength) {
+  const bool leap = yearLength > 370, shortKislev = yearLength == 353 || yearLength == 383;
+  if (rule.when == When::Kislev30 && shortKislev) return false;
+  if (rule.when == When::Kislev29 && !shortKislev) return false;
+  if (rule.month == "אדר") return !leap;
+  if (rule.month == "אדר א" || rule.month == "אדר ב") return leap;
+  return true;
+}
+
+struct RuleRef {
+  const DateRule* rule;
+  int index;
+};
+
+class Sweep : public ::testing::Test {
+ protected:
+  template <class F>
+  static void ForEveryDatedCell(F f) {
+    MonthBrowser browser(sys_days(year(1500) / 1 / 1));
+    for (int y = 1601; y <= 2231; ++y)
+      for (int m = 1; m <= 12; ++m) {
+        if (!InSpan(m, y)) continue;
+        const WindowModel& model = browser.Show(m, y);
+        for (const Cell& c : model.grid.cells)
+          if (!c.d.empty()) f(MakeDate(y, m, std::stoi(c.d)), c);
+      }
+  }
+};
+
+TEST_F(Sweep, EveryDayHasTheHebrewDateOfLibhdate) {
+  long days = 0;
+  ForEveryDatedCell([&](Date date, const Cell& c) {
+    const HebrewDate h = OracleHebrewDate(date);
+    ++days;
+    ASSERT_EQ(c.dh, toHebAB(h.day)) << DateText(date);
+    ASSERT_EQ(MonthOfNote(c.hodaa), MonthName(h.month)) << DateText(date);
+  });
+  // 1 September 1601 to 31 August 2231.
+  EXPECT_EQ(days, DaysBetween(sys_days(year(1601) / 9 / 1), sys_days(year(2231) / 9 / 1)));
+}
+
+// Each festival note falls on the Hebrew date its rule names, once in every Hebrew year.
+TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
+  std::vector<RuleRef> rules;
+  for (auto group : {FestivalRules(), SummerRules()})
+    for (const DateRule& r : group) rules.push_back({&r, static_cast<int>(rules.size())});
+  std::multimap<std::string, RuleRef> byNote;
+  for (const RuleRef& r : rules)
+    byNote.emplace(std::string(r.rule->month) + "\n" + std::string(r.rule->text), r);
+
+  std::map<std::pair<int, int>, int> seen;  // (Hebrew year, rule) -> cells
+  std::map<int, int> yearLength;
+  ForEveryDatedCell([&](Date date, const Cell& c) {
+    const auto [first, last] = byNote.equal_range(c.hodaa);
+    if (first == last) return;
+    const HebrewDate h = OracleHebrewDate(date);
+    yearLength[h.year] = h.yearLength;
+    bool matched = false;
+    for (auto it = first; it != last; ++it) {
+      const DateRule& r = *it->second.rule;
+      if (r.month == MonthName(h.month) && r.day == toHebAB(h.day) && RuleInYear(r, h.yearLength)) {
+        ++seen[{h.year, it->second.index}];
+        matched = true;
+      }
+    }
+    ASSERT_TRUE(matched) << DateText(date) << " " << c.hodaa;
+  });
+
+  for (int hy = 5362; hy <= 5990; ++hy) {
+    for (const RuleRef& r : rules) {
+      const DateRule& rule = *r.rule;
+      const bool expected = RuleInYear(rule, yearLength.at(hy));
+      const auto it = seen.find({hy, r.index});
+      EXPECT_EQ(it == seen.end() ? 0 : it->second, expected ? 1 : 0)
+          << hy << " " << rule.month << " " << rule.day << " " << rule.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace luach

@@ -1,0 +1,22 @@
+#pragma once
+// libhdate as an independent oracle for the Hebrew calendar.
+#include <string>
+
+#include "core/date.h"
+
+namespace luach::testing {
+
+struct HebrewDate {
+  int day = 0;
+  int month = 0;  // libhdate's numbering: 1 Tishrei .. 12 Elul, 13 Adar I, 14 Adar II
+  int year = 0;
+  int yearLength = 0;
+};
+
+HebrewDate OracleHebrewDate(Date d);
+// The Gregorian date of a Hebrew date by the oracle.
+Date OracleGregorian(int day, int month, int year);
+// The month name the annotation pass writes for an oracle month .
+std::string MonthName(int oracleMonth);
+
+}  // namespace luach::testing
