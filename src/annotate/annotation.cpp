@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "annotate/rules.h"
+#include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 
 namespace luach {
@@ -11,6 +12,8 @@ namespace luach {
 namespace {
 
 using S = CalendarState;
+
+constexpr std::string_view kElul = "אלול";
 
 constexpr std::array<HebrewMonth, 12> kCommonYear = {{
     {"תשרי", &S::LenTishrei}, {"חשון", &S::LenHeshvan}, {"כסלו", &S::LenKislev},
@@ -53,22 +56,32 @@ std::int16_t Saturate16(long n) {
   return static_cast<std::int16_t>(n < lo ? lo : n > hi ? hi : n);
 }
 
+// The months of the year in force with their offsets from Rosh Hashanah.
+struct MonthSpan {
+  std::string_view name;
+  int start, end;
+};
+using YearSpans = std::array<MonthSpan, 13>;
+
+int SpansOfYear(const S& s, YearSpans& spans) {
+  int count = 0, start = 0;
+  for (const HebrewMonth& m : MonthsOfYear(s.YearLen > 370)) {
+    spans[count++] = {m.name, start, start + s.*m.length};
+    start += s.*m.length;
+  }
+  return count;
+}
+
 // The month cascade: the tests run from the last month back to Tishrei and every test
 // with n < end(k) overwrites, so the first month in calendar order whose end lies past
-// n wins. On or after the next Rosh Hashanah nothing matches and Text2 keeps the month
-// of the previous cell; before Rosh Hashanah Tishrei wins with an empty numeral.
-void MonthCascade(const S& s, Grid& g, Cell& c) {
-  const int n = s.DaysFromRosh;
-  int start = 0;
-  for (const HebrewMonth& m : MonthsOfYear(s.YearLen > 370)) {
-    const int end = start + s.*m.length;
-    if (n < end) {
-      g.Text2 = m.name;
-      c.dh = toHebAB(n - start + 1);
-      return;
-    }
-    start = end;
-  }
+// n wins. On or after the next Rosh Hashanah nothing matches (Text2 keeps the month of
+// the previous cell); before Rosh Hashanah Tishrei wins with an empty numeral.
+// The dated cells of a grid ascend, so the search starts at the month of the cell before.
+const MonthSpan* MonthCascade(std::span<const MonthSpan> spans, int n, size_t& from) {
+  if (from >= spans.size() || n < spans[from].start) from = 0;
+  for (size_t k = from; k < spans.size(); ++k)
+    if (n < spans[k].end) return &spans[from = k];
+  return nullptr;
 }
 
 void YearTypeCaption(const S& s, Grid& g) {
@@ -113,28 +126,45 @@ std::span<const HebrewMonth> MonthsOfYear(bool leap) {
 
 void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
   SetMonthLengths(s);
+  const Date firstOfMonth = MakeDate(s.CurYear, s.CurMonth, 1);
+  YearSpans spans;
+  const std::span<const MonthSpan> months(spans.data(), SpansOfYear(s, spans));
+  size_t monthHint = 0;
+  // The rules of the month in Text2, looked up again only when Text2 changes.
+  std::string_view rulesMonth;
+  const RulesByMonth::Month *festival = nullptr, *summer = nullptr;
   for (int i = 0; i < kCells; ++i) {
     Cell& c = g.cells[i];
-    c.dh.clear();
+    c.dh = {};
     // A blank cell keeps the offsets of the latest dated cell, of this pass or the last.
     if (!c.d.empty()) {
-      const Date date = MakeDate(s.CurYear, s.CurMonth, std::stoi(c.d));
+      const Date date = AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1, firstOfMonth);
       s.DaysFromRosh = Saturate16(DaysBetween(s.RoshDate, date));
       s.DaysBeforeRosh = -static_cast<double>(DaysBetween(date, s.RoshDate));
     }
-    MonthCascade(s, g, c);
-    if (c.d.empty()) c.dh.clear();
+    if (const MonthSpan* m = MonthCascade(months, s.DaysFromRosh, monthHint)) {
+      g.Text2 = m->name;
+      c.dh = DayNumeral(s.DaysFromRosh - m->start + 1);
+    }
+    if (c.d.empty()) c.dh = {};
     if (s.DaysBeforeRosh < 0) {
       // Before Rosh Hashanah: count back into Elul; before 1 Elul there is no day.
-      g.Text2 = "אלול";
-      if (!c.d.empty()) c.dh = toHebAB(s.LenElul + s.DaysFromRosh + 1);
+      g.Text2 = kElul;
+      if (!c.d.empty()) c.dh = DayNumeral(s.LenElul + s.DaysFromRosh + 1);
     }
     c.bold = false;
-    ApplyWeekdayAndRoshChodesh(s, g, i);
-    if (c.d.empty()) c.hodaa.clear();
-    ApplyDateRules(FestivalRules(), s, g, i);
-    ApplyNationalDays(s, g, i);
-    ApplyDateRules(SummerRules(), s, g, i);
+    const std::uint32_t day = DayKey(c.dh);
+    ApplyWeekdayAndRoshChodesh(s, g, i, day);
+    if (c.d.empty()) c.hodaa = {};
+    // Text2 always views one of the static month names: the same view, the same month.
+    if (g.Text2.data() != rulesMonth.data() || g.Text2.size() != rulesMonth.size()) {
+      rulesMonth = g.Text2;
+      festival = FestivalRulesByMonth()[rulesMonth];
+      summer = SummerRulesByMonth()[rulesMonth];
+    }
+    ApplyDateRules(festival, s, g, i, day);
+    ApplyNationalDays(s, g, i, day);
+    ApplyDateRules(summer, s, g, i, day);
     if (IsToday(c, s, today)) c.Paint(kTodayTint);
     if (!c.d.empty() && c.hodaa.empty()) c.hodaa = g.Text2;
   }

@@ -1,18 +1,28 @@
 #include "annotate/grid.h"
 
+#include "core/text_number.h"
+
 namespace luach {
+
+std::string_view NumberText(int n) {
+  static constexpr std::string_view kTexts[] = {
+      "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+      "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
+      "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42"};
+  return n >= 1 && n <= 42 ? kTexts[n] : std::string_view();
+}
 
 void Grid::Build() {
   for (int i = 1; i < kCells; ++i) {
-    cells[i].tag = std::to_string(i + 1);
-    cells[i].d.clear();
-    cells[i].dh.clear();
+    cells[i].tag = NumberText(i + 1);
+    cells[i].d = {};
+    cells[i].dh = {};
   }
 }
 
 bool IsToday(const Cell& c, const CalendarState& s, const DayMonthYear& today) {
-  return !c.d.empty() && std::stoi(c.d) == today.day && s.CurMonth == today.month &&
-         s.CurYear == today.year;
+  return s.CurYear == today.year && s.CurMonth == today.month && !c.d.empty() &&
+         LeadingNumberOfDigits(c.d) == today.day;
 }
 
 }  // namespace luach

@@ -3,6 +3,7 @@
 // after its last cell. Plain data: the window only shows it.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/calendar_state.h"
 #include "core/date.h"
@@ -11,12 +12,15 @@ namespace luach {
 
 inline constexpr int kCells = 42;  // six weeks, Sunday (column 0) to Saturday (column 6)
 
+// Every text of a cell is one of a fixed set (day numbers, numerals, month names and the
+// notes of the rules), so the cell holds views of texts that live as long as the program:
+// drawing and annotating a month copies no text.
 struct Cell {
-  std::string d;      // Gregorian day, "1".."31", or empty
-  std::string tag;    // position tag of d: its 1-based index
-  std::string dh;     // Hebrew day in letters, or empty
-  std::string hodaa;  // the note; lines separated by LF
-  bool bold = false;  // of the note
+  std::string_view d;      // Gregorian day, "1".."31", or empty
+  std::string_view tag;    // position tag of d: its 1-based index
+  std::string_view dh;     // Hebrew day in letters, or empty
+  std::string_view hodaa;  // the note; lines separated by LF
+  bool bold = false;       // of the note
   Rgb dColor = kWhite, dhColor = kWhite, hodaaColor = kWhite;
 
   void Paint(Rgb c) { dColor = dhColor = hodaaColor = c; }
@@ -24,7 +28,7 @@ struct Cell {
 
 struct Grid {
   std::array<Cell, kCells> cells;
-  std::string Text2;  // Hebrew month of the cell being annotated; after a pass, of the last
+  std::string_view Text2;  // Hebrew month of the cell being annotated; after a pass, of the last
   std::string Text5 = "סוג";        // year type
   std::string Label3_1 = "Label2";  // the word before the year type
   bool Command3Visible = true;      // next month
@@ -33,6 +37,9 @@ struct Grid {
   // Gives every cell but the first its position tag; the first drawing tags cell 0.
   void Build();
 };
+
+// "1" to "42": the texts of day numbers and position tags; empty outside 1..42.
+std::string_view NumberText(int n);
 
 // True for the dated cell of `today` in the month CurMonth of CurYear.
 bool IsToday(const Cell& c, const CalendarState& s, const DayMonthYear& today);

@@ -1,8 +1,13 @@
 #include "annotate/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "annotate/annotation.h"
 
 namespace luach {
 
@@ -104,11 +109,32 @@ bool Applies(When when, const CalendarState& s) {
   return false;
 }
 
-std::string Note(const std::string& month, std::string_view text) {
-  std::string note = month;
+// The notes are built from a fixed set of texts; each one is kept once, for the whole
+// run, and cells hold views of it. The calendar runs on one thread.
+std::string_view Interned(std::string text) {
+  static std::unordered_set<std::string> texts;  // nodes never move
+  return *texts.insert(std::move(text)).first;
+}
+
+// " ר'ח " and the month: one line, no line feed.
+std::string_view RoshChodeshNote(std::string_view month) {
+  static const auto notes = [] {
+    std::vector<std::pair<std::string_view, std::string_view>> n;
+    for (bool leap : {false, true})
+      for (const HebrewMonth& m : MonthsOfYear(leap)) n.emplace_back(m.name, Interned(" ר'ח " + std::string(m.name)));
+    return n;
+  }();
+  for (const auto& [name, note] : notes)
+    if (name == month) return note;
+  return Interned(" ר'ח " + std::string(month));
+}
+
+// The month name, LF and the rule's text.
+std::string_view Note(std::string_view month, std::string_view text) {
+  std::string note(month);
   note += '\n';
   note += text;
-  return note;
+  return Interned(std::move(note));
 }
 
 // Where the national days go, by the grid column (0 Sunday .. 6 Saturday) of their date.
@@ -156,43 +182,73 @@ Cell* Target(Grid& g, int i, std::optional<int> offset) {
 std::span<const DateRule> FestivalRules() { return kFestivalRules; }
 std::span<const DateRule> SummerRules() { return kSummerRules; }
 
-void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i) {
+RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
+  for (const DateRule& r : rules) {
+    auto it = std::find_if(months_.begin(), months_.end(), [&](const Month& m) { return m.name == r.month; });
+    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, 0, {}});
+    const std::uint32_t day = DayKey(r.day);
+    it->days |= std::uint64_t{1} << Bit(day);
+    it->rules.push_back({day, &r, Note(r.month, r.text)});
+  }
+}
+
+const RulesByMonth::Month* RulesByMonth::operator[](std::string_view month) const {
+  for (const Month& m : months_)
+    if (m.name == month) return &m;
+  return nullptr;
+}
+
+const RulesByMonth& FestivalRulesByMonth() {
+  static const RulesByMonth index(FestivalRules());
+  return index;
+}
+
+const RulesByMonth& SummerRulesByMonth() {
+  static const RulesByMonth index(SummerRules());
+  return index;
+}
+
+void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::uint32_t day) {
   Cell& c = g.cells[i];
   if (!c.d.empty()) {
-    if (i % 7 == 6) c.Paint(s.ShabbatColor);
-    if (i % 7 == 5) c.Paint(s.LightColor);
+    const unsigned column = static_cast<unsigned>(i) % 7;
+    if (column == 6) c.Paint(s.ShabbatColor);
+    if (column == 5) c.Paint(s.LightColor);
   }
-  if (c.dh == "א") {
+  static constexpr std::uint32_t kFirst = DayKey("א");
+  if (day == kFirst) {
     c.bold = true;
-    c.hodaa = " ר'ח " + g.Text2;
+    c.hodaa = RoshChodeshNote(g.Text2);
   }
 }
 
-void ApplyDateRules(std::span<const DateRule> rules, const CalendarState& s, Grid& g, int i) {
+void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Grid& g, int i,
+                    std::uint32_t day) {
+  if (!rules || !rules->MayHave(day)) return;  // most days have no rule
   Cell& c = g.cells[i];
-  for (const DateRule& r : rules) {
-    if (c.dh != r.day || g.Text2 != r.month || !Applies(r.when, s)) continue;
-    if (r.paint != Unchanged) {
-      const Rgb color = ColorOf(s, r.paint);
-      if (r.on == AllThree) c.Paint(color);
+  for (const auto& [key, r, note] : rules->rules) {
+    if (key != day || g.Text2 != r->month || !Applies(r->when, s)) continue;
+    if (r->paint != Unchanged) {
+      const Rgb color = ColorOf(s, r->paint);
+      if (r->on == AllThree) c.Paint(color);
       else c.dhColor = color;
     }
-    c.hodaa = Note(g.Text2, r.text);
+    c.hodaa = note;
   }
 }
 
-void ApplyNationalDays(const CalendarState& s, Grid& g, int i) {
-  const Cell& c = g.cells[i];
-  const int column = i % 7;
+void ApplyNationalDays(const CalendarState& s, Grid& g, int i, std::uint32_t day) {
+  const unsigned column = static_cast<unsigned>(i) % 7;
   auto memorial = [&](Cell* t, std::string_view name) {
     if (!t) return;
     t->dhColor = s.MourningColor;
     t->hodaa = Note(g.Text2, name);
   };
-  if (c.dh == "כז" && g.Text2 == kNisan) {
+  static constexpr std::uint32_t k27 = DayKey("כז"), k5 = DayKey("ה");
+  if (day == k27 && g.Text2 == kNisan) {
     memorial(Target(g, i, kHolocaustDay[column].memorial), "יום השואה והגבורה");
   }
-  if (c.dh == "ה" && g.Text2 == kIyar) {
+  if (day == k5 && g.Text2 == kIyar) {
     const Shift& shift = kIndependenceDay[column];
     if (Cell* t = Target(g, i, shift.independence)) {
       t->Paint(s.ShabbatColor);

@@ -1,3 +1,4 @@
+#include "core/text_number.h"
 #include "cli/cli.h"
 
 #include <charconv>
@@ -151,7 +152,7 @@ std::string PadLeft(std::string_view s, size_t width) {
   return std::string(n < width ? width - n : 0, ' ') + std::string(s);
 }
 
-bool IsMonthName(const std::string& note) {
+bool IsMonthName(std::string_view note) {
   for (bool leap : {false, true})
     for (const HebrewMonth& hm : MonthsOfYear(leap))
       if (note == hm.name) return true;
@@ -181,7 +182,7 @@ void PrintText(std::ostream& out, const WindowModel& m) {
     if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
     std::string note;
     for (char ch : c.hodaa) note += ch == '\n' ? std::string(" · ") : std::string(1, ch);
-    out << DateText(MakeDate(m.state.CurYear, m.state.CurMonth, std::stoi(c.d))) << ' ' << note
+    out << DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))) << ' ' << note
         << '\n';
   }
   out << '\n';

@@ -35,9 +35,16 @@ DayMonthYear Split(Date d) {
 
 std::string DateText(Date d) {
   const DayMonthYear p = Split(d);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
-  return buf;
+  if (p.year < 0 || p.year > 9999) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+    return buf;
+  }
+  const char text[] = {char('0' + p.day / 10),    char('0' + p.day % 10),         '/',
+                       char('0' + p.month / 10),  char('0' + p.month % 10),       '/',
+                       char('0' + p.year / 1000), char('0' + p.year / 100 % 10),
+                       char('0' + p.year / 10 % 10), char('0' + p.year % 10)};
+  return std::string(text, sizeof text);
 }
 
 namespace {

@@ -85,6 +85,8 @@ std::string Substring(std::string_view text, int start, int length) {
 }
 
 double RoundHalfEven(double x) {
+  // Whole numbers, nearly every value the calendar rounds, are their own rounding.
+  if (std::fabs(x) < 1e15 && static_cast<double>(static_cast<long long>(x)) == x) return x;
   // std::round takes halves away from zero; an exact half goes to the even neighbour
   // instead. Not std::nearbyint, which would depend on the floating-point mode.
   if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
@@ -101,6 +103,12 @@ std::int16_t RoundInt16(double x) {
 
 double IntPart(double x) { return std::floor(x); }
 
-double Remainder(double x, double y) { return std::fmod(RoundHalfEven(x), RoundHalfEven(y)); }
+double Remainder(double x, double y) {
+  const double a = RoundHalfEven(x), b = RoundHalfEven(y);
+  // Integer division keeps the sign of x, as fmod does, and is exact in this range.
+  if (std::fabs(a) < 1e15 && std::fabs(b) < 1e15 && b != 0)
+    return static_cast<double>(static_cast<long long>(a) % static_cast<long long>(b));
+  return std::fmod(a, b);
+}
 
 }  // namespace luach

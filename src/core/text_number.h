@@ -14,6 +14,14 @@ bool IsNumberText(std::string_view text);
 std::optional<double> NumberValue(std::string_view text);
 // The number at the start of the text (after blanks: sign, digits, one point); 0 if none.
 double LeadingNumber(std::string_view text);
+// LeadingNumber, inline for the short digit texts that every drawing reads (day numbers
+// and position tags).
+inline double LeadingNumberOfDigits(std::string_view text) {
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';
+  if (text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9')
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  return LeadingNumber(text);
+}
 // Up to `length` characters (UTF-8 code points) from the 1-based position `start`.
 std::string Substring(std::string_view text, int start, int length);
 

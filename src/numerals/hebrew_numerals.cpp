@@ -44,11 +44,11 @@ std::string_view FirstAtLeast(const std::array<Threshold, 9>& table, double valu
 
 }  // namespace
 
+std::string_view DayNumeral(int n) { return n >= 1 && n <= 32 ? kDayNumerals[n] : std::string_view(); }
+
 std::string toHebAB(double value) {
   if (!std::isfinite(value) || value < 0 || value > 33) return {};
-  const int n = static_cast<int>(RoundHalfEven(value));
-  if (n < 1 || n > 32) return {};
-  return std::string(kDayNumerals[n]);
+  return std::string(DayNumeral(static_cast<int>(RoundHalfEven(value))));
 }
 
 std::string AB_Meot(double year) {

@@ -1,9 +1,12 @@
 #pragma once
 // Numbers written in Hebrew letters, without geresh or gershayim.
 #include <string>
+#include <string_view>
 
 namespace luach {
 
+// The numeral of a whole number 1..32; empty otherwise.
+std::string_view DayNumeral(int n);
 // Day of a Hebrew month, 1..32 after rounding halves to even ("א" .. "לב"); empty otherwise.
 std::string toHebAB(double value);
 // A Hebrew year 1001..9999 with its thousands letter: 5767 is "התשסז".

@@ -15,8 +15,10 @@ bool InSpan(int month, int year) {
 }
 
 int InForceYear(int month, int year) {
-  const Date lastDay = MakeDate(year, month + 1, 0);
-  return lastDay >= HebrewYearOf(year).roshHashanah ? year : year - 1;
+  // Rosh Hashanah falls between 3 September and 6 October: only September can end on
+  // either side of it.
+  if (month != 9) return month < 9 ? year - 1 : year;
+  return MakeDate(year, 9, 30) >= HebrewYearOf(year).roshHashanah ? year : year - 1;
 }
 
 MonthBrowser::MonthBrowser(Date today) : model_(FixedClock(today), nullptr) { model_.grid.Build(); }

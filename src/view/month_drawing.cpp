@@ -4,13 +4,10 @@
 
 namespace luach {
 
+
 void Drow_Cal(CalendarState& s, Grid& g, std::string& Text1, std::string& Text7,
               const DayMonthYear& today) {
-  for (Cell& c : g.cells) {
-    c.d.clear();
-    c.dh.clear();
-    c.hodaa.clear();
-  }
+  for (Cell& c : g.cells) c.d = c.dh = c.hodaa = {};
   Text7 = std::to_string(s.CurYear);
   s.FirstOfMonth = MakeDate(s.CurYear, s.CurMonth, 1);
   const int w = DayOfWeek(s.FirstOfMonth);
@@ -18,9 +15,10 @@ void Drow_Cal(CalendarState& s, Grid& g, std::string& Text1, std::string& Text7,
   int counter = 999;  // no day placed yet
   for (Cell& c : g.cells) {
     c.Paint(kWhite);
-    if (LeadingNumber(c.tag) == 0) c.tag = "1";
-    if (LeadingNumber(c.tag) == w) counter = 1;
-    if (counter < N + 1) c.d = std::to_string(counter++);
+    double position = LeadingNumberOfDigits(c.tag);
+    if (position == 0) c.tag = NumberText(1), position = 1;
+    if (position == w) counter = 1;
+    if (counter < N + 1) c.d = NumberText(counter++);
     if (IsToday(c, s, today)) c.Paint(kTodayTint);
   }
   Text1 = std::to_string(s.CurMonth) + " / " + std::to_string(s.CurYear);

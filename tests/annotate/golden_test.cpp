@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/text_number.h"
 #include "view/window_model.h"
 
 namespace luach {
@@ -17,7 +18,7 @@ using namespace std::chrono;
 std::string Line(const WindowModel& m, const Cell& c) {
   std::string note;
   for (char ch : c.hodaa) note += ch == '\n' ? std::string(" · ") : std::string(1, ch);
-  return DateText(MakeDate(m.state.CurYear, m.state.CurMonth, std::stoi(c.d))) + " " + c.dh + " | " +
+  return DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))) + " " + std::string(c.dh) + " | " +
          note + " |" + (c.bold ? " bold |" : " |") + " " + HexColor(c.dColor) + " " +
          HexColor(c.dhColor) + " " + HexColor(c.hodaaColor);
 }

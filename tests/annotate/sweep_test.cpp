@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/text_number.h"
 #include "annotate/rules.h"
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
@@ -18,8 +19,8 @@ using testing::MonthName;
 using testing::OracleHebrewDate;
 
 // The Hebrew month a note names: its first line, after the Rosh Chodesh prefix.
-std::string MonthOfNote(const std::string& note) {
-  std::string first = note.substr(0, note.find('\n'));
+std::string MonthOfNote(std::string_view note) {
+  std::string first(note.substr(0, note.find('\n')));
   const std::string prefix = " ר'ח ";
   if (first.rfind(prefix, 0) == 0) first = first.substr(prefix.size());
   return first;
@@ -50,7 +51,7 @@ class Sweep : public ::testing::Test {
         if (!InSpan(m, y)) continue;
         const WindowModel& model = browser.Show(m, y);
         for (const Cell& c : model.grid.cells)
-          if (!c.d.empty()) f(MakeDate(y, m, std::stoi(c.d)), c);
+          if (!c.d.empty()) f(MakeDate(y, m, LeadingNumber(c.d)), c);
       }
   }
 };
@@ -72,7 +73,7 @@ TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
   std::vector<RuleRef> rules;
   for (auto group : {FestivalRules(), SummerRules()})
     for (const DateRule& r : group) rules.push_back({&r, static_cast<int>(rules.size())});
-  std::multimap<std::string, RuleRef> byNote;
+  std::multimap<std::string, RuleRef, std::less<>> byNote;
   for (const RuleRef& r : rules)
     byNote.emplace(std::string(r.rule->month) + "\n" + std::string(r.rule->text), r);
 

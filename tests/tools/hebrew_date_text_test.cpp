@@ -1,3 +1,4 @@
+#include "core/text_number.h"
 #include "tools/hebrew_date_text.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(toHebDate, AgreesWithTheGridEveryDay) {
       const WindowModel& model = browser.Show(m, y);
       for (const Cell& c : model.grid.cells) {
         if (c.d.empty()) continue;
-        std::string text = toHebDate(std::stoi(c.d), m, y);
+        std::string text = toHebDate(static_cast<int>(LeadingNumber(c.d)), m, y);
         // "יום X, <day> ב<month> <year>"
         const size_t comma = text.find(", ");
         ASSERT_NE(comma, std::string::npos) << c.d << "/" << m << "/" << y;
@@ -58,7 +59,7 @@ TEST(toHebDate, AgreesWithTheGridEveryDay) {
         ASSERT_EQ(plain, c.dh) << text;
         const size_t lastSpace = text.rfind(' ');
         const std::string month = text.substr(space + 3, lastSpace - space - 3);  // after "ב"
-        std::string note = c.hodaa.substr(0, c.hodaa.find('\n'));
+        std::string note(c.hodaa.substr(0, c.hodaa.find('\n')));
         if (note.rfind(" ר'ח ", 0) == 0) note = note.substr(std::string(" ר'ח ").size());
         ASSERT_EQ(note, month) << text << " | " << c.hodaa;
       }
