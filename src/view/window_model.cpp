@@ -17,7 +17,10 @@ WindowModel::WindowModel(Clock clock, HebrewDateText convert)
 
 DayMonthYear WindowModel::Today() const { return Split(ClockNow().date); }
 
-void WindowModel::Drow_Cal() { luach::Drow_Cal(state, grid, Text1, Text7, Today()); }
+void WindowModel::Drow_Cal() {
+  luach::Drow_Cal(state, grid, Text1, Text7, Today());
+  ++drawings;
+}
 
 void WindowModel::Command2_Click() { AnnotateGrid(state, grid, Today()); }
 

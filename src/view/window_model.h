@@ -31,6 +31,7 @@ class WindowModel {
   std::string Text8;      // date to convert
   std::string Label16;    // converted Hebrew date
   std::array<std::string, 3> txtTo;  // day count: from, to, result
+  unsigned drawings = 0;  // grows with every month drawing, so a view knows the grid is new
 
   void Form1_Load();
   void Command1_Click();   // count the days between txtTo(0) and txtTo(1)

@@ -1,0 +1,79 @@
+#pragma once
+// The calendar window. It owns the window model and only shows it: every event copies
+// the input text its action reads into the model, runs the action and repaints every
+// control from the model.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "tools/links.h"
+#include "view/window_model.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace luach {
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    Clock clock = SystemNow;
+    HebrewDateText convert = toHebDate;
+    Site site;
+    std::function<void()> quit;  // ends the program; QApplication::quit by default
+  };
+  explicit Form1(Options options, QWidget* parent = nullptr);
+
+  // "MS Sans Serif" and "MS Serif" mapped onto installed Hebrew fonts; once per process.
+  static void InstallFonts();
+
+  // Runs the startup sequence and repaints: call once, before the window is shown.
+  void Form1_Load();
+
+  const WindowModel& model() const { return model_; }
+  QLineEdit* d(int i) const { return d_[i]; }
+  QLineEdit* dh(int i) const { return dh_[i]; }
+  QLabel* hodaa(int i) const { return hodaa_[i]; }
+  QLabel* label1(int k) const { return label1_[k]; }
+  // A control's place and size in twips, as laid out.
+  static QRect Twips(const QWidget* w);
+
+ private:
+  void Build();
+  void BuildGrid();
+  void Repaint();
+  void Place(QWidget* w, int left, int top, int width, int height);
+  void HighlightText(QLineEdit* box);
+  void Open(const std::string& address);
+  template <class Action>
+  void Run(Action action);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  WindowModel model_;
+  Site site_;
+  std::function<void()> quit_;
+  unsigned paintedDrawing_ = 0;
+
+  std::array<QLineEdit*, kCells> d_{};
+  std::array<QLineEdit*, kCells> dh_{};
+  std::array<QLabel*, kCells> hodaa_{};
+  std::array<QLabel*, 7> label1_{};
+  QLabel *Text1_, *Text4_, *txtPesach_, *txtT_, *Text3_, *Text5_, *Label3_1_;
+  QLineEdit *Text7_, *Text8_;
+  std::array<QLineEdit*, 3> txtTo_{};
+  QPushButton *Command3_, *Command4_, *Command5_, *Command6_, *Command9_, *Command10_;
+  QPushButton *Command1_, *Command7_, *Command11_;
+  QLabel *Label16_, *Label7_, *Label8_, *Label11_;
+  // What the model last wrote into each input box: a box is set again only when the
+  // model changes it, so that text the user is typing survives other actions.
+  std::string paintedText8_;
+  std::array<std::string, 3> paintedTxtTo_;
+};
+
+}  // namespace luach
