@@ -13,7 +13,7 @@ deps:
 
 build: deps
 	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 
 run: build
 	@$(BUILD)/src/app/luach
@@ -22,7 +22,7 @@ test: deps test-normal test-asan
 
 test-normal:
 	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.

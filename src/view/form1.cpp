@@ -25,6 +25,12 @@ const char* const kSerif = "MS Serif";
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// Setting a text relayouts the control even when the text is the same.
+template <class W>
+void SetText(W* w, const QString& text) {
+  if (w->text() != text) w->setText(text);
+}
+
 QFont Font(const char* family, double points, bool bold = false) {
   QFont f(family);
   f.setPointSizeF(points);
@@ -39,25 +45,24 @@ void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
-// A small calendar page: the program icon and the picture beside the site link.
+// A small calendar page, drawn without text so that painting it loads no font: the
+// program icon and the picture beside the site link.
 QPixmap CalendarPicture(int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
   const QRectF page(size * 0.08, size * 0.1, size * 0.84, size * 0.82);
-  p.setPen(QPen(QColor(128, 0, 0), size / 32.0 + 0.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(128, 0, 0));
+  p.drawRect(page);
   p.setBrush(Qt::white);
-  p.drawRoundedRect(page, size * 0.08, size * 0.08);
-  p.setBrush(QColor(192, 0, 0));
-  p.drawRect(QRectF(page.left(), page.top(), page.width(), page.height() * 0.26));
-  p.setPen(QColor(0, 0, 192));
-  QFont f(kSerif);
-  f.setPixelSize(std::max(6, size * 2 / 5));
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRectF(page.left(), page.top() + page.height() * 0.26, page.width(), page.height() * 0.74),
-             Qt::AlignCenter, QString::fromUtf8("א"));
+  const double cell = page.width() / 7;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 7; ++col)
+      p.drawRect(QRectF(page.left() + col * cell + 1, page.top() + page.height() * 0.3 + row * cell + 1,
+                        cell - 2, cell - 2));
+  p.setBrush(QColor(255, 200, 200));
+  p.drawRect(QRectF(page.left() + 6 * cell + 1, page.top() + page.height() * 0.3 + 1, cell - 2, 3 * cell - 2));
   return pixmap;
 }
 
@@ -353,9 +358,9 @@ void Form1::Repaint() {
     paintedDrawing_ = m.drawings;
     for (int i = 0; i < kCells; ++i) {
       const Cell& c = m.grid.cells[i];
-      d_[i]->setText(Q(c.d));
-      dh_[i]->setText(Q(c.dh));
-      hodaa_[i]->setText(Q(c.hodaa));
+      SetText(d_[i], Q(c.d));
+      SetText(dh_[i], Q(c.dh));
+      SetText(hodaa_[i], Q(c.hodaa));
       if (hodaa_[i]->font().bold() != c.bold) {
         QFont f = hodaa_[i]->font();
         f.setBold(c.bold);
@@ -371,24 +376,26 @@ void Form1::Repaint() {
         name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " + Q(c.dh) +
                ", " + note;
       }
-      d_[i]->setAccessibleName(name);
-      dh_[i]->setAccessibleName(name);
-      hodaa_[i]->setAccessibleName(name);
+      if (d_[i]->accessibleName() != name) {
+        d_[i]->setAccessibleName(name);
+        dh_[i]->setAccessibleName(name);
+        hodaa_[i]->setAccessibleName(name);
+      }
     }
     Text7_->setText(Q(m.Text7));
   }
-  Text1_->setText(Q(m.Text1));
-  Text4_->setText(Q(m.Text4));
-  txtPesach_->setText(Q(m.txtPesach));
-  txtT_->setText(Q(m.txtT));
-  Text3_->setText(Q(m.Text3));
-  Text5_->setText(Q(m.grid.Text5));
-  Label3_1_->setText(Q(m.grid.Label3_1));
+  SetText(Text1_, Q(m.Text1));
+  SetText(Text4_, Q(m.Text4));
+  SetText(txtPesach_, Q(m.txtPesach));
+  SetText(txtT_, Q(m.txtT));
+  SetText(Text3_, Q(m.Text3));
+  SetText(Text5_, Q(m.grid.Text5));
+  SetText(Label3_1_, Q(m.grid.Label3_1));
   Command3_->setVisible(m.grid.Command3Visible);
   Command4_->setVisible(m.grid.Command4Visible);
-  Command10_->setText(Q(m.Command10));
+  SetText(Command10_, Q(m.Command10));
   if (m.Text8 != paintedText8_) Text8_->setText(Q(paintedText8_ = m.Text8));
-  Label16_->setText(Q(m.Label16));
+  SetText(Label16_, Q(m.Label16));
   for (int k = 0; k < 3; ++k)
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
 }
