@@ -55,8 +55,8 @@ void BM_SweepAllMonths(benchmark::State& state) {
   }
   state.counters["months"] = static_cast<double>(months.size());
   state.counters["days"] = static_cast<double>(days);
-  state.counters["ns_per_day"] = benchmark::Counter(static_cast<double>(days),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
+  state.counters["ns_per_day"] =
+      benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SweepAllMonths)->Unit(benchmark::kMillisecond);

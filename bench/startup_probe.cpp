@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     QPalette p = window->palette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     window->setPalette(p);
-    window->resize(qRound(11655 * window->logicalDpiX() / 1440.0), qRound(8490 * window->logicalDpiY() / 1440.0));
+    window->resize(qRound(11655 * window->logicalDpiX() / 1440.0),
+                   qRound(8490 * window->logicalDpiY() / 1440.0));
   } else {
     auto form = std::make_unique<luach::Form1>(luach::Form1::Options{});
     form->Form1_Load();

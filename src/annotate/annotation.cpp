@@ -16,17 +16,33 @@ using S = CalendarState;
 constexpr std::string_view kElul = "אלול";
 
 constexpr std::array<HebrewMonth, 12> kCommonYear = {{
-    {"תשרי", &S::LenTishrei}, {"חשון", &S::LenHeshvan}, {"כסלו", &S::LenKislev},
-    {"טבת", &S::LenTevet},    {"שבט", &S::LenShevat},   {"אדר", &S::LenAdar},
-    {"ניסן", &S::LenNisan},   {"אייר", &S::LenIyar},    {"סיון", &S::LenSivan},
-    {"תמוז", &S::LenTammuz},  {"אב", &S::LenAv},        {"אלול", &S::LenElul},
+    {"תשרי", &S::LenTishrei},
+    {"חשון", &S::LenHeshvan},
+    {"כסלו", &S::LenKislev},
+    {"טבת", &S::LenTevet},
+    {"שבט", &S::LenShevat},
+    {"אדר", &S::LenAdar},
+    {"ניסן", &S::LenNisan},
+    {"אייר", &S::LenIyar},
+    {"סיון", &S::LenSivan},
+    {"תמוז", &S::LenTammuz},
+    {"אב", &S::LenAv},
+    {"אלול", &S::LenElul},
 }};
 
 constexpr std::array<HebrewMonth, 13> kLeapYear = {{
-    {"תשרי", &S::LenTishrei}, {"חשון", &S::LenHeshvan}, {"כסלו", &S::LenKislev},
-    {"טבת", &S::LenTevet},    {"שבט", &S::LenShevat},   {"אדר א", &S::LenAdar1},
-    {"אדר ב", &S::LenAdar2},  {"ניסן", &S::LenNisan},   {"אייר", &S::LenIyar},
-    {"סיון", &S::LenSivan},   {"תמוז", &S::LenTammuz},  {"אב", &S::LenAv},
+    {"תשרי", &S::LenTishrei},
+    {"חשון", &S::LenHeshvan},
+    {"כסלו", &S::LenKislev},
+    {"טבת", &S::LenTevet},
+    {"שבט", &S::LenShevat},
+    {"אדר א", &S::LenAdar1},
+    {"אדר ב", &S::LenAdar2},
+    {"ניסן", &S::LenNisan},
+    {"אייר", &S::LenIyar},
+    {"סיון", &S::LenSivan},
+    {"תמוז", &S::LenTammuz},
+    {"אב", &S::LenAv},
     {"אלול", &S::LenElul},
 }};
 

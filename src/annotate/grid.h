@@ -28,8 +28,8 @@ struct Cell {
 
 struct Grid {
   std::array<Cell, kCells> cells;
-  std::string_view Text2;  // Hebrew month of the cell being annotated; after a pass, of the last
-  std::string Text5 = "סוג";        // year type
+  std::string_view Text2;     // Hebrew month of the cell being annotated; after a pass, of the last
+  std::string Text5 = "סוג";  // year type
   std::string Label3_1 = "Label2";  // the word before the year type
   bool Command3Visible = true;      // next month
   bool Command4Visible = true;      // previous month

@@ -17,10 +17,9 @@ using enum Paint;
 using enum On;
 using enum When;
 
-constexpr std::string_view kTishrei = "תשרי", kKislev = "כסלו", kTevet = "טבת",
-                           kShevat = "שבט", kAdar = "אדר", kAdar1 = "אדר א", kAdar2 = "אדר ב",
-                           kNisan = "ניסן", kIyar = "אייר", kSivan = "סיון", kAv = "אב",
-                           kElul = "אלול";
+constexpr std::string_view kTishrei = "תשרי", kKislev = "כסלו", kTevet = "טבת", kShevat = "שבט",
+                           kAdar = "אדר", kAdar1 = "אדר א", kAdar2 = "אדר ב", kNisan = "ניסן",
+                           kIyar = "אייר", kSivan = "סיון", kAv = "אב", kElul = "אלול";
 
 // At most one rule matches a cell: no two rows share a date.
 constexpr auto kFestivalRules = std::to_array<DateRule>({
@@ -91,20 +90,28 @@ constexpr auto kSummerRules = std::to_array<DateRule>({
 
 Rgb ColorOf(const CalendarState& s, Paint p) {
   switch (p) {
-    case Light: return s.LightColor;
-    case Festival: return s.FestivalColor;
-    case Mourning: return s.MourningColor;
-    case Shabbat: return s.ShabbatColor;
-    case Unchanged: break;
+    case Light:
+      return s.LightColor;
+    case Festival:
+      return s.FestivalColor;
+    case Mourning:
+      return s.MourningColor;
+    case Shabbat:
+      return s.ShabbatColor;
+    case Unchanged:
+      break;
   }
   return kWhite;
 }
 
 bool Applies(When when, const CalendarState& s) {
   switch (when) {
-    case EveryYear: return true;
-    case Kislev30: return s.LenKislev == 30;
-    case Kislev29: return s.LenKislev == 29;
+    case EveryYear:
+      return true;
+    case Kislev30:
+      return s.LenKislev == 30;
+    case Kislev29:
+      return s.LenKislev == 29;
   }
   return false;
 }
@@ -121,7 +128,8 @@ std::string_view RoshChodeshNote(std::string_view month) {
   static const auto notes = [] {
     std::vector<std::pair<std::string_view, std::string_view>> n;
     for (bool leap : {false, true})
-      for (const HebrewMonth& m : MonthsOfYear(leap)) n.emplace_back(m.name, Interned(" ר'ח " + std::string(m.name)));
+      for (const HebrewMonth& m : MonthsOfYear(leap))
+        n.emplace_back(m.name, Interned(" ר'ח " + std::string(m.name)));
     return n;
   }();
   for (const auto& [name, note] : notes)
@@ -148,12 +156,12 @@ struct Shift {
 
 // 27 Nisan: Thursday before a Friday, Monday after a Sunday, dropped on a Saturday.
 constexpr std::array<Shift, 7> kHolocaustDay = {{
-    {std::nullopt, +1},  // Sunday
-    {std::nullopt, 0},   // Monday
-    {std::nullopt, 0},   // Tuesday
-    {std::nullopt, 0},   // Wednesday
-    {std::nullopt, 0},   // Thursday
-    {std::nullopt, -1},  // Friday
+    {std::nullopt, +1},            // Sunday
+    {std::nullopt, 0},             // Monday
+    {std::nullopt, 0},             // Tuesday
+    {std::nullopt, 0},             // Wednesday
+    {std::nullopt, 0},             // Thursday
+    {std::nullopt, -1},            // Friday
     {std::nullopt, std::nullopt},  // Saturday
 }};
 
@@ -184,7 +192,8 @@ std::span<const DateRule> SummerRules() { return kSummerRules; }
 
 RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
   for (const DateRule& r : rules) {
-    auto it = std::find_if(months_.begin(), months_.end(), [&](const Month& m) { return m.name == r.month; });
+    auto it = std::find_if(months_.begin(), months_.end(),
+                           [&](const Month& m) { return m.name == r.month; });
     if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, 0, {}});
     const std::uint32_t day = DayKey(r.day);
     it->days |= std::uint64_t{1} << Bit(day);
@@ -230,8 +239,10 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
     if (key != day || g.Text2 != r->month || !Applies(r->when, s)) continue;
     if (r->paint != Unchanged) {
       const Rgb color = ColorOf(s, r->paint);
-      if (r->on == AllThree) c.Paint(color);
-      else c.dhColor = color;
+      if (r->on == AllThree)
+        c.Paint(color);
+      else
+        c.dhColor = color;
     }
     c.hodaa = note;
   }

@@ -36,12 +36,18 @@ std::span<const DateRule> SummerRules();
 constexpr std::uint32_t DayKey(std::string_view day) {
   auto byte = [&](size_t k) { return std::uint32_t{static_cast<unsigned char>(day[k])}; };
   switch (day.size()) {
-    case 0: return 0;
-    case 1: return byte(0);
-    case 2: return byte(0) << 8 | byte(1);
-    case 3: return byte(0) << 16 | byte(1) << 8 | byte(2);
-    case 4: return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-    default: return 0xFFFFFFFF;
+    case 0:
+      return 0;
+    case 1:
+      return byte(0);
+    case 2:
+      return byte(0) << 8 | byte(1);
+    case 3:
+      return byte(0) << 16 | byte(1) << 8 | byte(2);
+    case 4:
+      return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    default:
+      return 0xFFFFFFFF;
   }
 }
 

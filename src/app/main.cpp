@@ -25,9 +25,12 @@ std::string BundledSiteDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+  const bool display =
+      std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
   if (!display) {
-    std::fputs("luach: a graphical display is needed to show the calendar window (DISPLAY is not set)\n", stderr);
+    std::fputs(
+        "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)\n",
+        stderr);
     return 1;
   }
   QApplication app(argc, argv);

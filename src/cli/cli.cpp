@@ -1,7 +1,7 @@
-#include "core/text_number.h"
 #include "cli/cli.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -9,10 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "annotate/annotation.h"
 #include "core/hebrew_year.h"
+#include "core/text_number.h"
 #include "view/month_browser.h"
 
 namespace luach {
@@ -95,8 +94,7 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     one = {r.numbers[0], r.numbers[1]};
     if (one.month < 1 || one.month > 12) return Refusal{"months run from 1 to 12"};
   }
-  if (!InSpan(one.month, one.year))
-    return Refusal{"months run from September 1601 to August 2231"};
+  if (!InSpan(one.month, one.year)) return Refusal{"months run from September 1601 to August 2231"};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
     return Refusal{"--in-force years run from 1601 to 2230"};
   months.push_back(one);
@@ -207,8 +205,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
     const WindowModel& model = browser.Show(m.month, m.year, inForce);
-    if (request.json) PrintJson(out, model, inForce);
-    else PrintText(out, model);
+    if (request.json)
+      PrintJson(out, model, inForce);
+    else
+      PrintText(out, model);
   }
   return 0;
 }

@@ -18,7 +18,8 @@ Date MakeDate(double year, double month, double day) {
   const int carry = (m - 1 >= 0) ? (m - 1) / 12 : -((12 - m) / 12);
   y += carry;
   m -= 12 * carry;
-  return sys_days(std::chrono::year(y) / std::chrono::month(static_cast<unsigned>(m)) / 1) + days(d - 1);
+  return sys_days(std::chrono::year(y) / std::chrono::month(static_cast<unsigned>(m)) / 1) +
+         days(d - 1);
 }
 
 long DaysBetween(Date a, Date b) { return static_cast<long>((b - a).count()); }
@@ -40,10 +41,11 @@ std::string DateText(Date d) {
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
     return buf;
   }
-  const char text[] = {char('0' + p.day / 10),    char('0' + p.day % 10),         '/',
-                       char('0' + p.month / 10),  char('0' + p.month % 10),       '/',
-                       char('0' + p.year / 1000), char('0' + p.year / 100 % 10),
-                       char('0' + p.year / 10 % 10), char('0' + p.year % 10)};
+  const char text[] = {
+      char('0' + p.day / 10),    char('0' + p.day % 10),        '/',
+      char('0' + p.month / 10),  char('0' + p.month % 10),      '/',
+      char('0' + p.year / 1000), char('0' + p.year / 100 % 10), char('0' + p.year / 10 % 10),
+      char('0' + p.year % 10)};
   return std::string(text, sizeof text);
 }
 
@@ -100,7 +102,8 @@ std::optional<Date> ReadDate(std::string_view text) {
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (!IsTimeOfDay(text.substr(pos))) return std::nullopt;
   }
-  const year_month_day ymd{year(*y), month(static_cast<unsigned>(*m)), day(static_cast<unsigned>(*d))};
+  const year_month_day ymd{year(*y), month(static_cast<unsigned>(*m)),
+                           day(static_cast<unsigned>(*d))};
   if (!ymd.ok()) return std::nullopt;
   return sys_days(ymd);
 }

@@ -9,7 +9,8 @@ Date PesachDate(int y) {
   const double A = Y + 3760;  // the Hebrew year in which this Pesach falls
   const double a = Remainder(12 * A + 17, 19);
   const double b = Remainder(A, 4);
-  double M = (32 + 4343.0 / 98496.0) + a + a * (272953.0 / 492480.0) + b / 4 - A * (313.0 / 98496.0);
+  double M =
+      (32 + 4343.0 / 98496.0) + a + a * (272953.0 / 492480.0) + b / 4 - A * (313.0 / 98496.0);
   const double f = M - IntPart(M);
   const double c = Remainder(3 * A + 5 * b + IntPart(M) + 5, 7);
   // Postponements: the three tests read the c and f taken above, so at most one applies.

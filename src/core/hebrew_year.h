@@ -14,9 +14,9 @@ inline constexpr int kLastYear = 2230;
 Date PesachDate(int y);
 
 struct HebrewYear {
-  int number = 0;       // the Hebrew year, y + 3761
-  Date pesachNext;      // 15 Nisan of the following spring
-  Date roshHashanah;    // 1 Tishrei, in the autumn of y
+  int number = 0;           // the Hebrew year, y + 3761
+  Date pesachNext;          // 15 Nisan of the following spring
+  Date roshHashanah;        // 1 Tishrei, in the autumn of y
   std::int16_t length = 0;  // days to the next Rosh Hashanah
 };
 // The Hebrew year whose Rosh Hashanah falls in the autumn of the Gregorian year y.

@@ -12,11 +12,11 @@ namespace {
 
 // value: text. 15 and 16 are 9+6 and 9+7, never 10+5 and 10+6.
 constexpr std::array<std::string_view, 33> kDayNumerals = {
-    "",                                               // 0: no numeral
-    "א",  "ב",  "ג",  "ד",  "ה",  "ו",  "ז",  "ח",    // 1-8
-    "ט",  "י",  "יא", "יב", "יג", "יד", "טו", "טז",   // 9-16
-    "יז", "יח", "יט", "כ",  "כא", "כב", "כג", "כד",   // 17-24
-    "כה", "כו", "כז", "כח", "כט", "ל",  "לא", "לב",   // 25-32
+    "",                                              // 0: no numeral
+    "א",  "ב",  "ג",  "ד",  "ה",  "ו",  "ז",  "ח",   // 1-8
+    "ט",  "י",  "יא", "יב", "יג", "יד", "טו", "טז",  // 9-16
+    "יז", "יח", "יט", "כ",  "כא", "כב", "כג", "כד",  // 17-24
+    "כה", "כו", "כז", "כח", "כט", "ל",  "לא", "לב",  // 25-32
 };
 
 struct Threshold {
@@ -26,14 +26,28 @@ struct Threshold {
 
 // Hundreds of the year (after the thousands), the first that holds.
 constexpr std::array<Threshold, 9> kHundreds = {{
-    {900, "תתק"}, {800, "תת"}, {700, "תש"}, {600, "תר"}, {500, "תק"},
-    {400, "ת"},   {300, "ש"},  {200, "ר"},  {100, "ק"},
+    {900, "תתק"},
+    {800, "תת"},
+    {700, "תש"},
+    {600, "תר"},
+    {500, "תק"},
+    {400, "ת"},
+    {300, "ש"},
+    {200, "ר"},
+    {100, "ק"},
 }};
 
 // Tens of the last two digits, the first that holds.
 constexpr std::array<Threshold, 9> kTens = {{
-    {90, "צ"}, {80, "פ"}, {70, "ע"}, {60, "ס"}, {50, "נ"},
-    {40, "מ"}, {30, "ל"}, {20, "כ"}, {10, "י"},
+    {90, "צ"},
+    {80, "פ"},
+    {70, "ע"},
+    {60, "ס"},
+    {50, "נ"},
+    {40, "מ"},
+    {30, "ל"},
+    {20, "כ"},
+    {10, "י"},
 }};
 
 std::string_view FirstAtLeast(const std::array<Threshold, 9>& table, double value) {
@@ -44,7 +58,9 @@ std::string_view FirstAtLeast(const std::array<Threshold, 9>& table, double valu
 
 }  // namespace
 
-std::string_view DayNumeral(int n) { return n >= 1 && n <= 32 ? kDayNumerals[n] : std::string_view(); }
+std::string_view DayNumeral(int n) {
+  return n >= 1 && n <= 32 ? kDayNumerals[n] : std::string_view();
+}
 
 std::string toHebAB(double value) {
   if (!std::isfinite(value) || value < 0 || value > 33) return {};

@@ -16,9 +16,12 @@ namespace {
 std::string HebrewMarks(std::string text) {
   std::string out;
   for (char c : text) {
-    if (c == '\'') out += "׳";
-    else if (c == '"') out += "״";
-    else out += c;
+    if (c == '\'')
+      out += "׳";
+    else if (c == '"')
+      out += "״";
+    else
+      out += c;
   }
   return out;
 }
@@ -37,7 +40,8 @@ std::string Name(int type, int index) {
 }  // namespace
 
 std::string toHebDate(int day, int month, int year) {
-  const std::string built = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+  const std::string built =
+      std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
   if (!IsDateText(built)) return {};
   hdate_struct h{};
   hdate_set_gdate(&h, day, month, year);

@@ -22,7 +22,9 @@ namespace {
 const char* const kSans = "MS Sans Serif";
 const char* const kSerif = "MS Serif";
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Setting a text relayouts the control even when the text is the same.
@@ -59,10 +61,11 @@ QPixmap CalendarPicture(int size) {
   const double cell = page.width() / 7;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 7; ++col)
-      p.drawRect(QRectF(page.left() + col * cell + 1, page.top() + page.height() * 0.3 + row * cell + 1,
-                        cell - 2, cell - 2));
+      p.drawRect(QRectF(page.left() + col * cell + 1,
+                        page.top() + page.height() * 0.3 + row * cell + 1, cell - 2, cell - 2));
   p.setBrush(QColor(255, 200, 200));
-  p.drawRect(QRectF(page.left() + 6 * cell + 1, page.top() + page.height() * 0.3 + 1, cell - 2, 3 * cell - 2));
+  p.drawRect(QRectF(page.left() + 6 * cell + 1, page.top() + page.height() * 0.3 + 1, cell - 2,
+                    3 * cell - 2));
   return pixmap;
 }
 
@@ -81,7 +84,8 @@ Form1::Form1(Options options, QWidget* parent)
     : QWidget(parent),
       model_(std::move(options.clock), std::move(options.convert)),
       site_(std::move(options.site)),
-      quit_(options.quit ? std::move(options.quit) : std::function<void()>([] { QApplication::quit(); })) {
+      quit_(options.quit ? std::move(options.quit)
+                         : std::function<void()>([] { QApplication::quit(); })) {
   InstallFonts();
   Build();
 }
@@ -115,7 +119,8 @@ void Form1::Build() {
     Place(lab, l, t, w, h);
     return lab;
   };
-  auto button = [&](QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
+  auto button = [&](QWidget* parent, const char* name, const QString& text, int l, int t, int w,
+                    int h) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setFont(sans);
@@ -149,7 +154,8 @@ void Form1::Build() {
   Label3_1_ = label(this, "Label3(1)", "Label2", left, 9720, 360, 375, 255);
 
   // Year and month controls.
-  auto* range = label(this, "Label15", QString::fromUtf8("משנת  1601 ועד 2230"), centre, 480, 600, 975, 495);
+  auto* range =
+      label(this, "Label15", QString::fromUtf8("משנת  1601 ועד 2230"), centre, 480, 600, 975, 495);
   SetColor(range, QPalette::WindowText, QColor(255, 0, 0));
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName("Frame1");
@@ -159,10 +165,12 @@ void Form1::Build() {
   Command10_ = button(frame1, "Command10", "", 120, 1560, 615, 375);
   const QFont sign = Font(kSans, 13.5);
   Command3_ = button(this, "Command3", "+", 10800, 1080, 615, 375);
-  label(this, "Label9", QString::fromUtf8("חודש"), centre, 10800, 1440, 615, 255)->setFont(Font(kSans, 12, true));
+  label(this, "Label9", QString::fromUtf8("חודש"), centre, 10800, 1440, 615, 255)
+      ->setFont(Font(kSans, 12, true));
   Command4_ = button(this, "Command4", "-", 10800, 1755, 615, 375);
   Command5_ = button(this, "Command5", "+", 10800, 2520, 615, 375);
-  label(this, "Label10", QString::fromUtf8("שנה"), centre, 10800, 2880, 615, 255)->setFont(Font(kSans, 12, true));
+  label(this, "Label10", QString::fromUtf8("שנה"), centre, 10800, 2880, 615, 255)
+      ->setFont(Font(kSans, 12, true));
   Command6_ = button(this, "Command6", "-", 10800, 3195, 615, 375);
   for (QPushButton* b : {Command3_, Command4_, Command5_, Command6_}) b->setFont(sign);
   Command7_ = button(this, "Command7", QString::fromUtf8("סיום"), 480, 7560, 855, 375);
@@ -200,8 +208,10 @@ void Form1::Build() {
     f.setUnderline(true);
     return f;
   }();
-  Label8_ = label(this, "Label8", QString::fromUtf8("הסברים על הלוח העברי"), right, 9960, 6480, 1575, 495);
-  Label7_ = label(this, "Label7", QString::fromUtf8("מוזמנים לבקר באתר פלדורי"), right, 9960, 7080, 1575, 495);
+  Label8_ = label(this, "Label8", QString::fromUtf8("הסברים על הלוח העברי"), right, 9960, 6480,
+                  1575, 495);
+  Label7_ = label(this, "Label7", QString::fromUtf8("מוזמנים לבקר באתר פלדורי"), right, 9960, 7080,
+                  1575, 495);
   Label11_ = label(this, "Label11", Q(site_.caption), left, 10080, 7560, 1575, 495);
   for (QLabel* l : {Label8_, Label7_, Label11_}) {
     l->setFont(link);
@@ -219,8 +229,8 @@ void Form1::Build() {
   // Weekday headings.
   static const char* const kDays[] = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
   for (int k = 0; k < 7; ++k) {
-    label1_[k] = label(this, qPrintable(QString("label1(%1)").arg(k)), QString::fromUtf8(kDays[k]), centre,
-                       0, 600, 0, 375);
+    label1_[k] = label(this, qPrintable(QString("label1(%1)").arg(k)), QString::fromUtf8(kDays[k]),
+                       centre, 0, 600, 0, 375);
     label1_[k]->setFont(Font(kSans, 13.5));
   }
 
@@ -244,11 +254,16 @@ void Form1::Build() {
   SetColor(hodaa_[0], QPalette::WindowText, palette().color(QPalette::Text));
 
   // Events.
-  connect(Command3_, &QPushButton::clicked, this, [this] { Run([this] { model_.Command3_Click(); }); });
-  connect(Command4_, &QPushButton::clicked, this, [this] { Run([this] { model_.Command4_Click(); }); });
-  connect(Command5_, &QPushButton::clicked, this, [this] { Run([this] { model_.Command5_Click(); }); });
-  connect(Command6_, &QPushButton::clicked, this, [this] { Run([this] { model_.Command6_Click(); }); });
-  connect(Command10_, &QPushButton::clicked, this, [this] { Run([this] { model_.Command10_Click(); }); });
+  connect(Command3_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.Command3_Click(); }); });
+  connect(Command4_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.Command4_Click(); }); });
+  connect(Command5_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.Command5_Click(); }); });
+  connect(Command6_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.Command6_Click(); }); });
+  connect(Command10_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.Command10_Click(); }); });
   connect(Command9_, &QPushButton::clicked, this, [this] {
     model_.Text7 = Text7_->text().toStdString();
     Run([this] { model_.Command9_Click(); });
@@ -259,7 +274,8 @@ void Form1::Build() {
     Run([this] { model_.Command11_Click(); });
   });
   connect(Command1_, &QPushButton::clicked, this, [this] {
-    for (int k = 0; k < 2; ++k) paintedTxtTo_[k] = model_.txtTo[k] = txtTo_[k]->text().toStdString();
+    for (int k = 0; k < 2; ++k)
+      paintedTxtTo_[k] = model_.txtTo[k] = txtTo_[k]->text().toStdString();
     Run([this] { model_.Command1_Click(); });
   });
   connect(Command7_, &QPushButton::clicked, this, [this] { quit_(); });
@@ -286,8 +302,8 @@ void Form1::Build() {
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
-  QWidget* order[] = {Text7_,    Command9_, Command10_, Command4_, Command3_, Command6_,  Command5_,
-                      Text8_,    Command11_, txtTo_[0], txtTo_[1], Command1_, txtTo_[2], Command7_};
+  QWidget* order[] = {Text7_, Command9_,  Command10_, Command4_, Command3_, Command6_, Command5_,
+                      Text8_, Command11_, txtTo_[0],  txtTo_[1], Command1_, txtTo_[2], Command7_};
   for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
@@ -327,7 +343,8 @@ void Form1::BuildGrid() {
       Place(h, ph.left() + columnStep, ph.top(), ph.width(), ph.height());
     } else {
       Place(d_[i], Twips(d_[0]).left(), pd.top() + rowGap + pd.height(), pd.width(), pd.height());
-      Place(dh_[i], Twips(dh_[0]).left(), pdh.top() + rowGap + pdh.height(), pdh.width(), pdh.height());
+      Place(dh_[i], Twips(dh_[0]).left(), pdh.top() + rowGap + pdh.height(), pdh.width(),
+            pdh.height());
       Place(h, Twips(hodaa_[0]).left(), ph.top() + rowGap + pd.height(), ph.width(), ph.height());
     }
   }
@@ -373,8 +390,8 @@ void Form1::Repaint() {
       if (!c.d.empty()) {
         QString note = Q(c.hodaa);
         note.replace('\n', QString::fromUtf8(" · "));
-        name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " + Q(c.dh) +
-               ", " + note;
+        name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " +
+               Q(c.dh) + ", " + note;
       }
       if (d_[i]->accessibleName() != name) {
         d_[i]->setAccessibleName(name);
@@ -400,7 +417,9 @@ void Form1::Repaint() {
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
 }
 
-void Form1::HighlightText(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text().size())); }
+void Form1::HighlightText(QLineEdit* box) {
+  box->setSelection(0, static_cast<int>(box->text().size()));
+}
 
 void Form1::Open(const std::string& address) {
   // A fixed address through the desktop's URL handling: no shell, no command line.
@@ -413,7 +432,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     HighlightText(box);
     // A click places the cursor after the focus arrives; select again once it has.
     if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-      QMetaObject::invokeMethod(this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == Label7_ || watched == Label11_) Open(site_.home);

@@ -17,7 +17,9 @@ class MonthBrowser {
   // The Hebrew year computed for November of `inForce` (only when it changes), then
   // `month` of `year` drawn and annotated against it.
   const WindowModel& Show(int month, int year, int inForce);
-  const WindowModel& Show(int month, int year) { return Show(month, year, InForceYear(month, year)); }
+  const WindowModel& Show(int month, int year) {
+    return Show(month, year, InForceYear(month, year));
+  }
 
  private:
   WindowModel model_;

@@ -4,7 +4,6 @@
 
 namespace luach {
 
-
 void Drow_Cal(CalendarState& s, Grid& g, std::string& Text1, std::string& Text7,
               const DayMonthYear& today) {
   for (Cell& c : g.cells) c.d = c.dh = c.hodaa = {};

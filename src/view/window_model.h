@@ -26,10 +26,10 @@ class WindowModel {
   std::string txtT;       // Rosh Hashanah
   std::string Text3;      // year length in days
   // Inputs and tool outputs.
-  std::string Text7;      // typed year
-  std::string Command10;  // caption: the current year
-  std::string Text8;      // date to convert
-  std::string Label16;    // converted Hebrew date
+  std::string Text7;                 // typed year
+  std::string Command10;             // caption: the current year
+  std::string Text8;                 // date to convert
+  std::string Label16;               // converted Hebrew date
   std::array<std::string, 3> txtTo;  // day count: from, to, result
   unsigned drawings = 0;  // grows with every month drawing, so a view knows the grid is new
 

@@ -17,12 +17,18 @@ const Date kNoToday = Ymd(1500, 1, 1);
 Rgb Color(char c) {
   const CalendarState s;
   switch (c) {
-    case 'L': return s.LightColor;
-    case 'F': return s.FestivalColor;
-    case 'M': return s.MourningColor;
-    case 'S': return s.ShabbatColor;
-    case 'T': return kTodayTint;
-    default: return kWhite;
+    case 'L':
+      return s.LightColor;
+    case 'F':
+      return s.FestivalColor;
+    case 'M':
+      return s.MourningColor;
+    case 'S':
+      return s.ShabbatColor;
+    case 'T':
+      return kTodayTint;
+    default:
+      return kWhite;
   }
 }
 
@@ -47,7 +53,8 @@ void ExpectCell(const CellCase& c, Date today = kNoToday) {
   const int i = CellIndexOf(model, c.d);
   ASSERT_GE(i, 0);
   const Cell& cell = model.grid.cells[i];
-  const std::string where = std::to_string(c.d) + "/" + std::to_string(c.m) + "/" + std::to_string(c.y);
+  const std::string where =
+      std::to_string(c.d) + "/" + std::to_string(c.m) + "/" + std::to_string(c.y);
   EXPECT_EQ(cell.dh, c.dh) << where;
   EXPECT_EQ(cell.hodaa, c.note) << where;
   EXPECT_EQ(cell.bold, c.bold) << where;
@@ -272,7 +279,7 @@ TEST(Annotation, YearTypeCaption) {
     int length;
     const char* text5;
   } cases[] = {
-      {2012, 353, " חסרה"},        {2011, 354, " כסידרה"},       {2006, 355, " מלאה"},
+      {2012, 353, " חסרה"},       {2011, 354, " כסידרה"},       {2006, 355, " מלאה"},
       {2007, 383, "מעוברת חסרה"}, {2021, 384, "מעוברת כסידרה"}, {2010, 385, "מעוברת מלאה"},
   };
   MonthBrowser browser(kNoToday);
@@ -296,7 +303,8 @@ TEST(Annotation, YearTypeOfAnyOtherLength) {
     int length;
     const char* text5;
     const char* label;
-  } cases[] = {{0, "", ""}, {356, "", ""}, {370, "", ""}, {371, "מעוברת", "שנה"}, {400, "מעוברת", "שנה"}};
+  } cases[] = {
+      {0, "", ""}, {356, "", ""}, {370, "", ""}, {371, "מעוברת", "שנה"}, {400, "מעוברת", "שנה"}};
   for (const Case& c : cases) {
     CalendarState s;
     s.CurMonth = 11;
@@ -317,10 +325,12 @@ TEST(Annotation, MonthButtons) {
     bool next, prev;
   } cases[] = {
       {2006, 9, 2006, true, false},  // ends in Tishrei
-      {2006, 10, 2006, true, true},  {2006, 7, 2007, true, true},
+      {2006, 10, 2006, true, true},
+      {2006, 7, 2007, true, true},
       {2006, 8, 2007, false, true},  // ends in Elul
       // Rosh Hashanah on 1 October: September stops the way back.
-      {1970, 9, 1970, true, false},  {1970, 10, 1970, true, true},
+      {1970, 9, 1970, true, false},
+      {1970, 10, 1970, true, true},
       {2046, 9, 2046, true, false},
       // The grid that holds the end of the year ends in Elul.
       {2018, 9, 2019, false, true},
@@ -336,7 +346,8 @@ TEST(Annotation, MonthButtons) {
 // A month far from the year in force: the 16-bit offset saturates, no Hebrew day.
 TEST(Annotation, FarFromTheYearInForceGivesNoHebrewDays) {
   MonthBrowser browser(kNoToday);
-  for (const auto& [m, y, inForce] : {std::tuple{1, 2231, 1601}, {9, 1601, 2230}, {6, 1700, 1800}}) {
+  for (const auto& [m, y, inForce] :
+       {std::tuple{1, 2231, 1601}, {9, 1601, 2230}, {6, 1700, 1800}}) {
     const WindowModel& model = browser.Show(m, y, inForce);
     for (const Cell& c : model.grid.cells) {
       EXPECT_EQ(c.dh, "") << m << "/" << y;

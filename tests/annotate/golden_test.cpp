@@ -18,9 +18,9 @@ using namespace std::chrono;
 std::string Line(const WindowModel& m, const Cell& c) {
   std::string note;
   for (char ch : c.hodaa) note += ch == '\n' ? std::string(" · ") : std::string(1, ch);
-  return DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))) + " " + std::string(c.dh) + " | " +
-         note + " |" + (c.bold ? " bold |" : " |") + " " + HexColor(c.dColor) + " " +
-         HexColor(c.dhColor) + " " + HexColor(c.hodaaColor);
+  return DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))) + " " +
+         std::string(c.dh) + " | " + note + " |" + (c.bold ? " bold |" : " |") + " " +
+         HexColor(c.dColor) + " " + HexColor(c.dhColor) + " " + HexColor(c.hodaaColor);
 }
 
 // Every month the window can show for the Hebrew year `hebrewYear`: the year is chosen
@@ -46,7 +46,8 @@ std::string YearAsText(int hebrewYear) {
 class Golden : public ::testing::TestWithParam<int> {};
 
 TEST_P(Golden, WholeYearMatches) {
-  const std::string path = std::string(LUACH_GOLDEN_DIR) + "/" + std::to_string(GetParam()) + ".txt";
+  const std::string path =
+      std::string(LUACH_GOLDEN_DIR) + "/" + std::to_string(GetParam()) + ".txt";
   const std::string actual = YearAsText(GetParam());
   if (std::getenv("LUACH_UPDATE_GOLDEN")) {
     std::ofstream(path) << actual;

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/text_number.h"
 #include "annotate/rules.h"
+#include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
 #include "view/month_browser.h"

@@ -24,13 +24,32 @@ CliRun Cli(std::vector<std::string> args) {
 
 TEST(LuachCli, Refusals) {
   const std::vector<std::vector<std::string>> cases = {
-      {"13", "2006"},        {"0", "2006"},          {"8", "1601"},         {"9", "2231"},
-      {"1", "1500"},         {"1600"},               {"2232"},              {"-5"},
-      {"--bogus"},           {"abc"},                {"11", "2006", "2007"}, {"11", "x"},
-      {"--today", "31/04/2007"}, {"--today"},        {"--today", "1/1/1500"},
-      {"--years", "0", "2006"}, {"2230", "--years", "3"}, {"11", "2006", "--years", "2"},
-      {"--years", "2"},      {"--years", "x", "2006"}, {"--in-force"},      {"--in-force", "1600", "11", "2006"},
-      {"--in-force", "2006", "2006"}, {"--json", "--json", "--bogus"}, {"2006.5"}, {"1e3"},
+      {"13", "2006"},
+      {"0", "2006"},
+      {"8", "1601"},
+      {"9", "2231"},
+      {"1", "1500"},
+      {"1600"},
+      {"2232"},
+      {"-5"},
+      {"--bogus"},
+      {"abc"},
+      {"11", "2006", "2007"},
+      {"11", "x"},
+      {"--today", "31/04/2007"},
+      {"--today"},
+      {"--today", "1/1/1500"},
+      {"--years", "0", "2006"},
+      {"2230", "--years", "3"},
+      {"11", "2006", "--years", "2"},
+      {"--years", "2"},
+      {"--years", "x", "2006"},
+      {"--in-force"},
+      {"--in-force", "1600", "11", "2006"},
+      {"--in-force", "2006", "2006"},
+      {"--json", "--json", "--bogus"},
+      {"2006.5"},
+      {"1e3"},
       {"99999999999999999999"},
   };
   for (const auto& args : cases) {
@@ -85,8 +104,8 @@ TEST(LuachCli, JsonOfNovember2006) {
   std::vector<std::string> keys;
   const auto ordered = nlohmann::ordered_json::parse(r.out);
   for (const auto& [k, v] : ordered.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"month", "year", "in_force", "header", "next_month_visible",
-                                            "prev_month_visible", "cells"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"month", "year", "in_force", "header",
+                                            "next_month_visible", "prev_month_visible", "cells"}));
 }
 
 TEST(LuachCli, NotesInText) {

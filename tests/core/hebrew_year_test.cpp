@@ -107,8 +107,11 @@ TEST_F(YearComputation, ClampsToTheSupportedYears) {
   struct Case {
     int in, out;
     const char* numeral;
-  } cases[] = {{1600, 1601, "השסב"}, {-5, 1601, "השסב"}, {2231, 2230, "התתקצא"},
-               {2232, 2230, "התתקצא"}, {99999, 2230, "התתקצא"}};
+  } cases[] = {{1600, 1601, "השסב"},
+               {-5, 1601, "השסב"},
+               {2231, 2230, "התתקצא"},
+               {2232, 2230, "התתקצא"},
+               {99999, 2230, "התתקצא"}};
   for (const Case& c : cases) {
     model.state.CurYear = c.in;
     model.Command8_Click();

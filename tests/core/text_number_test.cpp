@@ -12,9 +12,9 @@ TEST(IsNumberText, Accepts) {
     const char* text;
     double value;
   } cases[] = {
-      {"2006", 2006},   {" 2006 ", 2006}, {"-5", -5},     {"+5", 5},        {"2010.5", 2010.5},
-      {".5", 0.5},      {"5.", 5},        {"1e3", 1000},  {"1E-2", 0.01},   {"-1.5e+2", -150},
-      {"0", 0},         {"007", 7},       {"\t12\t", 12},
+      {"2006", 2006}, {" 2006 ", 2006}, {"-5", -5},     {"+5", 5},      {"2010.5", 2010.5},
+      {".5", 0.5},    {"5.", 5},        {"1e3", 1000},  {"1E-2", 0.01}, {"-1.5e+2", -150},
+      {"0", 0},       {"007", 7},       {"\t12\t", 12},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(IsNumberText(c.text)) << c.text;
@@ -24,9 +24,8 @@ TEST(IsNumberText, Accepts) {
 
 TEST(IsNumberText, Refuses) {
   const char* cases[] = {
-      "",     " ",      "abc", "12a",  "1e400", "-1e400", "nan", "inf", "-inf",  "+-1",
-      ".",    "1.2.3",  "1e",  "1e+",  "e5",    "--1",    "1 2", "0x10", "1,000", "٣",
-      "$5",   "5%",     "+",   "-",
+      "",   " ",   "abc", "12a", "1e400", "-1e400", "nan",   "inf", "-inf", "+-1", ".", "1.2.3",
+      "1e", "1e+", "e5",  "--1", "1 2",   "0x10",   "1,000", "٣",   "$5",   "5%",  "+", "-",
   };
   for (const char* c : cases) {
     EXPECT_FALSE(IsNumberText(c)) << c;
@@ -43,7 +42,7 @@ TEST(LeadingNumber, ReadsThePrefix) {
   EXPECT_EQ(LeadingNumber("  23/09"), 23);
   EXPECT_EQ(LeadingNumber("-3.5x"), -3.5);
   EXPECT_EQ(LeadingNumber("abc"), 0);
-  EXPECT_EQ(LeadingNumber("1e5"), 1);  // no exponent: "e" ends the number
+  EXPECT_EQ(LeadingNumber("1e5"), 1);                   // no exponent: "e" ends the number
   EXPECT_EQ(LeadingNumber(std::string(5000, '9')), 0);  // no such double: nothing read
 }
 
@@ -61,9 +60,13 @@ TEST(Rounding, HalvesToEven) {
   struct Case {
     double x;
     int expected;
-  } cases[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {0.5, 0},     {1.5, 2},         {-0.5, 0},
-               {2.4, 2},   {2.6, 3},   {-2.6, -3}, {32767, 32767}, {-32768, -32768}, {2010.5, 2010},
-               {2011.5, 2012}, {6.999999999999773, 7}};
+  } cases[] = {{2.5, 2},         {3.5, 4},
+               {-2.5, -2},       {0.5, 0},
+               {1.5, 2},         {-0.5, 0},
+               {2.4, 2},         {2.6, 3},
+               {-2.6, -3},       {32767, 32767},
+               {-32768, -32768}, {2010.5, 2010},
+               {2011.5, 2012},   {6.999999999999773, 7}};
   for (const Case& c : cases) EXPECT_EQ(RoundInt16(c.x), c.expected) << c.x;
 }
 
@@ -73,7 +76,7 @@ TEST(IntPartAndRemainder, FloorAndSignOfX) {
   EXPECT_EQ(IntPart(-7), -7);
   EXPECT_EQ(Remainder(5767 * 12 + 17, 19), 4);
   EXPECT_EQ(Remainder(-7, 3), -1);
-  EXPECT_EQ(Remainder(7.5, 3), 2);  // 7.5 rounds to 8
+  EXPECT_EQ(Remainder(7.5, 3), 2);   // 7.5 rounds to 8
   EXPECT_EQ(Remainder(10, 2.5), 0);  // 2.5 rounds to 2
 }
 

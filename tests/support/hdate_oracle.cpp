@@ -22,9 +22,9 @@ Date OracleGregorian(int day, int month, int year) {
 }
 
 std::string MonthName(int oracleMonth) {
-  static const char* const kNames[] = {"",     "תשרי", "חשון", "כסלו", "טבת",  "שבט",   "אדר",
-                                       "ניסן", "אייר", "סיון", "תמוז", "אב",   "אלול", "אדר א",
-                                       "אדר ב"};
+  static const char* const kNames[] = {"",     "תשרי", "חשון", "כסלו",  "טבת",
+                                       "שבט",  "אדר",  "ניסן", "אייר",  "סיון",
+                                       "תמוז", "אב",   "אלול", "אדר א", "אדר ב"};
   return kNames[oracleMonth];
 }
 

@@ -1,8 +1,8 @@
-#include "core/text_number.h"
 #include "tools/hebrew_date_text.h"
 
 #include <gtest/gtest.h>
 
+#include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "view/month_browser.h"
 
@@ -24,7 +24,8 @@ TEST(toHebDate, LongDates) {
       {30, 9, 1799, "יום שני, א׳ בתשרי תק״ס"},
       {1, 10, 2046, "יום שני, א׳ בתשרי תת״ז"},
   };
-  for (const Case& c : cases) EXPECT_EQ(toHebDate(c.d, c.m, c.y), c.text) << c.d << "/" << c.m << "/" << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(toHebDate(c.d, c.m, c.y), c.text) << c.d << "/" << c.m << "/" << c.y;
 }
 
 TEST(toHebDate, EmptyForNoDate) {
@@ -53,8 +54,10 @@ TEST(toHebDate, AgreesWithTheGridEveryDay) {
         const size_t space = text.find(' ', comma + 2);
         std::string day = text.substr(comma + 2, space - comma - 2), plain;
         for (size_t i = 0; i < day.size(); ++i) {
-          if (day.compare(i, 2, "׳") == 0 || day.compare(i, 2, "״") == 0) ++i;
-          else plain += day[i];
+          if (day.compare(i, 2, "׳") == 0 || day.compare(i, 2, "״") == 0)
+            ++i;
+          else
+            plain += day[i];
         }
         ASSERT_EQ(plain, c.dh) << text;
         const size_t lastSpace = text.rfind(' ');

@@ -58,7 +58,8 @@ TEST_F(Window, GridGeometryInTwips) {
     const int k = i % 7, r = i / 7;
     EXPECT_EQ(Form1::Twips(form->d(i)), QRect(1800 + 1135 * k, 1080 + 1085 * r, 435, 300)) << i;
     EXPECT_EQ(Form1::Twips(form->dh(i)), QRect(2115 + 1135 * k, 1080 + 1085 * r, 795, 300)) << i;
-    EXPECT_EQ(Form1::Twips(form->hodaa(i)), QRect(1800 + 1135 * k, 1380 + 1085 * r, 1110, 735)) << i;
+    EXPECT_EQ(Form1::Twips(form->hodaa(i)), QRect(1800 + 1135 * k, 1380 + 1085 * r, 1110, 735))
+        << i;
     // Pixels follow the twips at the screen's logical resolution.
     const double scale = form->logicalDpiX() / 1440.0;
     EXPECT_EQ(form->d(i)->x(), qRound((1800 + 1135 * k) * scale)) << i;
@@ -126,9 +127,17 @@ TEST_F(Window, YearButtonsTypedYearAndCurrentYear) {
     QString typed;
     const char* shown;
   } cases[] = {
-      {"", "2006"},           {"abc", "2006"},          {"1e400", "2006"},       {"2010.5", "2010"},
-      {"-5", "1601"},         {"1500", "1601"},         {"3000", "2230"},        {"31/04/2007", "2006"},
-      {"1/1/99999", "2006"},  {"23/09/2006 10:00", "2006"}, {QString(10000, '9'), "2006"},
+      {"", "2006"},
+      {"abc", "2006"},
+      {"1e400", "2006"},
+      {"2010.5", "2010"},
+      {"-5", "1601"},
+      {"1500", "1601"},
+      {"3000", "2230"},
+      {"31/04/2007", "2006"},
+      {"1/1/99999", "2006"},
+      {"23/09/2006 10:00", "2006"},
+      {QString(10000, '9'), "2006"},
       {"2010", "2010"},
   };
   QLineEdit* text7 = Find<QLineEdit>("Text7");
@@ -175,8 +184,9 @@ TEST_F(Window, DayCount) {
   struct Case {
     const char *a, *b, *days;
   } cases[] = {
-      {"1/2/2004", "1/3/2004", "29"},  {"1/3/2004", "1/2/2004", "-29"}, {"1/1/2006", "1/1/2007", "365"},
-      {"1/1/2004", "1/1/2005", "366"}, {"5/7/2006", "05/07/2006", "0"}, {"1/1/2006 10:00", "2/1/2006", "1"},
+      {"1/2/2004", "1/3/2004", "29"},  {"1/3/2004", "1/2/2004", "-29"},
+      {"1/1/2006", "1/1/2007", "365"}, {"1/1/2004", "1/1/2005", "366"},
+      {"5/7/2006", "05/07/2006", "0"}, {"1/1/2006 10:00", "2/1/2006", "1"},
   };
   for (const Case& c : cases) {
     from->setText(c.a);
@@ -185,7 +195,8 @@ TEST_F(Window, DayCount) {
     EXPECT_EQ(result->text(), c.days) << c.a << " " << c.b;
   }
   // Bad input leaves the result as it was.
-  const QString bad[] = {"", "abc", "1e400", "2010.5", "-5", QString(10000, '1'), "31/04/2007", "1/1/99999"};
+  const QString bad[] = {"",           "abc",      "1e400", "2010.5", "-5", QString(10000, '1'),
+                         "31/04/2007", "1/1/99999"};
   for (const QString& b : bad) {
     from->setText(b);
     to->setText("1/1/2007");
@@ -212,7 +223,12 @@ TEST_F(Window, Conversion) {
       {"5/7/2006", QString::fromUtf8("יום רביעי, ט׳ בתמוז תשס״ו")},
       {"05/07/2006 12:30", QString::fromUtf8("יום רביעי, ט׳ בתמוז תשס״ו")},
       {"3/10/1701", QString::fromUtf8("יום שני, א׳ בתשרי תס״ב")},
-      {"", ""}, {"abc", ""}, {"31/04/2007", ""}, {"1/1/99999", ""}, {"1e400", ""}, {QString(10000, '5'), ""},
+      {"", ""},
+      {"abc", ""},
+      {"31/04/2007", ""},
+      {"1/1/99999", ""},
+      {"1e400", ""},
+      {QString(10000, '5'), ""},
   };
   for (const Case& c : cases) {
     text8->setText(c.typed);

@@ -32,15 +32,16 @@ TEST(Drow_Cal, PlacesTheDaysFromTheWeekdayOfThe1st) {
     int firstCell, lastCell, lastDay;
     const char* text1;
   } cases[] = {
-      {11, 2006, 3, 32, 30, "11 / 2006"},  {2, 2009, 0, 27, 28, "2 / 2009"},
-      {8, 2009, 6, 36, 31, "8 / 2009"},    {12, 2006, 5, 35, 31, "12 / 2006"},
-      {3, 2007, 4, 34, 31, "3 / 2007"},    {2, 2008, 5, 33, 29, "2 / 2008"},
+      {11, 2006, 3, 32, 30, "11 / 2006"}, {2, 2009, 0, 27, 28, "2 / 2009"},
+      {8, 2009, 6, 36, 31, "8 / 2009"},   {12, 2006, 5, 35, 31, "12 / 2006"},
+      {3, 2007, 4, 34, 31, "3 / 2007"},   {2, 2008, 5, 33, 29, "2 / 2008"},
   };
   for (const Case& c : cases) {
     const Drawn r = Draw(c.m, c.y);
     for (int i = 0; i < kCells; ++i) {
       const bool dated = i >= c.firstCell && i <= c.lastCell;
-      EXPECT_EQ(r.g.cells[i].d, dated ? std::to_string(i - c.firstCell + 1) : "") << c.text1 << " " << i;
+      EXPECT_EQ(r.g.cells[i].d, dated ? std::to_string(i - c.firstCell + 1) : "")
+          << c.text1 << " " << i;
     }
     EXPECT_EQ(r.g.cells[c.lastCell].d, std::to_string(c.lastDay));
     EXPECT_EQ(r.Text1, c.text1);

@@ -14,7 +14,8 @@ Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / d
 
 struct Started {
   WindowModel m;
-  explicit Started(Date today) : m(FixedClock(today), [](int, int, int) { return std::string("converted"); }) {
+  explicit Started(Date today)
+      : m(FixedClock(today), [](int, int, int) { return std::string("converted"); }) {
     m.Form1_Load();
   }
 };
@@ -134,12 +135,26 @@ TEST(Navigation, TypedYear) {
     std::string text;
     int year;
   } cases[] = {
-      {"", 2006},          {"abc", 2006},         {"1500", 1601},       {"3000", 2230},
-      {"2010", 2010},      {" 2010 ", 2010},      {"2010.5", 2010},     {"2011.5", 2012},
-      {"1600.5", 1601},    {"2230.4", 2230},      {"1e400", 2006},      {"-5", 1601},
-      {"1e3", 1601},       {"31/04/2007", 2006},  {"1/1/99999", 2006},  {"23/09/2006 10:00", 2006},
-      {std::string(10000, '7'), 2006},            {std::string(10000, 'x'), 2006},
-      {"+-1", 2006},       {"nan", 2006},
+      {"", 2006},
+      {"abc", 2006},
+      {"1500", 1601},
+      {"3000", 2230},
+      {"2010", 2010},
+      {" 2010 ", 2010},
+      {"2010.5", 2010},
+      {"2011.5", 2012},
+      {"1600.5", 1601},
+      {"2230.4", 2230},
+      {"1e400", 2006},
+      {"-5", 1601},
+      {"1e3", 1601},
+      {"31/04/2007", 2006},
+      {"1/1/99999", 2006},
+      {"23/09/2006 10:00", 2006},
+      {std::string(10000, '7'), 2006},
+      {std::string(10000, 'x'), 2006},
+      {"+-1", 2006},
+      {"nan", 2006},
   };
   for (const Case& c : cases) {
     Started s(Ymd(2006, 11, 30));
@@ -169,15 +184,26 @@ TEST(Navigation, CurrentYearButton) {
 TEST(Navigation, RandomActionsKeepTheModelConsistent) {
   Started s(Ymd(2006, 11, 30));
   std::mt19937 rng(20061130);
-  const std::string junk[] = {"", "abc", "1e400", "2010.5", "-5", "1500", "3000", "nan", "2100",
-                              "1601", "2230", "1970", "31/04/2007", std::string(300, '9')};
+  const std::string junk[] = {
+      "",    "abc",  "1e400", "2010.5", "-5",   "1500",       "3000",
+      "nan", "2100", "1601",  "2230",   "1970", "31/04/2007", std::string(300, '9')};
   for (int step = 0; step < 10000; ++step) {
     switch (rng() % 7) {
-      case 0: s.m.Command3_Click(); break;
-      case 1: s.m.Command4_Click(); break;
-      case 2: s.m.Command5_Click(); break;
-      case 3: s.m.Command6_Click(); break;
-      case 4: s.m.Command10_Click(); break;
+      case 0:
+        s.m.Command3_Click();
+        break;
+      case 1:
+        s.m.Command4_Click();
+        break;
+      case 2:
+        s.m.Command5_Click();
+        break;
+      case 3:
+        s.m.Command6_Click();
+        break;
+      case 4:
+        s.m.Command10_Click();
+        break;
       case 5:
         s.m.Text7 = junk[rng() % std::size(junk)];
         s.m.Command9_Click();
