@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
       window->repaint();
     });
     const double repaint = time([&](int) { window->repaint(); });
-    std::printf("month_move_us %.1f\nrepaint_us %.1f\n", move, repaint);
+    // The move without its painting: the model and the controls' texts and colours.
+    const double update = time([&](int k) { (k % 2 ? previous : next)->click(); });
+    std::printf("month_move_us %.1f\nrepaint_us %.1f\nupdate_us %.1f\n", move, repaint, update);
     return 0;
   }
   window->installEventFilter(&firstFrame);

@@ -116,6 +116,7 @@ void Form1::Build() {
     // read as "trailing" and land on the left.
     lab->setAlignment(align | Qt::AlignTop | Qt::AlignAbsolute);
     lab->setWordWrap(true);
+    lab->setTextFormat(Qt::PlainText);  // every text is plain: no guessing at markup
     Place(lab, l, t, w, h);
     return lab;
   };
@@ -333,6 +334,7 @@ void Form1::BuildGrid() {
     h->setFont(hodaa_[0]->font());
     h->setAlignment(hodaa_[0]->alignment());
     h->setWordWrap(true);
+    h->setTextFormat(Qt::PlainText);
     h->setAutoFillBackground(true);
     h->setPalette(hodaa_[0]->palette());
     hodaa_[i] = h;
