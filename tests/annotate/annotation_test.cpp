@@ -298,6 +298,18 @@ TEST(Annotation, YearTypeCaption) {
   }
 }
 
+// The month lengths a pass sets add up to the year, in every supported year.
+TEST(Annotation, MonthsAddUpToTheYear) {
+  MonthBrowser browser(kNoToday);
+  for (int y = kFirstYear; y <= kLastYear; ++y) {
+    const WindowModel& m = browser.Show(11, y);
+    int days = 0;
+    for (const HebrewMonth& month : MonthsOfYear(m.state.YearLen > 370))
+      days += m.state.*month.length;
+    ASSERT_EQ(days, m.state.YearLen) << y;
+  }
+}
+
 TEST(Annotation, YearTypeOfAnyOtherLength) {
   struct Case {
     int length;
