@@ -1,7 +1,5 @@
 #include "annotate/grid.h"
 
-#include "core/text_number.h"
-
 namespace luach {
 
 std::string_view NumberText(int n) {
@@ -18,11 +16,6 @@ void Grid::Build() {
     cells[i].d = {};
     cells[i].dh = {};
   }
-}
-
-bool IsToday(const Cell& c, const CalendarState& s, const DayMonthYear& today) {
-  return s.CurYear == today.year && s.CurMonth == today.month && !c.d.empty() &&
-         LeadingNumberOfDigits(c.d) == today.day;
 }
 
 }  // namespace luach

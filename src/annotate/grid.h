@@ -7,6 +7,7 @@
 
 #include "core/calendar_state.h"
 #include "core/date.h"
+#include "core/text_number.h"
 
 namespace luach {
 
@@ -42,6 +43,9 @@ struct Grid {
 std::string_view NumberText(int n);
 
 // True for the dated cell of `today` in the month CurMonth of CurYear.
-bool IsToday(const Cell& c, const CalendarState& s, const DayMonthYear& today);
+inline bool IsToday(const Cell& c, const CalendarState& s, const DayMonthYear& today) {
+  return s.CurYear == today.year && s.CurMonth == today.month && !c.d.empty() &&
+         LeadingNumberOfDigits(c.d) == today.day;
+}
 
 }  // namespace luach

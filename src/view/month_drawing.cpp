@@ -6,13 +6,14 @@ namespace luach {
 
 void Drow_Cal(CalendarState& s, Grid& g, std::string& Text1, std::string& Text7,
               const DayMonthYear& today) {
-  for (Cell& c : g.cells) c.d = c.dh = c.hodaa = {};
   Text7 = std::to_string(s.CurYear);
   s.FirstOfMonth = MakeDate(s.CurYear, s.CurMonth, 1);
   const int w = DayOfWeek(s.FirstOfMonth);
   const long N = DaysBetween(s.FirstOfMonth, MakeDate(s.CurYear, s.CurMonth + 1, 1));
   int counter = 999;  // no day placed yet
+  // One walk over the cells: emptied, whitened, numbered from the weekday of the 1st.
   for (Cell& c : g.cells) {
+    c.d = c.dh = c.hodaa = {};
     c.Paint(kWhite);
     double position = LeadingNumberOfDigits(c.tag);
     if (position == 0) c.tag = NumberText(1), position = 1;
