@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     app.processEvents();
     auto* next = window->findChild<QPushButton*>("Command3");
     auto* previous = window->findChild<QPushButton*>("Command4");
-    constexpr int kRounds = 400;
+    const int kRounds = argc > 2 ? std::atoi(argv[2]) : 400;
     auto time = [&](auto step) {
       const auto t0 = Clock::now();
       for (int k = 0; k < kRounds; ++k) step(k);
