@@ -236,7 +236,7 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
   if (!rules || !rules->MayHave(day)) return;  // most days have no rule
   Cell& c = g.cells[i];
   for (const auto& [key, r, note] : rules->rules) {
-    if (key != day || g.Text2 != r->month || !Applies(r->when, s)) continue;
+    if (key != day || !Applies(r->when, s)) continue;
     if (r->paint != Unchanged) {
       const Rgb color = ColorOf(s, r->paint);
       if (r->on == AllThree)

@@ -1,6 +1,5 @@
 #include "core/date.h"
 
-#include <cassert>
 #include <charconv>
 #include <cstdio>
 

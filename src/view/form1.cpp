@@ -1,6 +1,5 @@
 #include "view/form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "tools/links.h"
 #include "view/window_model.h"

@@ -47,7 +47,8 @@ void WindowModel::Form1_Load() {
   state.ShabbatColor = {255, 200, 200};
   state.CurMonth = 11;
   // A clock outside the supported years starts on the nearest one.
-  state.CurYear = std::clamp(today.year, kFirstYear, kLastYear);
+  const int startYear = std::clamp(today.year, kFirstYear, kLastYear);
+  state.CurYear = startYear;
   Command10 = std::to_string(state.CurYear);
   Command11_Click();
   grid.Build();
@@ -59,7 +60,7 @@ void WindowModel::Form1_Load() {
   Command6_Click();
   // Back to the start year; at the first supported year "-" could not leave it, and
   // "+" would overshoot.
-  if (state.CurYear < std::stoi(Command10)) Command5_Click();
+  if (state.CurYear < startYear) Command5_Click();
 }
 
 void WindowModel::Command3_Click() {
