@@ -6,13 +6,17 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-normal test-asan bench
+.PHONY: deps deps-run build run test test-normal test-asan bench
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
-build: deps
-	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
+deps-run:
+	@scripts/install-deps run
+
+# `make run` needs neither the tests nor the benchmarks, nor their packages.
+build: deps-run
+	@$(CONFIGURE) -DLUACH_BUILD_TESTS=OFF -DLUACH_BUILD_BENCH=OFF -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 
 run: build
@@ -21,15 +25,15 @@ run: build
 test: deps test-normal test-asan
 
 test-normal:
-	@$(CONFIGURE) -S . -B $(BUILD) >/dev/null
+	@$(CONFIGURE) -DLUACH_BUILD_TESTS=ON -DLUACH_BUILD_BENCH=ON -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
-	@$(CONFIGURE) -DLUACH_SANITIZE=ON -S . -B $(ASAN_BUILD) >/dev/null
+	@$(CONFIGURE) -DLUACH_SANITIZE=ON -DLUACH_BUILD_TESTS=ON -S . -B $(ASAN_BUILD) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps test-normal
 	@bench/run-benchmarks $(BUILD)
