@@ -1,8 +1,10 @@
 #include "core/text_number.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace luach {
 
@@ -48,12 +50,48 @@ std::optional<double> Parse(std::string_view t) {
   return value;
 }
 
+// A well-formed decimal number that no double holds: +-infinity when it is too large,
+// +-0 when it is too close to 0. Which of the two is told by the power of ten of its
+// first significant digit, written exponent included.
+double BeyondDouble(std::string_view t) {
+  const bool negative = t.front() == '-';
+  long order = 0;  // power of ten of the first significant digit, before the exponent
+  bool significant = false, fraction = false;
+  size_t i = (t.front() == '+' || negative) ? 1 : 0;
+  for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+    if (t[i] == '.') {
+      fraction = true;
+    } else if (significant) {
+      order += fraction ? 0 : 1;
+    } else if (t[i] != '0') {
+      significant = true;
+      order = fraction ? order - 1 : 0;
+    } else if (fraction) {
+      --order;
+    }
+  }
+  // Texts are short next to the limit: the exponent saturates far beyond any double.
+  constexpr long kFar = 1'000'000'000;
+  long exponent = 0;
+  if (i < t.size()) {
+    ++i;
+    const bool down = t[i] == '-';
+    if (t[i] == '+' || t[i] == '-') ++i;
+    for (; i < t.size(); ++i) exponent = std::min(kFar, exponent * 10 + (t[i] - '0'));
+    if (down) exponent = -exponent;
+  }
+  const double magnitude =
+      significant && order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 std::optional<double> NumberValue(std::string_view text) {
   const std::string_view t = Trim(text);
   if (t.empty() || NumberLength(t, true) != t.size()) return std::nullopt;
-  return Parse(t);
+  if (const auto value = Parse(t)) return value;
+  return BeyondDouble(t);
 }
 
 bool IsNumberText(std::string_view text) { return NumberValue(text).has_value(); }

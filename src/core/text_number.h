@@ -7,10 +7,12 @@
 
 namespace luach {
 
-// True when the text, apart from leading and trailing blanks, is one finite decimal
-// number: optional sign, digits with at most one decimal point, optional exponent.
+// True when the text, apart from leading and trailing blanks, is one decimal number:
+// optional sign, digits with at most one decimal point, optional exponent.
 bool IsNumberText(std::string_view text);
-// The value of a text that IsNumberText accepts; nothing for any other text.
+// The value of a text that IsNumberText accepts; nothing for any other text. A number
+// too large for a double is infinite ("1e400"), one too close to 0 is 0 ("1e-400"), so
+// that comparing it with a bound still gives the true answer.
 std::optional<double> NumberValue(std::string_view text);
 // The number at the start of the text (after blanks: sign, digits, one point); 0 if none.
 double LeadingNumber(std::string_view text);

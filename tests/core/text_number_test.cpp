@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace luach {
 namespace {
@@ -24,16 +26,54 @@ TEST(IsNumberText, Accepts) {
 
 TEST(IsNumberText, Refuses) {
   const char* cases[] = {
-      "",   " ",   "abc", "12a", "1e400", "-1e400", "nan",   "inf", "-inf", "+-1", ".", "1.2.3",
-      "1e", "1e+", "e5",  "--1", "1 2",   "0x10",   "1,000", "٣",   "$5",   "5%",  "+", "-",
+      "",   " ",   "abc", "12a",  "nan",   "inf", "-inf", "+-1", ".", "1.2.3", "1e",    "1e+",
+      "e5", "--1", "1 2", "0x10", "1,000", "٣",   "$5",   "5%",  "+", "-",     "1e4.5", "1e--1",
   };
   for (const char* c : cases) {
     EXPECT_FALSE(IsNumberText(c)) << c;
     EXPECT_FALSE(NumberValue(c).has_value()) << c;
   }
-  EXPECT_FALSE(IsNumberText(std::string(5000, '9')));  // beyond any double
   EXPECT_TRUE(IsNumberText(std::string(300, '9')));
   EXPECT_FALSE(IsNumberText(std::string_view("12\0", 3)));
+}
+
+// A decimal number is one by its form, however far its value lies beyond a double: too
+// large reads as infinite, too small as 0, each with its sign.
+TEST(IsNumberText, ExponentsBeyondADouble) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"1e400", inf},
+      {"-1e400", -inf},
+      {"+1E400", inf},
+      {"1e-400", 0},
+      {"-1e-400", -0.0},
+      {" 1e400 ", inf},
+      {"0.0001e-320", 0},
+      {"12345e-330", 0},  // 1.2345e-326: below the smallest subnormal
+      {"0.00000000000000000001e309", 1e289},
+      {"1000e306", inf},     // 1e309
+      {"0.001e311", 1e308},  // still a double
+      {"0e99999", 0},
+      {"0.000e-99999", 0},
+      {"1e99999999999999999999999", inf},  // an exponent beyond any integer type
+      {"1e-99999999999999999999999", 0},
+      {"5e-324", 5e-324},  // the smallest subnormal
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {std::string(5000, '9'), inf},
+      {"0." + std::string(400, '0') + "1", 0},
+      {"0." + std::string(400, '0') + "1e500", 1e99},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.text.substr(0, 30);
+    EXPECT_TRUE(IsNumberText(c.text)) << shown;
+    const auto value = NumberValue(c.text);
+    ASSERT_TRUE(value.has_value()) << shown;
+    EXPECT_DOUBLE_EQ(*value, c.value) << shown;
+    EXPECT_EQ(std::signbit(*value), std::signbit(c.value)) << shown;
+  }
 }
 
 TEST(LeadingNumber, ReadsThePrefix) {

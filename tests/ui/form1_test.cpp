@@ -129,7 +129,7 @@ TEST_F(Window, YearButtonsTypedYearAndCurrentYear) {
   } cases[] = {
       {"", "2006"},
       {"abc", "2006"},
-      {"1e400", "2006"},
+      {"1e400", "2230"},
       {"2010.5", "2010"},
       {"-5", "1601"},
       {"1500", "1601"},
@@ -137,7 +137,7 @@ TEST_F(Window, YearButtonsTypedYearAndCurrentYear) {
       {"31/04/2007", "2006"},
       {"1/1/99999", "2006"},
       {"23/09/2006 10:00", "2006"},
-      {QString(10000, '9'), "2006"},
+      {QString(10000, '9'), "2230"},
       {"2010", "2010"},
   };
   QLineEdit* text7 = Find<QLineEdit>("Text7");
