@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
 
-.PHONY: deps deps-run build run test test-normal test-asan bench
+.PHONY: deps deps-run build run test test-normal test-asan bench fuzz-smoke
 
 deps:
 	@scripts/install-deps test
@@ -37,3 +37,14 @@ test-asan:
 
 bench: deps test-normal
 	@bench/run-benchmarks $(BUILD)
+
+# Every fuzz target, built with clang, libFuzzer, ASan and UBSan, run for FUZZ_SECONDS each.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 30
+fuzz-smoke:
+	@scripts/install-deps fuzz
+	@CC=clang CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR) \
+	  -DLUACH_FUZZ=ON -DLUACH_SANITIZE=ON -DLUACH_BUILD_UI=OFF -DLUACH_BUILD_TESTS=OFF \
+	  -DLUACH_BUILD_BENCH=OFF -S . -B $(FUZZ_BUILD) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) -- --quiet
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-smoke $(FUZZ_BUILD)
