@@ -31,6 +31,10 @@ class Window : public ::testing::Test {
     form->Form1_Load();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Keys and focus need the active window; on X with no window manager nobody else
+    // makes it active.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
   template <class W>
   W* Find(const char* name) {
