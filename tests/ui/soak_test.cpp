@@ -119,8 +119,10 @@ class Soak : public ::testing::Test {
     for (QWidget* w : form->findChildren<QWidget*>())
       if (!w->objectName().isEmpty()) widgets.push_back(w);
     for (QLineEdit* e : form->findChildren<QLineEdit*>()) boxes.push_back(e);
+    for (QPushButton* b : form->findChildren<QPushButton*>()) buttons.push_back(b);
     for (const char* name : {"Text7", "Text8", "txtTo(0)", "txtTo(1)", "txtTo(2)"})
       inputs.push_back(Find<QLineEdit>(name));
+    d0 = form->d(0);
   }
   void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
 
@@ -133,7 +135,27 @@ class Soak : public ::testing::Test {
   std::string Act(std::mt19937& rng) {
     auto pick = [&](auto& list) -> decltype(list[0]) { return list[rng() % std::size(list)]; };
     std::ostringstream what;
-    switch (rng() % 8) {
+    switch (rng() % 12) {
+      case 9:
+      case 10:
+      case 11: {  // a month move, by button or key, mostly the way the last one went, so
+                  // that runs of them reach every month the Hebrew year allows
+        if (rng() % 8 == 0) forward = !forward;
+        if (rng() % 2) {
+          what << "month " << (forward ? "+" : "-") << " button";
+          QTest::mouseClick(Find<QPushButton>(forward ? "Command3" : "Command4"), Qt::LeftButton);
+        } else {
+          what << "month " << (forward ? "Page Down" : "Page Up");
+          QTest::keyClick(form.get(), forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+        }
+        break;
+      }
+      case 8: {  // click a button (the exit button only counts a quit here)
+        QPushButton* b = pick(buttons);
+        what << "click " << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        break;
+      }
       case 0:
       case 1: {  // click a widget: buttons, cells, links, labels, frames
         QWidget* w = pick(widgets);
@@ -156,8 +178,13 @@ class Soak : public ::testing::Test {
       }
       case 3:
       case 4: {  // hostile text into a box, typed when short, pasted when long
-        QLineEdit* box = rng() % 3 ? pick(inputs) : pick(boxes);
-        const QString text = pick(hostile);
+        // Every text goes once into an input box and once into a cell first, so that
+        // the fonts and glyphs they need are loaded early in the run.
+        const qsizetype k = textActions++;
+        const bool warming = k < 2 * hostile.size();
+        QLineEdit* box = warming ? (k % 2 ? d0 : inputs[k / 2 % inputs.size()])
+                                 : (rng() % 3 ? pick(inputs) : pick(boxes));
+        const QString text = warming ? hostile[k / 2] : pick(hostile);
         what << "text into " << box->objectName().toStdString() << ": "
              << text.left(20).toStdString();
         // QTest types only printable ASCII; other texts are set as a program would.
@@ -171,7 +198,7 @@ class Soak : public ::testing::Test {
           QTest::keyClicks(box, text);
         else
           box->setText(text);
-        if (rng() % 2) QTest::keyClick(box, Qt::Key_Return);
+        if (rng() % 4 == 0) QTest::keyClick(box, Qt::Key_Return);
         break;
       }
       case 5: {  // a key to the window or the focused widget
@@ -232,19 +259,27 @@ class Soak : public ::testing::Test {
       why << "Hebrew year in force " << DateText(s.RoshDate) << " " << s.YearLen << "; ";
     if (m.txtT != DateText(s.RoshDate) || m.Text3 != std::to_string(s.YearLen))
       why << "header " << m.txtT << " " << m.Text3 << "; ";
-    // The month on show shares days with the Hebrew year in force.
+    // The month on show shares days with the span one pass covers: the Hebrew year in
+    // force and the 29 days of Elul before it.
     const Date first = MakeDate(s.CurYear, s.CurMonth, 1);
     const Date last = MakeDate(s.CurYear, s.CurMonth + 1, 0);
-    if (first >= AddDays(s.YearLen, s.RoshDate) || last < s.RoshDate)
+    const Date spanStart = AddDays(-29, s.RoshDate), spanEnd = AddDays(s.YearLen, s.RoshDate);
+    if (first >= spanEnd || last < spanStart)
       why << "month " << shown << " outside the Hebrew year; ";
-    // The grid holds the month, every dated cell with its Hebrew day and note.
+    // The grid holds the month: every dated cell has a note, and a Hebrew day exactly
+    // when it lies within that span.
     const int start = DayOfWeek(first) - 1, length = DaysBetween(first, last) + 1;
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0, told = 0; i < kCells && told < 3; ++i) {
       const Cell& c = m.grid.cells[i];
       const bool dated = i >= start && i < start + length;
       if (c.d != (dated ? NumberText(i - start + 1) : std::string_view()))
         why << "cell " << i << " day '" << c.d << "'; ";
-      if (dated && (c.dh.empty() || c.hodaa.empty())) why << "cell " << i << " unannotated; ";
+      const Date date = AddDays(i - start, first);
+      const bool inSpan = dated && date >= spanStart && date < spanEnd;
+      if (c.dh.empty() == inSpan || (dated && c.hodaa.empty()) || (!dated && !c.hodaa.empty()))
+        why << "cell " << i << " of " << shown << " (Hebrew year from " << DateText(s.RoshDate)
+            << "): Hebrew day '" << c.dh << "', note '" << c.hodaa << "'; ",
+            ++told;
     }
     // The widgets show the model.
     if (Find<QLabel>("Text1")->text().toStdString() != m.Text1) why << "Text1 label; ";
@@ -270,8 +305,12 @@ class Soak : public ::testing::Test {
 
   std::unique_ptr<Form1> form;
   std::vector<QWidget*> widgets;
+  bool forward = true;  // of the month moves
+  qsizetype textActions = 0;
+  std::vector<QPushButton*> buttons;
   std::vector<QLineEdit*> boxes;   // every text box, the grid's cells included
   std::vector<QLineEdit*> inputs;  // the boxes that actions read
+  QLineEdit* d0 = nullptr;         // a cell's box, in the cells' font
   const QStringList hostile = HostileTexts();
   UrlCatcher opened;
 };
@@ -300,8 +339,9 @@ TEST_F(Soak, RandomActionsKeepTheWindowWhole) {
       const long raw = ResidentKiB();
       malloc_trim(0);
       if (rss)
-        std::printf("soak: rss after action %ld: %ld KiB (%ld KiB before trimming)\n", n,
-                    ResidentKiB(), raw);
+        std::printf(
+            "soak: rss after action %ld: %ld KiB (%ld KiB before trimming), heap in use %zu KiB\n",
+            n, ResidentKiB(), raw, mallinfo2().uordblks / 1024);
     }
   }
   // Every kind of action ran: the window still answers the buttons.
