@@ -1,4 +1,5 @@
-# Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`.
+# Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`,
+# `make fuzz-smoke`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)

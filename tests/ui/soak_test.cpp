@@ -179,7 +179,7 @@ class Soak : public ::testing::Test {
       case 3:
       case 4: {  // hostile text into a box, typed when short, pasted when long
         // Every text goes once into an input box and once into a cell first, so that
-        // the fonts and glyphs they need are loaded early in the run.
+        // each of them is tried in both fonts whatever the seed.
         const qsizetype k = textActions++;
         const bool warming = k < 2 * hostile.size();
         QLineEdit* box = warming ? (k % 2 ? d0 : inputs[k / 2 % inputs.size()])
