@@ -243,6 +243,25 @@ TEST(Module1OnWindows, CalendarTypeReadsTheSameAfterEveryCall) {
   }
 }
 
+// The switch is real: while the date is formatted the setting reads "8". A system that
+// refuses the Hebrew calendar for its locale never gets that far.
+TEST(Module1OnWindows, HebrewCalendarInForceWhileFormatting) {
+  const std::string before = CalendarType();
+  SystemCalls calls = WindowsCalls();
+  std::string during;
+  calls.GetDateFormatA = [&during, real = calls.GetDateFormatA](
+                             Lcid locale, std::uint32_t flags, const SystemTime* date,
+                             const char* picture, char* out, int length) {
+    during = CalendarType();
+    return real(locale, flags, date, picture, out, length);
+  };
+  const std::string text = toHebDate(calls, 23, 9, 2006);
+  EXPECT_EQ(CalendarType(), before);
+  if (during.empty()) GTEST_SKIP() << "this system refuses the Hebrew calendar type";
+  EXPECT_EQ(during, "8");
+  EXPECT_FALSE(text.empty());
+}
+
 TEST(Module1OnWindows, NumbersBeyondSixteenBitsAreNoDate) {
   // 67543 would wrap to 2007.
   EXPECT_EQ(luach::toHebDate(1, 1, 67543), "");
