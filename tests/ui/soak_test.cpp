@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "core/hebrew_year.h"
+#include "tools/day_count.h"
 #include "view/form1.h"
 
 namespace luach {
@@ -289,10 +290,11 @@ class Soak : public ::testing::Test {
     if (Find<QPushButton>("Command3")->isVisibleTo(form.get()) != m.grid.Command3Visible ||
         Find<QPushButton>("Command4")->isVisibleTo(form.get()) != m.grid.Command4Visible)
       why << "month buttons; ";
-    // The tools hold only what they can write.
-    const std::string& count = m.txtTo[2];
-    if (!count.empty() && count.find_first_not_of("-0123456789") != std::string::npos)
-      why << "day count '" << count.substr(0, 20) << "'; ";
+    // The tools: two dates in the day count's boxes (as the last count read them) give
+    // their count; the conversion shows a long date or nothing.
+    if (const auto days = CountDays(m.txtTo[0], m.txtTo[1]);
+        days && m.txtTo[2] != std::to_string(*days))
+      why << "day count '" << m.txtTo[2].substr(0, 20) << "' for " << *days << "; ";
     if (!m.Label16.empty() && m.Label16.rfind("יום ", 0) != 0)
       why << "Label16 '" << m.Label16.substr(0, 30) << "'; ";
     for (const std::string& url : opened.urls)
