@@ -144,6 +144,7 @@ TEST(LuachCli, InForceYear) {
   EXPECT_EQ(old["next_month_visible"], false);
 }
 
+#ifndef _WIN32  // POSIX shell and exit status; the Windows program is run by make test-windows
 TEST(LuachCli, TheProgramItself) {
   const std::string cmd = std::string(LUACH_CLI) + " 13 2006 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
@@ -153,6 +154,7 @@ TEST(LuachCli, TheProgramItself) {
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
+#endif
 
 }  // namespace
 }  // namespace luach
