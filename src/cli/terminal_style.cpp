@@ -22,7 +22,8 @@ std::string VisualOrder(std::string_view text) {
       fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
                                  static_cast<FriBidiStrIndex>(text.size()), logical.data());
   std::vector<FriBidiChar> visual(static_cast<size_t>(n) + 1);
-  FriBidiParType base = FRIBIDI_PAR_RTL;
+  // As the text stands in a left-to-right line: blanks at its ends stay where they are.
+  FriBidiParType base = FRIBIDI_PAR_LTR;
   if (!fribidi_log2vis(logical.data(), n, &base, visual.data(), nullptr, nullptr, nullptr))
     return std::string(text);
   std::string out(static_cast<size_t>(n) * 4 + 1, '\0');

@@ -27,7 +27,8 @@ class TerminalStyle : public TextStyle {
   mutable std::unordered_map<std::string, std::string> visual_;  // texts seen, reordered
 };
 
-// A right-to-left text in the order a terminal without BiDi must show it (libfribidi).
+// A Hebrew text in the order a terminal without BiDi must show it, as a BiDi terminal
+// shows it inside a left-to-right line (libfribidi).
 std::string VisualOrder(std::string_view text);
 
 }  // namespace luach
