@@ -340,8 +340,11 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   EXPECT_EQ(WithoutMarks(r.out), std::string(plain.data(), plain.size()));
   // Every line that holds text starts with a mark.
   std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) ASSERT_EQ(line.rfind("\u200e", 0), 0u) << line;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) {
+      ASSERT_EQ(line.rfind("\u200e", 0), 0u) << line;
+    }
+  }
 }
 
 // What a terminal that applies the BiDi algorithm shows (fribidi) of the default output
