@@ -16,11 +16,6 @@ namespace luach {
 
 namespace {
 
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
 // Serialises a component with libical, folding and escaping included.
 std::string Serialised(icalcomponent* c) {
   char* text = icalcomponent_as_ical_string_r(c);
@@ -59,6 +54,8 @@ std::uint64_t Fnv1a(std::string_view s) {
 }
 
 }  // namespace
+
+void IcsWriter::ComponentFree::operator()(icalcomponent* c) const { icalcomponent_free(c); }
 
 DayKind KindOf(std::string_view line) {
   using enum DayKind;
@@ -104,6 +101,19 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   icalproperty* wrName = icalproperty_new_x(name.c_str());
   icalproperty_set_x_name(wrName, "X-WR-CALNAME");
   icalcomponent_add_property(cal.get(), wrName);
+  // One event, its values replaced for every day: libical builds and writes each one.
+  event_.reset(icalcomponent_new_vevent());
+  icalcomponent* e = event_.get();
+  const icaltimetype stampTime = icaltime_from_timet_with_zone(static_cast<time_t>(stamp_), 0,
+                                                               icaltimezone_get_utc_timezone());
+  icalcomponent_add_property(e, uid_ = icalproperty_new_uid("-"));
+  icalcomponent_add_property(e, icalproperty_new_dtstamp(stampTime));
+  icalcomponent_add_property(e, start_ = icalproperty_new_dtstart(icaltime_null_date()));
+  icalcomponent_add_property(e, end_ = icalproperty_new_dtend(icaltime_null_date()));
+  icalcomponent_add_property(e, summary_ = icalproperty_new_summary("-"));
+  icalcomponent_add_property(e, description_ = icalproperty_new_description("-"));
+  icalcomponent_add_property(e, categories_ = icalproperty_new_categories("-"));
+  icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   // The events go between the calendar's own lines and its END line.
   const std::string whole = Serialised(cal.get());
   const size_t end = whole.rfind("END:VCALENDAR");
@@ -119,8 +129,6 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   const CalendarState& s = m.state;
   const int yearInForce = Split(s.RoshDate).year + 3761;
   std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
-  const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<time_t>(stamp_), 0,
-                                                           icaltimezone_get_utc_timezone());
   std::string text, uid;
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
@@ -146,20 +154,17 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       const std::string_view line = Trimmed(note.substr(from, to - from));
       from = to + 1;
       if (line.empty() || IsMonthName(line)) continue;
-      Component event(icalcomponent_new_vevent());
       uid = fmt::format("{:04}{:02}{:02}-{:016x}@luach", dmy.year, dmy.month, dmy.day, Fnv1a(line));
-      icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
-      icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
-      icalcomponent_add_property(event.get(), icalproperty_new_dtstart(DateOnly(date)));
-      icalcomponent_add_property(event.get(),
-                                 icalproperty_new_dtend(DateOnly(date + std::chrono::days(1))));
+      icalproperty_set_uid(uid_, uid.c_str());
+      icalproperty_set_dtstart(start_, DateOnly(date));
+      icalproperty_set_dtend(end_, DateOnly(date + std::chrono::days(1)));
       text.assign(line);
-      icalcomponent_add_property(event.get(), icalproperty_new_summary(text.c_str()));
-      icalcomponent_add_property(event.get(), icalproperty_new_description(description.c_str()));
+      icalproperty_set_summary(summary_, text.c_str());
+      icalproperty_set_description(description_, description.c_str());
       text.assign(KindName(KindOf(line)));
-      icalcomponent_add_property(event.get(), icalproperty_new_categories(text.c_str()));
-      icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-      char* serialised = icalcomponent_as_ical_string_r(event.get());
+      icalproperty_set_categories(categories_, text.c_str());
+      icalcomponent* event = event_.get();
+      char* serialised = icalcomponent_as_ical_string_r(event);
       out_ += serialised;
       std::free(serialised);
     }

@@ -2,6 +2,9 @@
 // The notes of the months as an RFC 5545 calendar, built and serialised by libical: one
 // all-day event per note line that names a day (festivals, fasts, Chanukah candles,
 // national days, Rosh Chodesh, eves), never a plain month name.
+#include <libical/ical.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,9 +29,17 @@ class IcsWriter {
   std::string_view Tail();
 
  private:
+  struct ComponentFree {
+    void operator()(icalcomponent* c) const;
+  };
+  using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
   std::string calendarHead_, calendarTail_;
   std::string out_;
   long long stamp_;
+  Component event_;
+  icalproperty *uid_ = nullptr, *start_ = nullptr, *end_ = nullptr, *summary_ = nullptr,
+               *description_ = nullptr, *categories_ = nullptr;
 };
 
 // The calendar's name.
