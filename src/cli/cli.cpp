@@ -149,9 +149,15 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         r.version = true;
         break;
       case ':':
-        return Refusal{"option '" + Echo(argv[optind - 1]) + "' needs a value"};
+        return Refusal{OptionName(optopt) + " needs a value"};
       default:
-        return Refusal{"unknown option '" + Echo(argv[optind - 1]) + "'"};
+        // getopt_long names a long option it does not know by optopt 0 (and has moved
+        // past it), one given a value it does not take by its code, and an unknown
+        // letter by the letter.
+        if (optopt == 0) return Refusal{"unknown option '" + Echo(argv[optind - 1]) + "'"};
+        if (const std::string name = OptionName(optopt); name != "?")
+          return Refusal{name + " takes no value"};
+        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
   }
   for (int i = optind; i < argc; ++i) {

@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -45,8 +45,21 @@ std::string WithoutMarks(std::string s) {
   }
 }
 
+// The text without its SGR sequences (ESC [ digits and semicolons m).
 std::string WithoutColor(const std::string& s) {
-  return std::regex_replace(s, std::regex("\x1b\\[[0-9;]*m"), "");
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
+      size_t k = i + 2;
+      while (k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || s[k] == ';')) ++k;
+      if (k < s.size() && s[k] == 'm') {
+        i = k;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
 }
 
 // Runs a shell command line; its exit status, stdout and stderr.
@@ -149,6 +162,11 @@ TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
       {"--today=1/1/\x1b", "luach-cli: --today needs a date D/M/YYYY, not '1/1/\\x1b'\n"},
       {"--years=\n", "luach-cli: --years needs a whole number, not '\\n'\n"},
       {"--bogus\n", "luach-cli: unknown option '--bogus\\n'\n"},
+      {"-jx", "luach-cli: unknown option '-x'\n"},
+      {"-\x1b", "luach-cli: unknown option '-\\x1b'\n"},
+      {"--json=1", "luach-cli: --json takes no value\n"},
+      {"--years", "luach-cli: --years needs a value\n"},
+      {"-y", "luach-cli: --years needs a value\n"},
       {std::string(45, 'x'), "luach-cli: unknown argument '" + std::string(40, 'x') + "…'\n"},
       {std::string(40, 'y'), "luach-cli: unknown argument '" + std::string(40, 'y') + "'\n"},
       {std::string(30, 'z') + std::string(20, '\n'), "luach-cli: unknown argument '" +
@@ -183,7 +201,11 @@ TEST(LuachCli, HelpAndVersion) {
                                "--visual", "--help", "--version"})
       EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
-  ASSERT_TRUE(std::regex_match(kVersion, std::regex("[0-9]+\\.[0-9]+(\\.[0-9]+)*")));
+  // The project version: digits and dots, such as 1.04.
+  const std::string version = kVersion;
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+  EXPECT_NE(version.find('.'), std::string::npos) << version;
   for (const char* flag : {"-V", "--version"}) {
     const CliRun r = Cli({flag});
     EXPECT_EQ(r.code, 0);
