@@ -154,7 +154,15 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         // getopt_long names a long option it does not know by optopt 0 (and has moved
         // past it), one given a value it does not take by its code, and an unknown
         // letter by the letter.
-        if (optopt == 0) return Refusal{"unknown option '" + Echo(argv[optind - 1]) + "'"};
+        if (optopt == 0) {
+          const std::string_view given = argv[optind - 1];
+          const std::string_view name = given.substr(2, given.find('=') - 2);
+          int matches = 0;
+          for (const option& o : kOptions)
+            matches += o.name && std::string_view(o.name).starts_with(name);
+          return Refusal{std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" +
+                         Echo(given) + "'"};
+        }
         if (const std::string name = OptionName(optopt); name != "?")
           return Refusal{name + " takes no value"};
         return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};

@@ -163,6 +163,8 @@ TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
       {"--years=\n", "luach-cli: --years needs a whole number, not '\\n'\n"},
       {"--bogus\n", "luach-cli: unknown option '--bogus\\n'\n"},
       {"-jx", "luach-cli: unknown option '-x'\n"},
+      {"--v", "luach-cli: ambiguous option '--v'\n"},
+      {"--v=1", "luach-cli: ambiguous option '--v=1'\n"},
       {"-\x1b", "luach-cli: unknown option '-\\x1b'\n"},
       {"--json=1", "luach-cli: --json takes no value\n"},
       {"--years", "luach-cli: --years needs a value\n"},
