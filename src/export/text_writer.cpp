@@ -104,6 +104,34 @@ std::string_view TextWriter::Cached(std::array<Entry, N>& cache, std::string_vie
   return scratch_;
 }
 
+const TextWriter::Pair* TextWriter::PairOf(std::string_view dh, int day) {
+  const auto address = reinterpret_cast<std::uintptr_t>(dh.data());
+  size_t slot = ((address + dh.size()) * 0x9E3779B97F4A7C15u) >> 57;  // 0..127
+  HebrewDay* found = nullptr;
+  for (size_t probe = 0; probe < hebrewDays_.size(); ++probe, slot = (slot + 1) & 127) {
+    HebrewDay& h = hebrewDays_[slot];
+    if (h.data == dh.data() && h.size == dh.size()) {
+      found = &h;
+      break;
+    }
+    if (!h.data) {
+      h = {dh.data(), dh.size(), static_cast<int>(pairs_.size())};
+      pairs_.emplace_back();
+      found = &h;
+      break;
+    }
+  }
+  if (!found) return nullptr;
+  Pair& pair = pairs_[static_cast<size_t>(found->index)][static_cast<size_t>(day)];
+  if (pair.size == 0) {
+    const std::string text = days_[day] + ' ' + Field(dh, 3, true) + ' ';
+    if (text.size() > sizeof pair.text) return nullptr;  // too long for a slot
+    std::memcpy(pair.text, text.data(), text.size());
+    pair.size = static_cast<std::uint8_t>(text.size());
+  }
+  return &pair;
+}
+
 void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuffer& out) {
   const Grid& g = m.grid;
   const bool color = style_.HasColor();
@@ -139,12 +167,15 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
       const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
       const bool known = day > 0 && day < 32;
       if (!color && known && !c.dh.empty()) {
-        // The two fields as one text, set once for each pair.
-        Append(out, Cached(cells_, c.dh, static_cast<size_t>(day),
-                           [&] { return days_[day] + ' ' + Field(c.dh, 3, true); }));
-        keep = out.size();
-        out.push_back(' ');
-        continue;
+        if (const Pair* pair = PairOf(c.dh, day)) {
+          // The two fields and the blank after them in one fixed-size copy.
+          const size_t at = out.size();
+          out.reserve(at + sizeof pair->text);
+          std::memcpy(out.data() + at, pair->text, sizeof pair->text);
+          out.resize(at + pair->size);
+          keep = out.size() - 1;
+          continue;
+        }
       }
       const bool isToday = color && IsToday(c, m.state, today);
       // The colour covers the whole field, as it covers the whole box in the window.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/calendar_state.h"
 #include "core/date.h"
@@ -67,7 +68,20 @@ class TextWriter {
   std::string weekdays_;              // the line of weekday letters
   std::array<std::string, 32> days_;  // the Gregorian day fields, "  1" to " 31"
   std::array<Entry, 1024> notes_;     // the notes
-  std::array<Entry, 2048> cells_;     // day and Hebrew day of a cell, by the two
+  // A cell's two fields as one text, for each Hebrew day (by its address) and day
+  // number: short texts in fixed slots, copied whole, ending in the cell's blank.
+  struct Pair {
+    std::uint8_t size = 0;  // 0: not set yet
+    char text[31];
+  };
+  struct HebrewDay {
+    const char* data = nullptr;
+    size_t size = 0;
+    int index = -1;
+  };
+  const Pair* PairOf(std::string_view dh, int day);
+  std::array<HebrewDay, 128> hebrewDays_;
+  std::vector<std::array<Pair, 32>> pairs_;
   std::string scratch_;
 };
 
