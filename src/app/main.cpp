@@ -25,8 +25,12 @@ std::string BundledSiteDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  const bool display = true;  // a Windows desktop is always there
+#else
   const bool display =
       std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+#endif
   if (!display) {
     std::fputs(
         "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)\n",

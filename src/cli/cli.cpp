@@ -14,7 +14,9 @@
 #include "cli/terminal_style.h"
 #include "core/hebrew_year.h"
 #include "core/version.h"
+#ifdef LUACH_HAVE_LIBICAL
 #include "export/ics_writer.h"
+#endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
 #include "view/month_browser.h"
@@ -111,8 +113,14 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (c == -1) break;
     const std::string_view value = optarg ? optarg : "";
     switch (c) {
-      case 'j':
+#ifndef LUACH_HAVE_LIBICAL
       case 'i':
+        return Refusal{"--ics is not available in this build (no libical)"};
+#endif
+      case 'j':
+#ifdef LUACH_HAVE_LIBICAL
+      case 'i':
+#endif
         if (formatGiven && r.format != (c == 'j' ? Format::Json : Format::Ics))
           return Refusal{"--json and --ics exclude each other"};
         formatGiven = true;
@@ -140,6 +148,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
           return Refusal{"--color needs auto, always or never, not '" + Echo(value) + "'"};
         break;
       case kVisual:
+#ifndef LUACH_HAVE_FRIBIDI
+        return Refusal{"--visual is not available in this build (no fribidi)"};
+#endif
         r.bidi = Bidi::Visual;
         break;
       case 'h':
@@ -318,11 +329,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   TextWriter writer(style);
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+#ifdef LUACH_HAVE_LIBICAL
   // DTSTAMP: the day given as today at midnight, or the clock's moment.
   IcsWriter ics(request.today ? LocalDateTime{*request.today} : now);
+#endif
   TextBuffer text;
 
+#ifdef LUACH_HAVE_LIBICAL
   if (request.format == Format::Ics && !Put(out, ics.Head())) return WriteFailed(err, errno);
+#endif
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
@@ -343,13 +358,17 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         break;
       }
       case Format::Ics:
+#ifdef LUACH_HAVE_LIBICAL
         ok = Put(out, ics.Write(model));
+#endif
         break;
     }
     if (!ok) return WriteFailed(err, errno);
   }
   if (!Put(out, {text.data(), text.size()})) return WriteFailed(err, errno);
+#ifdef LUACH_HAVE_LIBICAL
   if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
+#endif
   return finish();
 }
 

@@ -1,6 +1,8 @@
 #include "cli/terminal_style.h"
 
+#ifdef LUACH_HAVE_FRIBIDI
 #include <fribidi.h>
+#endif
 
 #include <vector>
 
@@ -17,6 +19,7 @@ constexpr std::string_view kLrm = "\u200e";
 }  // namespace
 
 std::string VisualOrder(std::string_view text) {
+#ifdef LUACH_HAVE_FRIBIDI
   std::vector<FriBidiChar> logical(text.size() + 1);
   const FriBidiStrIndex n =
       fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
@@ -31,6 +34,9 @@ std::string VisualOrder(std::string_view text) {
       fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, visual.data(), n, out.data());
   out.resize(static_cast<size_t>(bytes));
   return out;
+#else
+  return std::string(text);  // luach-cli refuses --visual without fribidi
+#endif
 }
 
 void TerminalStyle::LineStart(TextBuffer& out) const {

@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -62,6 +64,7 @@ std::string WithoutColor(const std::string& s) {
   return out;
 }
 
+#ifndef _WIN32
 // Runs a shell command line; its exit status, stdout and stderr.
 struct ShellRun {
   int status;
@@ -85,6 +88,7 @@ ShellRun Shell(const std::string& command) {
 }
 
 const std::string kCli = LUACH_CLI;
+#endif
 
 TEST(LuachCli, Refusals) {
   const std::vector<std::vector<std::string>> cases = {
@@ -226,7 +230,9 @@ TEST(LuachCli, OptionForms) {
       {{"--", "11", "2006"}, {"11", "2006"}},
       {{"--json", "--", "11", "2006"}, {"11", "--json", "2006"}},
       {{"--color=never", "11", "2006"}, {"11", "2006"}},
+#ifdef LUACH_HAVE_LIBICAL
       {{"--ics", "-i", "11", "2006"}, {"--ics", "11", "2006"}},
+#endif
   };
   for (const auto& [a, b] : same) {
     const CliRun ra = Cli(a), rb = Cli(b);
@@ -268,7 +274,9 @@ class FailingBuf : public std::streambuf {
 TEST(LuachCli, WriteErrorsThroughTheStream) {
   const std::vector<std::vector<std::string>> requests = {{"1601", "--years", "631"},
                                                           {"--json", "2006"},
+#ifdef LUACH_HAVE_LIBICAL
                                                           {"--ics", "2006", "--years", "3"},
+#endif
                                                           {"--help"},
                                                           {"--version"},
                                                           {"11", "2006", "--color=always"}};
@@ -295,6 +303,7 @@ TEST(LuachCli, WriteErrorsThroughTheStream) {
   EXPECT_EQ(err.str(), "");
 }
 
+#ifndef _WIN32  // a POSIX shell, /dev/full and SIGPIPE
 TEST(LuachCli, WriteErrorsOfTheProgram) {
   for (const std::string args :
        {"1601 --years 631", "--json 2006", "--ics 2006", "--help", "--version", "11 2006"}) {
@@ -317,6 +326,8 @@ TEST(LuachCli, WriteErrorsOfTheProgram) {
     EXPECT_EQ(ignored.err, "status 1\n") << args;
   }
 }
+
+#endif
 
 TEST(LuachCli, Color) {
   const std::vector<std::string> month = {"11", "2006", "--today", "30/11/2006"};
@@ -345,10 +356,12 @@ TEST(LuachCli, Color) {
   // The machine formats carry no colour.
   EXPECT_EQ(with({"--json", "--color=always"}).out, with({"--json"}).out);
   EXPECT_EQ(with({"--ics", "--color=always"}).out, with({"--ics"}).out);
+#ifndef _WIN32
   // The program: NO_COLOR and a pipe both mean no colour; always wins over NO_COLOR.
   EXPECT_EQ(Shell(kCli + " 11 2006 --today 30/11/2006 | cat").out, plain);
   EXPECT_EQ(Shell("NO_COLOR=1 " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
             colored);
+#endif
 }
 
 // The whole span, with the marks taken out, is the text the writer gives in its plain
@@ -371,6 +384,7 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   }
 }
 
+#if !defined(_WIN32) && defined(LUACH_HAVE_FRIBIDI)
 // What a terminal that applies the BiDi algorithm shows (fribidi) of the default output
 // is exactly the --visual output; and in that the week rows keep their columns.
 TEST(LuachCli, BidiTerminalShowsTheColumnsInOrder) {
@@ -416,6 +430,9 @@ TEST(LuachCli, BidiTerminalShowsTheColumnsInOrder) {
   EXPECT_EQ(unmarked.out.find(rows), std::string::npos);
 }
 
+#endif
+
+#ifdef LUACH_HAVE_LIBICAL
 TEST(LuachCli, IcsIsReproducible) {
   const CliRun a = Cli({"--ics", "2025", "--today", "15/3/2007"});
   ASSERT_EQ(a.code, 0) << a.err;
@@ -426,6 +443,8 @@ TEST(LuachCli, IcsIsReproducible) {
   // Without --today the stamp is the clock's.
   EXPECT_NE(Cli({"--ics", "2025"}).out.find("DTSTAMP:20061130T000000Z\r\n"), std::string::npos);
 }
+
+#endif
 
 TEST(LuachCli, JsonOfNovember2006) {
   const CliRun r = Cli({"--json", "11", "2006", "--today", "30/11/2006"});
@@ -511,6 +530,7 @@ TEST(LuachCli, InForceYear) {
   EXPECT_EQ(old["next_month_visible"], false);
 }
 
+#ifndef _WIN32  // POSIX shell and exit status; the Windows program is run by make test-windows
 TEST(LuachCli, TheProgramItself) {
   const std::string cmd = std::string(LUACH_CLI) + " 13 2006 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
@@ -520,6 +540,7 @@ TEST(LuachCli, TheProgramItself) {
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
+#endif
 
 }  // namespace
 }  // namespace luach
