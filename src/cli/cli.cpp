@@ -160,6 +160,11 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         r.version = true;
         break;
       case ':':
+        // Some getopt_long (BSD's, on Windows) report a value given to an option that
+        // takes none here as well.
+        for (const option& o : kOptions)
+          if (o.name && o.val == optopt && o.has_arg == no_argument)
+            return Refusal{OptionName(optopt) + " takes no value"};
         return Refusal{OptionName(optopt) + " needs a value"};
       default:
         // getopt_long names a long option it does not know by optopt 0 (and has moved
