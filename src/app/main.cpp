@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/version.h"
 #include "view/form1.h"
 
 namespace {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  QGuiApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));  // no title text
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #endif
 
 #include "cli/cli.h"
+#include "cli/fd_stream.h"
 
 #ifdef _WIN32
 namespace {
@@ -48,5 +52,9 @@ int main(int argc, char** argv) {
 #endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::ios::sync_with_stdio(false);
-  return luach::RunCli(args, std::cout, std::cerr);
+  luach::FdBuf stdoutBuf(STDOUT_FILENO);
+  std::ostream out(&stdoutBuf);
+  const char* noColor = std::getenv("NO_COLOR");
+  const luach::Terminal terminal{isatty(STDOUT_FILENO) == 1, noColor && *noColor};
+  return luach::RunCli(args, out, std::cerr, luach::SystemNow, terminal);
 }

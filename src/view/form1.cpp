@@ -47,7 +47,7 @@ void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 }
 
 // A small calendar page, drawn without text so that painting it loads no font: the
-// program icon and the picture beside the site link.
+// picture beside the site link.
 QPixmap CalendarPicture(int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -100,7 +100,7 @@ void Form1::Place(QWidget* w, int left, int top, int width, int height) {
 void Form1::Build() {
   setObjectName("Form1");
   setWindowTitle(QString());
-  setWindowIcon(QIcon(CalendarPicture(64)));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/luach.svg")));
   SetColor(this, QPalette::Window, QColor(224, 224, 224));
   setAutoFillBackground(true);
   resize(qRound(11655 * logicalDpiX() / 1440.0), qRound(8490 * logicalDpiY() / 1440.0));
