@@ -258,6 +258,10 @@ void Form1::Build() {
   txtTo_[1] = box(this, "txtTo(1)", 5040, 7680, 975, 285);
   label(this, "Label12", "d/m/yyyy", centre, 5040, 7920, 975, 255);
   Command1_ = button(this, "Command1", "=", 4320, 7680, 615, 255);
+  // In the Hebrew fonts "=" is a short dash pair that shrinks to a dot at the labels' size on
+  // a button this low; DejaVu's wide bars at the size of the other sign buttons stay clear.
+  Command1_->setProperty("points", 13.5);
+  Command1_->setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
   txtTo_[2] = box(this, "txtTo(2)", 3000, 7650, 1095, 285);
   label(this, "Label6", QString::fromUtf8("ימים"), right, 2400, 7680, 495, 255);
   for (QLineEdit* e : txtTo_) {

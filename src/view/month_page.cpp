@@ -1,5 +1,6 @@
 #include "view/month_page.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -131,7 +132,9 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
 }
 
 bool WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks) {
-  QPdfWriter pdf(file);
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QPdfWriter pdf(&out);
   if (!pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)))
     return false;
