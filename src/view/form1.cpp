@@ -496,7 +496,7 @@ void Form1::Repaint() {
         hodaa_[i]->setAccessibleName(name);
       }
     }
-    Text7_->setText(Q(m.Text7));
+    SetText(Text7_, Q(m.Text7));
   }
   SetText(Text1_, Q(m.Text1));
   SetText(Text4_, Q(m.Text4));
