@@ -23,16 +23,19 @@ double Contrast(const QColor& a, const QColor& b) {
 
 QColor Readable(const QColor& ink, const QColor& background) {
   if (Contrast(ink, background) >= kMinContrast) return ink;
-  // Toward black on a light background, toward white on a dark one: keep the hue, move
-  // the lightness in small steps until the text stands out.
+  // The desktop's colour was meant for another background. A grey becomes black or white;
+  // a colour keeps its hue and moves its lightness (toward black on a light background,
+  // toward white on a dark one) until it reads as well as ordinary body text.
   const bool darken = Luminance(background) > 0.18;
+  const QColor extreme = darken ? QColor(Qt::black) : QColor(Qt::white);
   QColor c = ink.toHsl();
-  for (int step = 0; step < 40 && Contrast(c, background) < kMinContrast; ++step) {
-    const double l = c.lightnessF() + (darken ? -0.05 : 0.05);
+  if (c.hslSaturationF() < 0.25) return extreme;
+  constexpr double kBodyText = 4.5;
+  for (int step = 0; step < 40 && Contrast(c, background) < kBodyText; ++step) {
+    const double l = c.lightnessF() + (darken ? -0.025 : 0.025);
     c.setHslF(c.hslHueF(), c.hslSaturationF(), std::clamp(l, 0.0, 1.0));
   }
-  if (Contrast(c, background) >= kMinContrast) return c.toRgb();
-  return darken ? QColor(Qt::black) : QColor(Qt::white);
+  return Contrast(c, background) >= kMinContrast ? c.toRgb() : extreme;
 }
 
 QColor Inks::HebrewDay(const QColor& cell) const {

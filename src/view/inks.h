@@ -12,8 +12,9 @@ double Contrast(const QColor& a, const QColor& b);
 // The least contrast a text of the window may have against its background.
 inline constexpr double kMinContrast = 3.0;
 
-// `ink` when it stands out against `background` by at least kMinContrast; otherwise the
-// same hue made darker (on a light background) or lighter (on a dark one) until it does.
+// `ink` when it stands out against `background` by at least kMinContrast; otherwise black or
+// white for a grey, and for a colour the same hue made darker (on a light background) or
+// lighter (on a dark one) until it reads as body text (4.5:1).
 QColor Readable(const QColor& ink, const QColor& background);
 
 // The colours of the window's own texts under one desktop palette.
