@@ -795,8 +795,9 @@ TEST(WindowSettings, MissingOrCorruptGiveTheDefaults) {
   const WindowPlace missing = read("missing.ini");
   EXPECT_TRUE(missing.maximised);
   EXPECT_TRUE(missing.normal.isNull());
+  static const char kBinary[] = "\x00\xff\xfe[window\n=size=@Size(";  // not text at all
   const QByteArray bad[] = {
-      QByteArray("\x00\xff\xfe[window\n=size=@Size(", 30),
+      QByteArray::fromRawData(kBinary, sizeof kBinary - 1),
       "[window]\nsize=abc\nposition=@Point(10 10)\nmaximised=perhaps\n",
       "[window]\nsize=@Size(10 10)\nposition=@Point(10 10)\nmaximised=false\n",
       "[window]\nsize=@Size(900 700)\nposition=@Point(-90000 10)\nmaximised=false\n",
