@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/version.h"
 #include "view/form1.h"
@@ -67,8 +68,13 @@ int WritePdf(const QString& file, const QStringList& numbers) {
 int main(int argc, char** argv) {
   const bool display =
       std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-  // --help, --version and --pdf need no display.
-  if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // --help, --version and --pdf show no window: they need no display, and use none unless
+  // a platform is named.
+  bool windowless = !display;
+  for (int i = 1; i < argc; ++i)
+    for (const char* option : {"--pdf", "--help", "-h", "--version", "-v"})
+      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) windowless = true;
+  if (windowless && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("luach"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
@@ -87,10 +93,7 @@ int main(int argc, char** argv) {
                                QStringLiteral("With --pdf: the month to write (default: today's)."),
                                QStringLiteral("[MONTH YEAR]"));
   if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
-  }
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
   if (parser.isSet(version)) {
     std::printf("luach %s\n", luach::kVersion);
     return 0;

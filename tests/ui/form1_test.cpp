@@ -846,10 +846,12 @@ struct Ran {
   int status;
   QString out, err;
 };
-Ran Luach(const QStringList& args) {
+Ran Luach(const QStringList& args, bool display = true) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  if (!display)
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
   static QTemporaryDir runtime;  // Qt asks for one, and says so on stderr when there is none
   QFile::setPermissions(runtime.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -869,6 +871,10 @@ TEST(Program, WritesAPdfPageWithoutAWindow) {
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   ASSERT_TRUE(QFileInfo::exists(file));
   ExpectNovember2006Page(file);
+  // Without any display at all.
+  const Ran headless = Luach({"--pdf", dir.filePath("headless.pdf"), "11", "2006"}, false);
+  EXPECT_EQ(headless.status, 0) << headless.err.toStdString();
+  EXPECT_TRUE(PdfText(dir.filePath("headless.pdf")).contains("11 / 2006"));
   // Today's month by default.
   EXPECT_EQ(Luach({"--pdf", dir.filePath("today.pdf")}).status, 0);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("today.pdf")));
@@ -913,7 +919,7 @@ TEST(Program, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QString("luach ") + kVersion + "\n");
   for (const char* help : {"--help", "-h"}) {
-    const Ran run = Luach({help});
+    const Ran run = Luach({help}, false);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains("--pdf <FILE>")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("--version"));
