@@ -51,6 +51,18 @@ void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
+// A background and the text on it in one palette change: each change makes Qt work out the
+// window's opaque area again.
+void SetColors(QWidget* w, QPalette::ColorRole back, const QColor& b, QPalette::ColorRole text,
+               const QColor& t) {
+  const QPalette& now = w->palette();
+  if (now.color(back) == b && now.color(text) == t) return;
+  QPalette p = now;
+  p.setColor(back, b);
+  p.setColor(text, t);
+  w->setPalette(p);
+}
+
 // A small calendar page, drawn without text so that painting it loads no font: the
 // program icon and the picture beside the site link.
 QPixmap CalendarPicture(int size) {
@@ -479,10 +491,8 @@ void Form1::Repaint() {
       const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
                    noteBack = ToQColor(c.hodaaColor);
       SetColor(d_[i], QPalette::Base, dBack);
-      SetColor(dh_[i], QPalette::Base, dhBack);
-      SetColor(dh_[i], QPalette::Text, inks_.HebrewDay(dhBack));
-      SetColor(hodaa_[i], QPalette::Window, noteBack);
-      SetColor(hodaa_[i], QPalette::WindowText, inks_.Note(noteBack));
+      SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
+      SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
       QString name;
       if (!c.d.empty()) {
         QString note = Q(c.hodaa);
