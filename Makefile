@@ -6,7 +6,8 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
 
-.PHONY: deps deps-run build run test test-normal test-asan bench
+.PHONY: deps deps-run build run test test-normal test-asan bench test-windows
+.PHONY: package
 
 deps:
 	@scripts/install-deps test
@@ -37,3 +38,28 @@ test-asan:
 
 bench: deps test-normal
 	@bench/run-benchmarks $(BUILD)
+
+# Windows: the engine, luach-cli and the tests cross-built with mingw-w64 into
+# build-windows/ and run under wine; luach-cli.exe must print what the native one prints.
+WIN_BUILD ?= build-windows
+test-windows:
+	@scripts/install-deps run windows
+	@test -f $(BUILD)/build.ninja || \
+	  $(CONFIGURE) -DLUACH_BUILD_TESTS=OFF -DLUACH_BUILD_BENCH=OFF -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target luach-cli -- --quiet
+	@$(CONFIGURE) -DLUACH_BUILD_TESTS=ON -DLUACH_BUILD_BENCH=OFF \
+	  --toolchain cmake/mingw-w64-x86_64.cmake -S . -B $(WIN_BUILD) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS) -- --quiet
+	@JOBS=$(JOBS) scripts/test-windows $(BUILD) $(WIN_BUILD)
+
+# The Debian package: a Release build (Debian's hardening flags) installed under /usr by
+# CPack into build-package/luach_<version>_amd64.deb, then lintian, the validators and the
+# installed programs (scripts/check-package).
+PACKAGE_BUILD ?= build-package
+package:
+	@scripts/install-deps package
+	@rm -f $(PACKAGE_BUILD)/luach_*.deb
+	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DLUACH_WERROR=$(WERROR) \
+	  -DLUACH_BUILD_TESTS=OFF -DLUACH_BUILD_BENCH=OFF -S . -B $(PACKAGE_BUILD) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package -- --quiet
+	@scripts/check-package $(PACKAGE_BUILD)/luach_*.deb

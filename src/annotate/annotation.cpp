@@ -1,5 +1,6 @@
 #include "annotate/annotation.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -152,6 +153,7 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
   for (int i = 0; i < kCells; ++i) {
     Cell& c = g.cells[i];
     c.dh = {};
+    int hebrewDay = 0;  // the number c.dh writes
     // A blank cell keeps the offsets of the latest dated cell, of this pass or the last.
     if (!c.d.empty()) {
       const Date date = AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1, firstOfMonth);
@@ -160,13 +162,20 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
     }
     if (const MonthSpan* m = MonthCascade(months, s.DaysFromRosh, monthHint)) {
       g.Text2 = m->name;
-      c.dh = DayNumeral(s.DaysFromRosh - m->start + 1);
+      hebrewDay = s.DaysFromRosh - m->start + 1;
+      c.dh = DayNumeral(hebrewDay);
     }
-    if (c.d.empty()) c.dh = {};
+    if (c.d.empty()) {
+      c.dh = {};
+      hebrewDay = 0;
+    }
     if (s.DaysBeforeRosh < 0) {
       // Before Rosh Hashanah: count back into Elul; before 1 Elul there is no day.
       g.Text2 = kElul;
-      if (!c.d.empty()) c.dh = DayNumeral(s.LenElul + s.DaysFromRosh + 1);
+      if (!c.d.empty()) {
+        hebrewDay = std::max(s.LenElul + s.DaysFromRosh + 1, 0);
+        c.dh = DayNumeral(hebrewDay);
+      }
     }
     c.bold = false;
     const std::uint32_t day = DayKey(c.dh);
@@ -179,7 +188,7 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
       summer = SummerRulesByMonth()[rulesMonth];
     }
     ApplyDateRules(festival, s, g, i, day);
-    ApplyNationalDays(s, g, i, day);
+    ApplyNationalDays(s, g, i, hebrewDay);
     ApplyDateRules(summer, s, g, i, day);
     if (IsToday(c, s, today)) c.Paint(kTodayTint);
     if (!c.d.empty() && c.hodaa.empty()) c.hodaa = g.Text2;

@@ -177,12 +177,17 @@ constexpr std::array<Shift, 7> kIndependenceDay = {{
     {-2, -3},  // Saturday
 }};
 
-// Writes a mark into cell i + offset; a target outside the grid (impossible with a
-// correct calendar) is skipped.
-Cell* Target(Grid& g, int i, std::optional<int> offset) {
-  if (!offset) return nullptr;
-  const int t = i + *offset;
-  return (t >= 0 && t < kCells) ? &g.cells[t] : nullptr;
+// Whether the day whose own date is day `base` of its month, moved by `table` off the
+// weekday of that date, lands on a cell of day `day` in `column`. The moves stay inside a
+// week, so the own date lies in the cell's row, at column - (day - base); looking from the
+// moved day's cell finds it even when the own date lies in another month's grid.
+bool LandsOn(const std::array<Shift, 7>& table, std::optional<int> Shift::*which, int base, int day,
+             int column) {
+  const int offset = day - base;
+  const int from = column - offset;
+  if (from < 0 || from > 6) return false;
+  const std::optional<int>& shift = table[from].*which;
+  return shift && *shift == offset;
 }
 
 }  // namespace
@@ -248,24 +253,24 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
   }
 }
 
-void ApplyNationalDays(const CalendarState& s, Grid& g, int i, std::uint32_t day) {
-  const unsigned column = static_cast<unsigned>(i) % 7;
-  auto memorial = [&](Cell* t, std::string_view name) {
-    if (!t) return;
-    t->dhColor = s.MourningColor;
-    t->hodaa = Note(g.Text2, name);
+void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day) {
+  // Only 26 to 28 Nisan and 2 to 6 Iyar can be national days.
+  if (day < 2 || day > 28 || (day > 6 && day < 26)) return;
+  Cell& c = g.cells[i];
+  const int column = i % 7;
+  auto memorial = [&](std::string_view name) {
+    c.dhColor = s.MourningColor;
+    c.hodaa = Note(g.Text2, name);
   };
-  static constexpr std::uint32_t k27 = DayKey("כז"), k5 = DayKey("ה");
-  if (day == k27 && g.Text2 == kNisan) {
-    memorial(Target(g, i, kHolocaustDay[column].memorial), "יום השואה והגבורה");
-  }
-  if (day == k5 && g.Text2 == kIyar) {
-    const Shift& shift = kIndependenceDay[column];
-    if (Cell* t = Target(g, i, shift.independence)) {
-      t->Paint(s.ShabbatColor);
-      t->hodaa = Note(g.Text2, "יום העצמאות");
+  if (g.Text2 == kNisan) {
+    if (LandsOn(kHolocaustDay, &Shift::memorial, 27, day, column)) memorial("יום השואה והגבורה");
+  } else if (g.Text2 == kIyar) {
+    if (LandsOn(kIndependenceDay, &Shift::independence, 5, day, column)) {
+      c.Paint(s.ShabbatColor);
+      c.hodaa = Note(g.Text2, "יום העצמאות");
     }
-    memorial(Target(g, i, shift.memorial), "יום הזכרון לחללי מערכות ישראל");
+    if (LandsOn(kIndependenceDay, &Shift::memorial, 5, day, column))
+      memorial("יום הזכרון לחללי מערכות ישראל");
   }
 }
 

@@ -88,8 +88,10 @@ void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::uin
 // note and colours.
 void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Grid& g, int i,
                     std::uint32_t day);
-// Holocaust Remembrance Day, Memorial Day and Independence Day, moved off weekends;
-// they may write up to three cells back or one cell ahead in the same row.
-void ApplyNationalDays(const CalendarState& s, Grid& g, int i, std::uint32_t day);
+// Holocaust Remembrance Day, Memorial Day and Independence Day, moved off weekends: marks
+// cell i when it is the day one of them moves to, found from the cell's own Hebrew date
+// (`day`, its number in the month Text2, 0 for none) and column, so that a day moved
+// across the edge of a Gregorian month lands on its dated cell in either month's grid.
+void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day);
 
 }  // namespace luach

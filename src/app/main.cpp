@@ -66,8 +66,13 @@ int WritePdf(const QString& file, const QStringList& numbers) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  const bool display = true;  // a Windows desktop is always there
+#else
   const bool display =
       std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+#endif
+#ifndef _WIN32
   // --help, --version and --pdf show no window: they need no display, and use none unless
   // a platform is named.
   bool windowless = !display;
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     for (const char* option : {"--pdf", "--help", "-h", "--version", "-v"})
       if (std::strncmp(argv[i], option, std::strlen(option)) == 0) windowless = true;
   if (windowless && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("luach"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
@@ -108,6 +114,7 @@ int main(int argc, char** argv) {
   }
 
   luach::InstallQtHebrew(app);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));  // no title text
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());

@@ -1,29 +1,63 @@
 #include "cli/cli.h"
 
+#include <getopt.h>
+
+#include <cerrno>
 #include <charconv>
-#include <nlohmann/json.hpp>
+#include <cstring>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "annotate/annotation.h"
+#include "cli/terminal_style.h"
 #include "core/hebrew_year.h"
-#include "core/text_number.h"
+#include "core/version.h"
+#ifdef LUACH_HAVE_LIBICAL
+#include "export/ics_writer.h"
+#endif
+#include "export/json_writer.h"
+#include "export/text_writer.h"
 #include "view/month_browser.h"
 
 namespace luach {
 
 namespace {
 
+constexpr std::string_view kUsage =
+    "Usage: luach-cli [OPTION]... [[MONTH] YEAR]\n"
+    "Print months of the Hebrew-Gregorian calendar as the Luach window shows them.\n"
+    "\n"
+    "  MONTH YEAR         that month (1 to 12; September 1601 to August 2231)\n"
+    "  YEAR               the months of that year (1601 to 2231) that the calendar covers\n"
+    "                     (without numbers: the current month)\n"
+    "\n"
+    "  -j, --json         one line of JSON per month\n"
+    "  -i, --ics          the notes as an iCalendar (RFC 5545) file\n"
+    "  -y, --years=N      N years from YEAR on\n"
+    "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
+    "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "                     always or never\n"
+    "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 the output could not be written, 2 the request was refused.\n";
+
+enum class Format { Text, Json, Ics };
+enum class Color { Auto, Always, Never };
+
 struct Request {
   std::vector<int> numbers;
-  bool json = false;
+  Format format = Format::Text;
   std::optional<int> years;
   std::optional<int> inForce;
   std::optional<Date> today;
+  Color color = Color::Auto;
+  Bidi bidi = Bidi::Logical;
+  bool help = false, version = false;
 };
 
 struct Refusal {
@@ -37,31 +71,123 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-// Reads the arguments; options may stand anywhere among the numbers.
+enum LongOnly { kInForce = 256, kToday, kColor, kVisual };
+
+constexpr option kOptions[] = {
+    {"json", no_argument, nullptr, 'j'},
+    {"ics", no_argument, nullptr, 'i'},
+    {"years", required_argument, nullptr, 'y'},
+    {"in-force", required_argument, nullptr, kInForce},
+    {"today", required_argument, nullptr, kToday},
+    {"color", required_argument, nullptr, kColor},
+    {"visual", no_argument, nullptr, kVisual},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The name of the option getopt_long has just read from argv[optind - 1].
+std::string OptionName(int code) {
+  for (const option& o : kOptions)
+    if (o.name && o.val == code) return std::string("--") + o.name;
+  return "?";
+}
+
+// Options may stand anywhere among the numbers; "--" ends them.
 std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   Request r;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    if (a == "--json") {
-      r.json = true;
-    } else if (a == "--years" || a == "--in-force") {
-      const auto v = value();
-      const auto n = v ? WholeNumber(*v) : std::nullopt;
-      if (!n) return Refusal{a + " needs a whole number"};
-      (a == "--years" ? r.years : r.inForce) = *n;
-    } else if (a == "--today") {
-      const auto v = value();
-      r.today = v ? ReadDate(*v) : std::nullopt;
-      if (!r.today) return Refusal{"--today needs a date D/M/YYYY"};
-    } else if (const auto n = WholeNumber(a)) {
-      r.numbers.push_back(*n);
-    } else {
-      return Refusal{"unknown argument '" + a + "'"};
+  std::vector<std::string> storage;
+  storage.reserve(args.size() + 1);
+  storage.emplace_back("luach-cli");
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : storage) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(storage.size());
+
+  optind = 0;  // a fresh scan (GNU): RunCli may run many times in one process
+  opterr = 0;
+  bool formatGiven = false;
+  for (;;) {
+    const int c = getopt_long(argc, argv.data(), ":jiy:hV", kOptions, nullptr);
+    if (c == -1) break;
+    const std::string_view value = optarg ? optarg : "";
+    switch (c) {
+#ifndef LUACH_HAVE_LIBICAL
+      case 'i':
+        return Refusal{"--ics is not available in this build (no libical)"};
+#endif
+      case 'j':
+#ifdef LUACH_HAVE_LIBICAL
+      case 'i':
+#endif
+        if (formatGiven && r.format != (c == 'j' ? Format::Json : Format::Ics))
+          return Refusal{"--json and --ics exclude each other"};
+        formatGiven = true;
+        r.format = c == 'j' ? Format::Json : Format::Ics;
+        break;
+      case 'y':
+      case kInForce: {
+        const auto n = WholeNumber(value);
+        if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
+        (c == 'y' ? r.years : r.inForce) = *n;
+        break;
+      }
+      case kToday:
+        r.today = ReadDate(value);
+        if (!r.today) return Refusal{"--today needs a date D/M/YYYY, not '" + Echo(value) + "'"};
+        break;
+      case kColor:
+        if (value == "auto")
+          r.color = Color::Auto;
+        else if (value == "always")
+          r.color = Color::Always;
+        else if (value == "never")
+          r.color = Color::Never;
+        else
+          return Refusal{"--color needs auto, always or never, not '" + Echo(value) + "'"};
+        break;
+      case kVisual:
+#ifndef LUACH_HAVE_FRIBIDI
+        return Refusal{"--visual is not available in this build (no fribidi)"};
+#endif
+        r.bidi = Bidi::Visual;
+        break;
+      case 'h':
+        r.help = true;
+        break;
+      case 'V':
+        r.version = true;
+        break;
+      case ':':
+        // Some getopt_long (BSD's, on Windows) report a value given to an option that
+        // takes none here as well.
+        for (const option& o : kOptions)
+          if (o.name && o.val == optopt && o.has_arg == no_argument)
+            return Refusal{OptionName(optopt) + " takes no value"};
+        return Refusal{OptionName(optopt) + " needs a value"};
+      default:
+        // getopt_long names a long option it does not know by optopt 0 (and has moved
+        // past it), one given a value it does not take by its code, and an unknown
+        // letter by the letter.
+        if (optopt == 0) {
+          const std::string_view given = argv[optind - 1];
+          const std::string_view name = given.substr(2, given.find('=') - 2);
+          int matches = 0;
+          for (const option& o : kOptions)
+            matches += o.name && std::string_view(o.name).starts_with(name);
+          return Refusal{std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" +
+                         Echo(given) + "'"};
+        }
+        if (const std::string name = OptionName(optopt); name != "?")
+          return Refusal{name + " takes no value"};
+        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
+  }
+  for (int i = optind; i < argc; ++i) {
+    const auto n = WholeNumber(argv[i]);
+    if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
+    r.numbers.push_back(*n);
   }
   return r;
 }
@@ -101,116 +227,154 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   return months;
 }
 
-std::string YearType(const Grid& g) {
-  if (g.Label3_1.empty()) return g.Text5;
-  if (!g.Text5.empty() && g.Text5.front() == ' ') return g.Label3_1 + g.Text5;
-  return g.Label3_1 + " " + g.Text5;
+// Writes and reports whether the stream still takes output.
+bool Put(std::ostream& out, std::string_view text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  return !out.bad();
 }
 
-void PrintJson(std::ostream& out, const WindowModel& m, int inForce) {
-  using nlohmann::ordered_json;
-  const Grid& g = m.grid;
-  ordered_json cells = ordered_json::array();
-  for (const Cell& c : g.cells) {
-    cells.push_back({{"day", c.d},
-                     {"hebrew_day", c.dh},
-                     {"note", c.hodaa},
-                     {"bold", c.bold},
-                     {"day_color", HexColor(c.dColor)},
-                     {"hebrew_day_color", HexColor(c.dhColor)},
-                     {"note_color", HexColor(c.hodaaColor)}});
-  }
-  const ordered_json month = {
-      {"month", m.state.CurMonth},
-      {"year", m.state.CurYear},
-      {"in_force", inForce},
-      {"header",
-       {{"month_and_year", m.Text1},
-        {"hebrew_year", m.Text4},
-        {"pesach", m.txtPesach},
-        {"rosh_hashanah", m.txtT},
-        {"year_length", m.Text3},
-        {"year_type", g.Text5},
-        {"year_type_word", g.Label3_1}}},
-      {"next_month_visible", g.Command3Visible},
-      {"prev_month_visible", g.Command4Visible},
-      {"cells", std::move(cells)},
-  };
-  out << month.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-}
-
-size_t CodePoints(std::string_view s) {
-  size_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
-std::string PadLeft(std::string_view s, size_t width) {
-  const size_t n = CodePoints(s);
-  return std::string(n < width ? width - n : 0, ' ') + std::string(s);
-}
-
-bool IsMonthName(std::string_view note) {
-  for (bool leap : {false, true})
-    for (const HebrewMonth& hm : MonthsOfYear(leap))
-      if (note == hm.name) return true;
-  return false;
-}
-
-void PrintText(std::ostream& out, const WindowModel& m) {
-  const Grid& g = m.grid;
-  out << m.Text1 << "   " << m.Text4 << '\n';
-  out << "פסח " << m.txtPesach << "   ראש השנה " << m.txtT << "   " << m.Text3 << " ימים   "
-      << YearType(g) << '\n';
-  static constexpr const char* kWeekdays[] = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
-  for (const char* w : kWeekdays) out << PadLeft(w, 7) << ' ';
-  out << '\n';
-  for (int row = 0; row < kCells / 7; ++row) {
-    std::string line;
-    bool dated = false;
-    for (int col = 0; col < 7; ++col) {
-      const Cell& c = g.cells[row * 7 + col];
-      dated |= !c.d.empty();
-      line += PadLeft(c.d, 3) + " " + PadLeft(c.dh, 3) + " ";
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (dated) out << line << '\n';
-  }
-  for (const Cell& c : g.cells) {
-    if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
-    std::string note;
-    for (char ch : c.hodaa) note += ch == '\n' ? std::string(" · ") : std::string(1, ch);
-    out << DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))) << ' ' << note
-        << '\n';
-  }
-  out << '\n';
+int WriteFailed(std::ostream& err, int error) {
+  if (error == EPIPE) return kWriteFailed;  // the reader has gone: nothing to tell
+  err << "luach-cli: could not write the output";
+  if (error != 0) err << ": " << std::strerror(error);
+  err << '\n';
+  return kWriteFailed;
 }
 
 }  // namespace
 
+std::string Echo(std::string_view arg) {
+  constexpr size_t kMax = 40;  // characters shown
+  std::string shown;
+  size_t chars = 0;
+  for (size_t i = 0; i < arg.size();) {
+    if (chars >= kMax) return shown + "…";
+    const auto byte = static_cast<unsigned char>(arg[i]);
+    // Length of a well-formed UTF-8 sequence at i, 0 when there is none.
+    size_t len = byte < 0x80                    ? 1
+                 : byte >= 0xC2 && byte <= 0xDF ? 2
+                 : byte >= 0xE0 && byte <= 0xEF ? 3
+                 : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                : 0;
+    if (len > 1) {
+      if (i + len > arg.size()) len = 0;
+      for (size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(arg[i + k]) & 0xC0) != 0x80) len = 0;
+    }
+    if (len == 0) {
+      shown += fmt::format("\\x{:02x}", byte);
+      ++i;
+      ++chars;
+      continue;
+    }
+    char32_t cp = len == 1 ? byte : byte & (0xFF >> (len + 1));
+    for (size_t k = 1; k < len; ++k) cp = cp << 6 | (static_cast<unsigned char>(arg[i + k]) & 0x3F);
+    const bool c0 = cp < 0x20 || cp == 0x7F;
+    const bool c1 = cp >= 0x80 && cp < 0xA0;
+    // Marks and embeddings that would reorder the message in a BiDi terminal.
+    const bool bidi = cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+                      (cp >= 0x2066 && cp <= 0x2069) || cp == 0x061C;
+    if (c0) {
+      switch (cp) {
+        case '\n':
+          shown += "\\n";
+          break;
+        case '\t':
+          shown += "\\t";
+          break;
+        case '\r':
+          shown += "\\r";
+          break;
+        default:
+          shown += fmt::format("\\x{:02x}", static_cast<unsigned>(cp));
+      }
+    } else if (c1 || bidi) {
+      shown += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
+    } else {
+      shown.append(arg.substr(i, len));
+    }
+    i += len;
+    ++chars;
+  }
+  return shown;
+}
+
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock) {
+           const Clock& clock, Terminal terminal) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
-    return 2;
+    return kRefused;
   };
   const auto parsed = Parse(args);
   if (const auto* r = std::get_if<Refusal>(&parsed)) return refuse(*r);
   const Request& request = std::get<Request>(parsed);
-  const Date today = request.today.value_or(clock().date);
+
+  errno = 0;
+  auto finish = [&]() {
+    out.flush();
+    return out.bad() ? WriteFailed(err, errno) : kDone;
+  };
+  if (request.help) {
+    Put(out, kUsage);
+    return finish();
+  }
+  if (request.version) {
+    Put(out, fmt::format("luach-cli {}\n", kVersion));
+    return finish();
+  }
+
+  const LocalDateTime now = clock();
+  const Date today = request.today.value_or(now.date);
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
+  const bool color = request.color == Color::Always ||
+                     (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
+  const TerminalStyle style(request.bidi, color);
+  TextWriter writer(style);
+  const DayMonthYear todayParts = Split(today);
+  JsonWriter json;
+#ifdef LUACH_HAVE_LIBICAL
+  // DTSTAMP: the day given as today at midnight, or the clock's moment.
+  IcsWriter ics(request.today ? LocalDateTime{*request.today} : now);
+#endif
+  TextBuffer text;
+
+#ifdef LUACH_HAVE_LIBICAL
+  if (request.format == Format::Ics && !Put(out, ics.Head())) return WriteFailed(err, errno);
+#endif
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
     const WindowModel& model = browser.Show(m.month, m.year, inForce);
-    if (request.json)
-      PrintJson(out, model, inForce);
-    else
-      PrintText(out, model);
+    bool ok = true;
+    switch (request.format) {
+      case Format::Text:
+        writer.Write(model, todayParts, text);
+        // Whole months in blocks of about 64 KiB: few writes, one buffer.
+        if (text.size() >= 65536) {
+          ok = Put(out, {text.data(), text.size()});
+          text.clear();
+        }
+        break;
+      case Format::Json: {
+        const std::string_view line = json.Write(model, inForce);
+        ok = Put(out, line) && Put(out, "\n");
+        break;
+      }
+      case Format::Ics:
+#ifdef LUACH_HAVE_LIBICAL
+        ok = Put(out, ics.Write(model));
+#endif
+        break;
+    }
+    if (!ok) return WriteFailed(err, errno);
   }
-  return 0;
+  if (!Put(out, {text.data(), text.size()})) return WriteFailed(err, errno);
+#ifdef LUACH_HAVE_LIBICAL
+  if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
+#endif
+  return finish();
 }
 
 }  // namespace luach

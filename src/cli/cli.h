@@ -1,5 +1,5 @@
 #pragma once
-// luach-cli: the month grid of the window, printed as text or JSON.
+// luach-cli: the month grid of the window, printed as text, JSON or iCalendar.
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -8,9 +8,27 @@
 
 namespace luach {
 
-// Runs the command line `args` (without the program name). Returns the exit code:
-// 0, or 2 for a refused request, which prints one line on `err` and nothing on `out`.
+// Where the output goes, for --color=auto: colour only on a terminal, and never while
+// NO_COLOR holds a value.
+struct Terminal {
+  bool isTty = false;
+  bool noColor = false;
+};
+
+// Exit codes a script can trust.
+inline constexpr int kDone = 0;
+inline constexpr int kWriteFailed = 1;
+inline constexpr int kRefused = 2;
+
+// Runs the command line `args` (without the program name) and returns its exit code.
+// A refusal prints one line on `err` and nothing on `out`; a write that `out` reports
+// through its state (badbit) as failed gives a line on `err` and kWriteFailed, quietly
+// when errno says the reader has gone (EPIPE).
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock = SystemNow);
+           const Clock& clock = SystemNow, Terminal terminal = {});
+
+// An argument as a message may show it: control characters escaped (\n, \x1b), BiDi
+// controls as \u202e, cut to about 40 characters.
+std::string Echo(std::string_view arg);
 
 }  // namespace luach

@@ -10,9 +10,10 @@ namespace luach {
 // (day, month, year) -> Hebrew long-date text, or the empty text.
 using HebrewDateText = std::function<std::string(int day, int month, int year)>;
 
-// The long date from libhdate's Hebrew calendar, for example "יום שבת, א׳ בתשרי תשס״ז"
-// for 23/9/2006; the empty text for a day that is no date or lies outside the span the
-// library computes correctly.
+// On Windows, the system's own long date in the Hebrew calendar (tools/module1.h).
+// Elsewhere, the long date from libhdate's Hebrew calendar, for example
+// "יום שבת, א׳ בתשרי תשס״ז" for 23/9/2006. The empty text for a day that is no date or lies
+// outside the span the calendar computes correctly.
 std::string toHebDate(int day, int month, int year);
 
 }  // namespace luach

@@ -64,7 +64,7 @@ void SetColors(QWidget* w, QPalette::ColorRole back, const QColor& b, QPalette::
 }
 
 // A small calendar page, drawn without text so that painting it loads no font: the
-// program icon and the picture beside the site link.
+// picture beside the site link.
 QPixmap CalendarPicture(int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -181,7 +181,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::Build() {
   setObjectName("Form1");
   setWindowTitle(QString());
-  setWindowIcon(QIcon(CalendarPicture(64)));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/luach.svg")));
   // The grid's columns run Sunday to Saturday from the left, whatever the language of
   // the desktop; Hebrew controls turn right to left one by one.
   setLayoutDirection(Qt::LeftToRight);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/hebrew_year.h"
 #include "view/month_browser.h"
 
@@ -188,47 +190,43 @@ TEST(Annotation, NationalDaysMoveOffWeekends) {
   for (const CellCase& c : cases) ExpectCell(c);
 }
 
-// Marks moved into blank cells of the grid, before the 1st and after the last day.
-TEST(Annotation, NationalDaysInBlankCells) {
+// A day moved across the edge of a Gregorian month lands on its own dated cell in the
+// grid of the month it is moved into, and never on a blank cell of either grid.
+TEST(Annotation, NationalDaysMovedAcrossAMonthsEdge) {
+  const CellCase cases[] = {
+      // 5 Iyar 5785 on Saturday 3 May 2025: back to Thursday 1 May and Wednesday 30 April.
+      {2024, 2025, 4, 30, "ב", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {2024, 2025, 5, 1, "ג", "אייר\nיום העצמאות", false, "SSS"},
+      {2024, 2025, 5, 3, "ה", "אייר", false, "SSS"},
+      // 5 Iyar 5758 on Friday 1 May 1998: the April grid marks 29 and 30 April.
+      {1997, 1998, 4, 29, "ג", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {1997, 1998, 4, 30, "ד", "אייר\nיום העצמאות", false, "SSS"},
+      {1997, 1998, 5, 1, "ה", "אייר", false, "LLL"},
+      // 27 Nisan 5741 on Friday 1 May 1981: back to Thursday 30 April.
+      {1980, 1981, 4, 30, "כו", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // 27 Nisan 5676 on Sunday 30 April 1916: on to Monday 1 May.
+      {1915, 1916, 4, 30, "כז", "ניסן", false, "WWW"},
+      {1915, 1916, 5, 1, "כח", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // 5 Iyar 5750 on Monday 30 April 1990: Independence Day on Tuesday 1 May.
+      {1989, 1990, 4, 30, "ה", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {1989, 1990, 5, 1, "ו", "אייר\nיום העצמאות", false, "SSS"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
+
   MonthBrowser browser(kNoToday);
-  {
-    const WindowModel& may1998 = browser.Show(5, 1998);  // 1 May 1998 is 5 Iyar, a Friday
-    EXPECT_EQ(may1998.grid.cells[4].hodaa, "אייר\nיום העצמאות");
-    EXPECT_EQ(may1998.grid.cells[4].dColor, Color('S'));
-    EXPECT_EQ(may1998.grid.cells[3].hodaa, "אייר\nיום הזכרון לחללי מערכות ישראל");
-    EXPECT_EQ(may1998.grid.cells[3].dhColor, Color('M'));
-    EXPECT_EQ(may1998.grid.cells[5].hodaa, "אייר");
-  }
-  {
-    const WindowModel& april1998 = browser.Show(4, 1998);
-    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 29)].hodaa, "אייר");
-    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 30)].hodaa, "אייר");
-    EXPECT_EQ(april1998.grid.cells[CellIndexOf(april1998, 30)].dhColor, kWhite);
-  }
-  {
-    const WindowModel& may1981 = browser.Show(5, 1981);  // 27 Nisan on Friday 1 May
-    EXPECT_EQ(may1981.grid.cells[4].hodaa, "ניסן\nיום השואה והגבורה");
-    EXPECT_EQ(may1981.grid.cells[4].dhColor, Color('M'));
-  }
-  {
-    const WindowModel& april1916 = browser.Show(4, 1916);  // 27 Nisan on Sunday 30 April
-    EXPECT_EQ(april1916.grid.cells[36].hodaa, "");
-    EXPECT_EQ(april1916.grid.cells[36].dhColor, Color('M'));
-    const WindowModel& may1916 = browser.Show(5, 1916);
-    EXPECT_EQ(may1916.grid.cells[CellIndexOf(may1916, 1)].hodaa, "ניסן");
-    EXPECT_EQ(may1916.grid.cells[CellIndexOf(may1916, 1)].dhColor, kWhite);
-  }
-  {
-    const WindowModel& april1990 = browser.Show(4, 1990);  // 5 Iyar on Monday 30 April
-    EXPECT_EQ(april1990.grid.cells[CellIndexOf(april1990, 30)].hodaa,
-              "אייר\nיום הזכרון לחללי מערכות ישראל");
-    EXPECT_EQ(april1990.grid.cells[30].hodaa, "");
-    EXPECT_EQ(april1990.grid.cells[30].dColor, Color('S'));
-    EXPECT_EQ(april1990.grid.cells[30].dhColor, Color('S'));
-    EXPECT_EQ(april1990.grid.cells[30].hodaaColor, Color('S'));
-    const WindowModel& may1990 = browser.Show(5, 1990);
-    EXPECT_EQ(may1990.grid.cells[CellIndexOf(may1990, 1)].hodaa, "אייר");
-    EXPECT_EQ(may1990.grid.cells[CellIndexOf(may1990, 1)].dColor, kWhite);
+  const struct {
+    int m, y;
+    std::vector<int> cells;
+  } blanks[] = {{5, 1998, {3, 4}}, {5, 1981, {4}}, {4, 1916, {36}}, {4, 1990, {30}}};
+  for (const auto& [m, y, cells] : blanks) {
+    const WindowModel& model = browser.Show(m, y);
+    for (int i : cells) {
+      const Cell& c = model.grid.cells[i];
+      EXPECT_TRUE(c.d.empty()) << m << "/" << y << " cell " << i;
+      EXPECT_EQ(c.hodaa, "") << m << "/" << y << " cell " << i;
+      EXPECT_TRUE(c.dColor == kWhite && c.dhColor == kWhite && c.hodaaColor == kWhite)
+          << m << "/" << y << " cell " << i;
+    }
   }
 }
 
@@ -245,14 +243,16 @@ TEST(Annotation, ShavuotToErevRoshHashanah) {
   for (const CellCase& c : cases) ExpectCell(c);
 }
 
-TEST(Annotation, TodayTintWinsOverEveryColourButLaterMarks) {
+TEST(Annotation, TodayTintWinsOverEveryColour) {
   // A festival on a Saturday: the tint on all three, the bold note stays.
   ExpectCell({2006, 2006, 9, 23, "א", "תשרי\nא' ראש השנה", true, "TTT"}, Ymd(2006, 9, 23));
   ExpectCell({2006, 2006, 12, 16, "כה", "כסלו\nא חנוכה\nנר שני", false, "TTT"}, Ymd(2006, 12, 16));
-  // A memorial mark written back into today recolours dh only; an independence mark all three.
-  ExpectCell({2005, 2006, 5, 2, "ד", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "TMT"},
+  // A moved national day that is today gets the tint too, like any other marked cell.
+  ExpectCell({2005, 2006, 5, 2, "ד", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "TTT"},
              Ymd(2006, 5, 2));
-  ExpectCell({2011, 2012, 4, 26, "ד", "אייר\nיום העצמאות", false, "SSS"}, Ymd(2012, 4, 26));
+  ExpectCell({2011, 2012, 4, 26, "ד", "אייר\nיום העצמאות", false, "TTT"}, Ymd(2012, 4, 26));
+  ExpectCell({2024, 2025, 4, 30, "ב", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "TTT"},
+             Ymd(2025, 4, 30));
   // Another month or year with the same day number is not today.
   ExpectCell({2006, 2006, 10, 16, "כד", "תשרי", false, "WWW"}, Ymd(2006, 11, 16));
   ExpectCell({2006, 2006, 10, 16, "כד", "תשרי", false, "WWW"}, Ymd(2007, 10, 16));

@@ -106,5 +106,74 @@ TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
   }
 }
 
+// The national days, moved off weekends by their weekday, each on its own dated cell in
+// every year, whichever grid the moved day falls in; no other cell carries them.
+TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
+  const std::string kHolocaust = "ניסן\nיום השואה והגבורה", kIndependence = "אייר\nיום העצמאות",
+                    kMemorial = "אייר\nיום הזכרון לחללי מערכות ישראל";
+  enum { kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
+  std::map<Date, std::string> expected;
+  for (int hy = 5362; hy <= 5991; ++hy) {
+    // 27 Nisan: a Friday goes back to Thursday, a Sunday on to Monday, a Saturday is dropped.
+    const Date nisan27 = testing::OracleGregorian(27, 7, hy);
+    switch (DayOfWeek(nisan27)) {
+      case kSaturday:
+        break;
+      case kFriday:
+        expected[AddDays(-1, nisan27)] = kHolocaust;
+        break;
+      case kSunday:
+        expected[AddDays(1, nisan27)] = kHolocaust;
+        break;
+      default:
+        expected[nisan27] = kHolocaust;
+    }
+    // 5 Iyar: Friday and Saturday go back to Thursday, Monday on to Tuesday; Memorial Day
+    // is the day before.
+    const Date iyar5 = testing::OracleGregorian(5, 8, hy);
+    const int back = DayOfWeek(iyar5) == kFriday     ? -1
+                     : DayOfWeek(iyar5) == kSaturday ? -2
+                     : DayOfWeek(iyar5) == kMonday   ? 1
+                                                     : 0;
+    expected[AddDays(back, iyar5)] = kIndependence;
+    expected[AddDays(back - 1, iyar5)] = kMemorial;
+  }
+  const CalendarState s;
+  std::map<Date, std::string> found;
+  ForEveryDatedCell([&](Date date, const Cell& c) {
+    if (c.hodaa != kHolocaust && c.hodaa != kIndependence && c.hodaa != kMemorial) return;
+    found[date] = c.hodaa;
+    if (c.hodaa == kIndependence) {
+      EXPECT_TRUE(c.dColor == s.ShabbatColor && c.dhColor == s.ShabbatColor &&
+                  c.hodaaColor == s.ShabbatColor)
+          << DateText(date);
+    } else {
+      EXPECT_EQ(c.dhColor, s.MourningColor) << DateText(date);
+    }
+  });
+  EXPECT_EQ(found.size(), expected.size());
+  for (const auto& [date, note] : expected) {
+    const auto it = found.find(date);
+    EXPECT_TRUE(it != found.end() && it->second == note) << DateText(date) << " " << note;
+  }
+}
+
+// A cell outside the month shown gets no note and keeps its white, in every grid.
+TEST_F(Sweep, BlankCellsStayBlankAndWhite) {
+  MonthBrowser browser(sys_days(year(1500) / 1 / 1));
+  for (int y = 1601; y <= 2231; ++y)
+    for (int m = 1; m <= 12; ++m) {
+      if (!InSpan(m, y)) continue;
+      const WindowModel& model = browser.Show(m, y);
+      for (int i = 0; i < kCells; ++i) {
+        const Cell& c = model.grid.cells[i];
+        if (!c.d.empty()) continue;
+        ASSERT_TRUE(c.hodaa.empty() && c.dh.empty() && c.dColor == kWhite && c.dhColor == kWhite &&
+                    c.hodaaColor == kWhite)
+            << m << "/" << y << " cell " << i << " " << c.hodaa;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace luach

@@ -1,10 +1,22 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
+
+#include "core/version.h"
+#include "export/month_span.h"
+#include "export/text_writer.h"
 
 namespace luach {
 namespace {
@@ -16,11 +28,67 @@ struct CliRun {
   std::string out, err;
 };
 
-CliRun Cli(std::vector<std::string> args) {
+CliRun Cli(std::vector<std::string> args, Terminal terminal = {}) {
   std::ostringstream out, err;
-  const int code = RunCli(args, out, err, FixedClock(sys_days(year(2006) / 11 / 30)));
+  const int code = RunCli(args, out, err, FixedClock(sys_days(year(2006) / 11 / 30)), terminal);
   return {code, out.str(), err.str()};
 }
+
+// The text without its direction marks (U+200E).
+std::string WithoutMarks(std::string s) {
+  static const std::string kLrm = "\u200e";
+  std::string out;
+  out.reserve(s.size());
+  for (size_t from = 0;;) {
+    const size_t at = s.find(kLrm, from);
+    out.append(s, from, at == std::string::npos ? std::string::npos : at - from);
+    if (at == std::string::npos) return out;
+    from = at + kLrm.size();
+  }
+}
+
+// The text without its SGR sequences (ESC [ digits and semicolons m).
+std::string WithoutColor(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
+      size_t k = i + 2;
+      while (k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || s[k] == ';')) ++k;
+      if (k < s.size() && s[k] == 'm') {
+        i = k;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+#ifndef _WIN32
+// Runs a shell command line; its exit status, stdout and stderr.
+struct ShellRun {
+  int status;
+  std::string out, err;
+};
+ShellRun Shell(const std::string& command) {
+  char dir[] = "/tmp/luach-cli-test-XXXXXX";
+  if (!mkdtemp(dir)) return {-1, "", "mkdtemp"};
+  const std::string out = std::string(dir) + "/out", err = std::string(dir) + "/err";
+  const std::string line = "(" + command + ") >" + out + " 2>" + err;
+  const int status = std::system(line.c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  ShellRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  rmdir(dir);
+  return r;
+}
+
+const std::string kCli = LUACH_CLI;
+#endif
 
 TEST(LuachCli, Refusals) {
   const std::vector<std::vector<std::string>> cases = {
@@ -48,6 +116,21 @@ TEST(LuachCli, Refusals) {
       {"--in-force", "1600", "11", "2006"},
       {"--in-force", "2006", "2006"},
       {"--json", "--json", "--bogus"},
+      {"--json", "--ics"},
+      {"--ics", "-j"},
+      {"--color=pink"},
+      {"--color"},
+      {"--color="},
+      {"--years"},
+      {"--years="},
+      {"--visual=yes"},
+      {"--json=1"},
+      {"-x"},
+      {"-"},
+      {"--", "--json"},
+      {"--", "-5"},
+      {"\x1b[2J"},
+      {"--today=\n"},
       {"2006.5"},
       {"1e3"},
       {"99999999999999999999"},
@@ -60,8 +143,308 @@ TEST(LuachCli, Refusals) {
     EXPECT_EQ(r.out, "") << joined;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined;
     EXPECT_EQ(r.err.rfind("luach-cli: ", 0), 0u) << joined;
+    // Nothing that a terminal would act on: no control character but the final line feed.
+    for (size_t k = 0; k + 1 < r.err.size(); ++k)
+      EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
   }
 }
+
+TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\x1b[2J", "luach-cli: unknown argument '\\x1b[2J'\n"},
+      {"a\nb", "luach-cli: unknown argument 'a\\nb'\n"},
+      {"tab\there\r", "luach-cli: unknown argument 'tab\\there\\r'\n"},
+      {"\x7f\x01", "luach-cli: unknown argument '\\x7f\\x01'\n"},
+      {"\xff\xc3", "luach-cli: unknown argument '\\xff\\xc3'\n"},  // not UTF-8
+      {"\xc2\x9b"
+       "31m",
+       "luach-cli: unknown argument '\\u009b31m'\n"},  // C1 CSI
+      {"\u202e"
+       "abc",
+       "luach-cli: unknown argument '\\u202eabc'\n"},  // BiDi override
+      {"שלום", "luach-cli: unknown argument 'שלום'\n"},
+      {"--today=1/1/\x1b", "luach-cli: --today needs a date D/M/YYYY, not '1/1/\\x1b'\n"},
+      {"--years=\n", "luach-cli: --years needs a whole number, not '\\n'\n"},
+      {"--bogus\n", "luach-cli: unknown option '--bogus\\n'\n"},
+      {"-jx", "luach-cli: unknown option '-x'\n"},
+      {"--v", "luach-cli: ambiguous option '--v'\n"},
+      {"--v=1", "luach-cli: ambiguous option '--v=1'\n"},
+      {"-\x1b", "luach-cli: unknown option '-\\x1b'\n"},
+      {"--json=1", "luach-cli: --json takes no value\n"},
+      {"--years", "luach-cli: --years needs a value\n"},
+      {"-y", "luach-cli: --years needs a value\n"},
+      {std::string(45, 'x'), "luach-cli: unknown argument '" + std::string(40, 'x') + "…'\n"},
+      {std::string(40, 'y'), "luach-cli: unknown argument '" + std::string(40, 'y') + "'\n"},
+      {std::string(30, 'z') + std::string(20, '\n'), "luach-cli: unknown argument '" +
+                                                         std::string(30, 'z') +
+                                                         [] {
+                                                           std::string s;
+                                                           for (int i = 0; i < 10; ++i) s += "\\n";
+                                                           return s;
+                                                         }() +
+                                                         "…'\n"},
+  };
+  for (const auto& [arg, message] : cases) {
+    const CliRun r = Cli({arg});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, message);
+  }
+  // A 100 KB argument still gives a short line.
+  const CliRun big = Cli({std::string(100000, '\x1b')});
+  EXPECT_EQ(big.code, 2);
+  EXPECT_LT(big.err.size(), 250u);
+}
+
+TEST(LuachCli, HelpAndVersion) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-h"}, {"--help"}, {"11", "2006", "--help"}, {"--json", "-h"}}) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("Usage: luach-cli [OPTION]... [[MONTH] YEAR]\n", 0), 0u);
+    for (const char* option : {"--json", "--ics", "--years", "--in-force", "--today", "--color",
+                               "--visual", "--help", "--version"})
+      EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  }
+  // The project version: digits and dots, such as 1.04.
+  const std::string version = kVersion;
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+  EXPECT_NE(version.find('.'), std::string::npos) << version;
+  for (const char* flag : {"-V", "--version"}) {
+    const CliRun r = Cli({flag});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string("luach-cli ") + kVersion + "\n");
+  }
+}
+
+TEST(LuachCli, OptionForms) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> same = {
+      {{"--years=2", "2006", "--json"}, {"--json", "--years", "2", "2006"}},
+      {{"-y", "2", "2006", "-j"}, {"2006", "--years", "2", "--json"}},
+      {{"-y2", "2006"}, {"2006", "--years", "2"}},
+      {{"--today=1/5/2025", "5", "2025"}, {"5", "--today", "1/5/2025", "2025"}},
+      {{"--in-force=2018", "9", "2019", "--json"}, {"--json", "--in-force", "2018", "9", "2019"}},
+      {{"--", "11", "2006"}, {"11", "2006"}},
+      {{"--json", "--", "11", "2006"}, {"11", "--json", "2006"}},
+      {{"--color=never", "11", "2006"}, {"11", "2006"}},
+#ifdef LUACH_HAVE_LIBICAL
+      {{"--ics", "-i", "11", "2006"}, {"--ics", "11", "2006"}},
+#endif
+  };
+  for (const auto& [a, b] : same) {
+    const CliRun ra = Cli(a), rb = Cli(b);
+    EXPECT_EQ(ra.code, 0) << ra.err;
+    EXPECT_EQ(ra.out, rb.out) << a[0];
+    EXPECT_FALSE(ra.out.empty());
+  }
+}
+
+// A stream buffer that takes `room` bytes and then fails as a full disk (or a reader
+// that has gone) would.
+class FailingBuf : public std::streambuf {
+ public:
+  FailingBuf(size_t room, int error) : room_(room), error_(error) {}
+  std::string taken;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const size_t take = std::min(room_, static_cast<size_t>(n));
+    taken.append(s, take);
+    room_ -= take;
+    if (take < static_cast<size_t>(n)) {
+      errno = error_;
+      return static_cast<std::streamsize>(take);
+    }
+    return n;
+  }
+
+ private:
+  size_t room_;
+  int error_;
+};
+
+TEST(LuachCli, WriteErrorsThroughTheStream) {
+  const std::vector<std::vector<std::string>> requests = {{"1601", "--years", "631"},
+                                                          {"--json", "2006"},
+#ifdef LUACH_HAVE_LIBICAL
+                                                          {"--ics", "2006", "--years", "3"},
+#endif
+                                                          {"--help"},
+                                                          {"--version"},
+                                                          {"11", "2006", "--color=always"}};
+  for (const auto& args : requests)
+    for (size_t room : {0, 1, 100, 5000, 100000}) {
+      FailingBuf buf(room, ENOSPC);
+      std::ostream out(&buf);
+      std::ostringstream err;
+      const int code = RunCli(args, out, err, FixedClock(sys_days(year(2006) / 11 / 30)));
+      std::ostringstream whole, ignored;
+      RunCli(args, whole, ignored, FixedClock(sys_days(year(2006) / 11 / 30)));
+      if (room >= whole.str().size()) {
+        EXPECT_EQ(code, 0);
+        continue;
+      }
+      EXPECT_EQ(code, 1) << args[0] << " " << room;
+      EXPECT_EQ(err.str(), "luach-cli: could not write the output: No space left on device\n");
+    }
+  // A reader that has gone: quiet.
+  FailingBuf gone(10, EPIPE);
+  std::ostream out(&gone);
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({{"2006"}}, out, err, FixedClock(sys_days(year(2006) / 11 / 30))), 1);
+  EXPECT_EQ(err.str(), "");
+}
+
+#ifndef _WIN32  // a POSIX shell, /dev/full and SIGPIPE
+TEST(LuachCli, WriteErrorsOfTheProgram) {
+  for (const std::string args :
+       {"1601 --years 631", "--json 2006", "--ics 2006", "--help", "--version", "11 2006"}) {
+    const ShellRun full = Shell(kCli + " " + args + " >/dev/full");
+    EXPECT_EQ(full.status, 1) << args;
+    EXPECT_EQ(full.err, "luach-cli: could not write the output: No space left on device\n");
+    const ShellRun closed = Shell(kCli + " " + args + " >&-");
+    EXPECT_EQ(closed.status, 1) << args;
+    EXPECT_EQ(closed.err, "luach-cli: could not write the output: Bad file descriptor\n");
+  }
+  // A reader that goes away ends the program quietly, whether SIGPIPE ends it or, where
+  // the signal is ignored, the EPIPE of the write.
+  const ShellRun head = Shell(kCli + " 1601 --years 631 | head -1");
+  EXPECT_EQ(head.err, "");
+  EXPECT_EQ(head.out, Shell(kCli + " 1601").out.substr(0, head.out.size()));
+  for (const std::string args :
+       {"1601 --years 631", "--json 1601 --years 631", "--ics 1601 --years 631"}) {
+    const ShellRun ignored = Shell("trap '' PIPE; { " + kCli + " " + args +
+                                   "; echo \"status $?\" >&2; } | head -c 10 >/dev/null");
+    EXPECT_EQ(ignored.err, "status 1\n") << args;
+  }
+}
+
+#endif
+
+TEST(LuachCli, Color) {
+  const std::vector<std::string> month = {"11", "2006", "--today", "30/11/2006"};
+  auto with = [&](std::vector<std::string> extra, Terminal t = {}) {
+    std::vector<std::string> args = month;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Cli(args, t);
+  };
+  const std::string plain = with({"--color=never"}).out;
+  EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+  const std::string colored = with({"--color=always"}).out;
+  // Saturday 4 November: the window's Saturday colour behind black text.
+  EXPECT_NE(colored.find("\x1b[38;2;0;0;0;48;2;255;200;200m  4\x1b[0m"), std::string::npos);
+  // Today, 30 November: the today tint, in reverse video.
+  EXPECT_NE(colored.find("\x1b[38;2;0;0;0;48;2;168;255;255;7m 30\x1b[0m"), std::string::npos);
+  // The bold Rosh Chodesh note on Wednesday 22 November.
+  EXPECT_NE(colored.find("22/11/2006 \x1b[1m"), std::string::npos);
+  EXPECT_EQ(WithoutColor(colored), plain);
+  // auto: only on a terminal, and not while NO_COLOR is set.
+  EXPECT_EQ(with({}, {.isTty = true}).out, colored);
+  EXPECT_EQ(with({"--color=auto"}, {.isTty = true}).out, colored);
+  EXPECT_EQ(with({}, {.isTty = true, .noColor = true}).out, plain);
+  EXPECT_EQ(with({}, {.isTty = false}).out, plain);
+  EXPECT_EQ(with({"--color=always"}, {.isTty = false, .noColor = true}).out, colored);
+  EXPECT_EQ(with({"--color=never"}, {.isTty = true}).out, plain);
+  // The machine formats carry no colour.
+  EXPECT_EQ(with({"--json", "--color=always"}).out, with({"--json"}).out);
+  EXPECT_EQ(with({"--ics", "--color=always"}).out, with({"--ics"}).out);
+#ifndef _WIN32
+  // The program: NO_COLOR and a pipe both mean no colour; always wins over NO_COLOR.
+  EXPECT_EQ(Shell(kCli + " 11 2006 --today 30/11/2006 | cat").out, plain);
+  EXPECT_EQ(Shell("NO_COLOR=1 " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
+            colored);
+#endif
+}
+
+// The whole span, with the marks taken out, is the text the writer gives in its plain
+// style: the marks are all that the terminal handling adds.
+TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
+  const CliRun r = Cli({"1601", "--years", "631", "--today", "15/3/2007"});
+  ASSERT_EQ(r.code, 0);
+  TextBuffer plain;
+  const TextStyle style;
+  TextWriter writer(style);
+  ForEachMonth(FixedToday(),
+               [&](const WindowModel& m, int) { writer.Write(m, Split(FixedToday()), plain); });
+  EXPECT_EQ(WithoutMarks(r.out), std::string(plain.data(), plain.size()));
+  // Every line that holds text starts with a mark.
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) {
+      ASSERT_EQ(line.rfind("\u200e", 0), 0u) << line;
+    }
+  }
+}
+
+#if !defined(_WIN32) && defined(LUACH_HAVE_FRIBIDI)
+// What a terminal that applies the BiDi algorithm shows (fribidi) of the default output
+// is exactly the --visual output; and in that the week rows keep their columns.
+TEST(LuachCli, BidiTerminalShowsTheColumnsInOrder) {
+  const std::string run = kCli + " 1601 --years 631 --today 15/3/2007";
+  const ShellRun shown = Shell(run + " | fribidi --nopad --nobreak --clean");
+  const ShellRun visual = Shell(run + " --visual");
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  ASSERT_EQ(visual.status, 0);
+  EXPECT_EQ(shown.out.size(), visual.out.size());
+  EXPECT_TRUE(shown.out == visual.out);
+  EXPECT_EQ(visual.out.find("\u200e"), std::string::npos);
+
+  // November 2006 from the model: day numbers left to right, each Hebrew day with its
+  // letters in visual order, the first letter on the right.
+  const auto j = nlohmann::json::parse(Cli({"--json", "11", "2006"}).out);
+  auto reversed = [](const std::string& dh) {
+    std::vector<std::string> letters;
+    for (size_t i = 0; i < dh.size(); i += 2) letters.push_back(dh.substr(i, 2));
+    std::string r;
+    for (auto it = letters.rbegin(); it != letters.rend(); ++it) r += *it;
+    return r;
+  };
+  std::string rows;
+  for (int row = 0; row < 6; ++row) {
+    std::string line;
+    bool dated = false;
+    for (int col = 0; col < 7; ++col) {
+      const auto& c = j["cells"][row * 7 + col];
+      const std::string d = c["day"], dh = c["hebrew_day"];
+      dated |= !d.empty();
+      line += std::string(3 - d.size(), ' ') + d + " " + std::string(3 - dh.size() / 2, ' ') +
+              reversed(dh) + " ";
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (dated) rows += line + "\n";
+  }
+  const ShellRun month = Shell(kCli + " 11 2006 | fribidi --nopad --nobreak --clean");
+  EXPECT_NE(month.out.find(rows), std::string::npos) << month.out;
+  EXPECT_NE(Cli({"11", "2006", "--visual"}).out.find(rows), std::string::npos);
+  // Without the marks the same terminal reverses the rows: the check above has teeth.
+  const ShellRun unmarked =
+      Shell(kCli + " 11 2006 | sed 's/\xe2\x80\x8e//g' | fribidi --nopad --nobreak --clean");
+  EXPECT_EQ(unmarked.out.find(rows), std::string::npos);
+}
+
+#endif
+
+#ifdef LUACH_HAVE_LIBICAL
+TEST(LuachCli, IcsIsReproducible) {
+  const CliRun a = Cli({"--ics", "2025", "--today", "15/3/2007"});
+  ASSERT_EQ(a.code, 0) << a.err;
+  EXPECT_EQ(a.out, Cli({"2025", "--ics", "--today=15/3/2007"}).out);
+  EXPECT_EQ(a.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_NE(a.out.find("DTSTAMP:20070315T000000Z\r\n"), std::string::npos);
+  EXPECT_EQ(a.out.substr(a.out.size() - 15), "END:VCALENDAR\r\n");
+  // Without --today the stamp is the clock's.
+  EXPECT_NE(Cli({"--ics", "2025"}).out.find("DTSTAMP:20061130T000000Z\r\n"), std::string::npos);
+}
+
+#endif
 
 TEST(LuachCli, JsonOfNovember2006) {
   const CliRun r = Cli({"--json", "11", "2006", "--today", "30/11/2006"});
@@ -82,10 +465,12 @@ TEST(LuachCli, JsonOfNovember2006) {
   EXPECT_EQ(j["prev_month_visible"], true);
   ASSERT_EQ(j["cells"].size(), 42u);
   const auto& blank = j["cells"][0];
-  EXPECT_EQ(blank, nlohmann::json::parse(R"({"day":"","hebrew_day":"","note":"","bold":false,
+  EXPECT_EQ(blank,
+            nlohmann::json::parse(R"({"date":"","day":"","hebrew_day":"","note":"","bold":false,
       "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff"})"));
   const auto& first = j["cells"][3];  // Wednesday 1 November, 10 Heshvan
   EXPECT_EQ(first["day"], "1");
+  EXPECT_EQ(first["date"], "2006-11-01");
   EXPECT_EQ(first["hebrew_day"], "י");
   EXPECT_EQ(first["note"], "חשון");
   const auto& roshChodesh = j["cells"][24];  // Wednesday 22 November, 1 Kislev
@@ -109,7 +494,8 @@ TEST(LuachCli, JsonOfNovember2006) {
 }
 
 TEST(LuachCli, NotesInText) {
-  const CliRun r = Cli({"10", "2006", "--today", "1/1/2000"});
+  CliRun r = Cli({"10", "2006", "--today", "1/1/2000"});
+  r.out = WithoutMarks(r.out);
   ASSERT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("13/10/2006 תשרי · חול המועד · הושענה רבא\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("23/10/2006  ר'ח חשון\n"), std::string::npos);
@@ -144,6 +530,7 @@ TEST(LuachCli, InForceYear) {
   EXPECT_EQ(old["next_month_visible"], false);
 }
 
+#ifndef _WIN32  // POSIX shell and exit status; the Windows program is run by make test-windows
 TEST(LuachCli, TheProgramItself) {
   const std::string cmd = std::string(LUACH_CLI) + " 13 2006 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
@@ -153,6 +540,7 @@ TEST(LuachCli, TheProgramItself) {
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
+#endif
 
 }  // namespace
 }  // namespace luach

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#ifdef LUACH_HAVE_LIBHDATE
 #include "support/hdate_oracle.h"
+#endif
 #include "view/window_model.h"
 
 namespace luach {
 namespace {
 
 using namespace std::chrono;
+#ifdef LUACH_HAVE_LIBHDATE
 using testing::OracleHebrewDate;
+#endif
 
 Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
@@ -51,6 +55,7 @@ TEST(HebrewYearOf, WorkedExamples) {
   }
 }
 
+#ifdef LUACH_HAVE_LIBHDATE
 // Every supported year against libhdate: Pesach is 15 Nisan, Rosh Hashanah is 1 Tishrei
 // of the year after, the length is the oracle's and one of the six.
 TEST(HebrewYearOf, SweepAgainstLibhdate) {
@@ -78,6 +83,7 @@ TEST(HebrewYearOf, SweepAgainstLibhdate) {
     ASSERT_LE(h.roshHashanah, Ymd(y, 10, 6)) << y;
   }
 }
+#endif
 
 // The year computation as the window runs it, header texts included.
 class YearComputation : public ::testing::Test {

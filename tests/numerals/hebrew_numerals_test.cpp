@@ -1,7 +1,9 @@
 #include "numerals/hebrew_numerals.h"
 
 #include <gtest/gtest.h>
+#ifdef LUACH_HAVE_LIBHDATE
 #include <hdate.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 namespace luach {
 namespace {
 
+#ifdef LUACH_HAVE_LIBHDATE
 // libhdate's numeral without its geresh or gershayim marks.
 std::string OracleNumeral(int n) {
   char* s = hdate_string(HDATE_STRING_INT, n, 0, 1);
@@ -19,6 +22,7 @@ std::string OracleNumeral(int n) {
   std::free(s);
   return text;
 }
+#endif
 
 TEST(toHebAB, Table) {
   struct Case {
@@ -60,9 +64,11 @@ TEST(toHebAB, Table) {
   EXPECT_EQ(toHebAB(std::nan("")), "");
 }
 
+#ifdef LUACH_HAVE_LIBHDATE
 TEST(toHebAB, AgreesWithLibhdateFrom1To30) {
   for (int n = 1; n <= 30; ++n) EXPECT_EQ(toHebAB(n), OracleNumeral(n)) << n;
 }
+#endif
 
 TEST(AB_Meot, WorkedExamples) {
   struct Case {
@@ -77,10 +83,12 @@ TEST(AB_Meot, WorkedExamples) {
   for (const Case& c : cases) EXPECT_EQ(AB_Meot(c.year), c.text) << c.year;
 }
 
+#ifdef LUACH_HAVE_LIBHDATE
 // Every year the window shows, against libhdate's numerals.
 TEST(AB_Meot, SweepAgainstLibhdate) {
   for (int y = 5362; y <= 5991; ++y) ASSERT_EQ(AB_Meot(y), OracleNumeral(y)) << y;
 }
+#endif
 
 }  // namespace
 }  // namespace luach

@@ -1,0 +1,153 @@
+#include "export/json_writer.h"
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "annotate/grid.h"
+#include "core/text_number.h"
+
+namespace luach {
+
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void String(Writer& w, std::string_view s) {
+  w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+}
+
+void Key(Writer& w, std::string_view k) {
+  w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+}
+
+void Color(Writer& w, Rgb c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const char text[7] = {
+      '#',           kHex[c.r >> 4], kHex[c.r & 15], kHex[c.g >> 4], kHex[c.g & 15], kHex[c.b >> 4],
+      kHex[c.b & 15]};
+  w.String(text, 7);
+}
+
+std::uint64_t Bits(Rgb c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b; }
+
+}  // namespace
+
+template <typename WriteIt>
+std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
+  const auto mix = [](std::uint64_t x) { return x * 0x9E3779B97F4A7C15u; };
+  const std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(key.a) ^
+                              mix(reinterpret_cast<std::uintptr_t>(key.b) ^ mix(key.n + key.part)));
+  size_t slot = (h >> 40) & (parts_.size() - 1);
+  Entry* free = nullptr;
+  for (int probe = 0; probe < 16; ++probe, slot = (slot + 1) & (parts_.size() - 1)) {
+    Entry& e = parts_[slot];
+    if (e.used && e.key == key) return e.json;
+    if (!e.used) {
+      free = &e;
+      break;
+    }
+  }
+  // RapidJSON writes the part as an object of its own: its members are the part.
+  cellBuffer_.Clear();
+  cellWriter_.Reset(cellBuffer_);
+  cellWriter_.StartObject();
+  write(cellWriter_);
+  cellWriter_.EndObject();
+  const std::string_view members(cellBuffer_.GetString() + 1, cellBuffer_.GetSize() - 2);
+  std::string& json = free ? free->json : scratch_;  // a crowded table: write it afresh
+  if (free) *free = {key, true, {}};
+  json.assign(members);
+  return json;
+}
+
+std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
+  buffer_.Clear();
+  writer_.Reset(buffer_);
+  Writer& w = writer_;
+  const Grid& g = m.grid;
+  w.StartObject();
+  Key(w, "month");
+  w.Int(m.state.CurMonth);
+  Key(w, "year");
+  w.Int(m.state.CurYear);
+  Key(w, "in_force");
+  w.Int(inForce);
+  Key(w, "header");
+  w.StartObject();
+  Key(w, "month_and_year");
+  String(w, m.Text1);
+  Key(w, "hebrew_year");
+  String(w, m.Text4);
+  Key(w, "pesach");
+  String(w, m.txtPesach);
+  Key(w, "rosh_hashanah");
+  String(w, m.txtT);
+  Key(w, "year_length");
+  String(w, m.Text3);
+  Key(w, "year_type");
+  String(w, g.Text5);
+  Key(w, "year_type_word");
+  String(w, g.Label3_1);
+  w.EndObject();
+  Key(w, "next_month_visible");
+  w.Bool(g.Command3Visible);
+  Key(w, "prev_month_visible");
+  w.Bool(g.Command4Visible);
+  Key(w, "cells");
+  w.StartArray();
+  // "date" first: an ISO date (digits and hyphens, nothing to escape) or "".
+  char prefix[32];
+  const auto end = fmt::format_to(prefix, FMT_COMPILE("{{\"date\":\"{:04}-{:02}-00\","),
+                                  m.state.CurYear, m.state.CurMonth);
+  const size_t prefixSize = static_cast<size_t>(end - prefix);
+  // The cells go straight into the writer's buffer, between its brackets: RawValue
+  // would copy them byte by byte.
+  auto put = [&](std::string_view text) {
+    std::memcpy(buffer_.Push(text.size()), text.data(), text.size());
+  };
+  for (int i = 0; i < kCells; ++i) {
+    const Cell& c = g.cells[i];
+    if (i > 0) put(",");
+    if (c.d.empty()) {
+      put("{\"date\":\"\",");
+    } else {
+      const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
+      prefix[prefixSize - 4] = static_cast<char>('0' + day / 10 % 10);
+      prefix[prefixSize - 3] = static_cast<char>('0' + day % 10);
+      put({prefix, prefixSize});
+    }
+    put(Part({c.d.data(), c.dh.data(), c.d.size() << 32 | c.dh.size(), 0}, [&](Writer& p) {
+      Key(p, "day");
+      String(p, c.d);
+      Key(p, "hebrew_day");
+      String(p, c.dh);
+    }));
+    put(",");
+    put(Part({c.hodaa.data(), nullptr, c.hodaa.size() << 1 | (c.bold ? 1 : 0), 1}, [&](Writer& p) {
+      Key(p, "note");
+      String(p, c.hodaa);
+      Key(p, "bold");
+      p.Bool(c.bold);
+    }));
+    put(",");
+    put(Part(
+        {nullptr, nullptr, Bits(c.dColor) << 48 | Bits(c.dhColor) << 24 | Bits(c.hodaaColor), 2},
+        [&](Writer& p) {
+          Key(p, "day_color");
+          Color(p, c.dColor);
+          Key(p, "hebrew_day_color");
+          Color(p, c.dhColor);
+          Key(p, "note_color");
+          Color(p, c.hodaaColor);
+        }));
+    put("}");
+  }
+  w.EndArray(kCells);
+  w.EndObject();
+  return {buffer_.GetString(), buffer_.GetSize()};
+}
+
+}  // namespace luach

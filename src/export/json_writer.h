@@ -1,0 +1,46 @@
+#pragma once
+// The month as one line of JSON: the header, the month buttons and the 42 cells.
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "view/window_model.h"
+
+namespace luach {
+
+// Writes one month after another into a buffer it keeps, so a long run allocates once.
+class JsonWriter {
+ public:
+  // The month `m`, computed against the Hebrew year of `inForce`, as one line of JSON.
+  // The text stays valid until the next call.
+  std::string_view Write(const WindowModel& m, int inForce);
+
+ private:
+  // A cell is its date and three parts, each written once by RapidJSON and then copied:
+  // the day texts, the note with its bold flag, and the colours. The texts of a cell
+  // live as long as the program, so their addresses name them.
+  struct PartKey {
+    const void* a = nullptr;
+    const void* b = nullptr;
+    std::uint64_t n = 0;
+    int part = 0;  // 0 the days, 1 the note, 2 the colours
+    friend bool operator==(const PartKey&, const PartKey&) = default;
+  };
+  struct Entry {
+    PartKey key;
+    bool used = false;
+    std::string json;
+  };
+  template <typename WriteIt>
+  std::string_view Part(const PartKey& key, WriteIt write);
+
+  rapidjson::StringBuffer buffer_, cellBuffer_;
+  rapidjson::Writer<rapidjson::StringBuffer> writer_, cellWriter_;
+  std::array<Entry, 1 << 12> parts_;
+  std::string scratch_;
+};
+
+}  // namespace luach

@@ -1,0 +1,94 @@
+#pragma once
+// The month as plain text: the header, one line per dated week and one line per note.
+// A style decides how the Hebrew texts and the cell colours reach the terminal.
+#include <fmt/format.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calendar_state.h"
+#include "core/date.h"
+#include "view/window_model.h"
+
+namespace luach {
+
+using TextBuffer = fmt::memory_buffer;
+
+inline void Append(TextBuffer& out, std::string_view text) {
+  const size_t at = out.size();
+  out.resize(at + text.size());
+  if (!text.empty()) std::memcpy(out.data() + at, text.data(), text.size());
+}
+
+// How the text writer sets what a terminal may show differently. The base class writes
+// the Hebrew as it is, in logical order, without colour.
+class TextStyle {
+ public:
+  virtual ~TextStyle() = default;
+  // At the start of every line that holds text.
+  virtual void LineStart(TextBuffer&) const {}
+  // A Hebrew text (never empty), in logical order.
+  virtual void Hebrew(TextBuffer& out, std::string_view text) const { Append(out, text); }
+  // True when ColorOn may write anything: the writer then sets every cell afresh.
+  virtual bool HasColor() const { return false; }
+  // Opens the colours of a cell's field or note; true when something must close them.
+  virtual bool ColorOn(TextBuffer&, Rgb /*background*/, bool /*bold*/, bool /*today*/) const {
+    return false;
+  }
+  virtual void ColorOff(TextBuffer&) const {}
+};
+
+// Writes months one after another. The cell texts are views of texts that live as long
+// as the program, so what a style makes of one is set once and then copied.
+class TextWriter {
+ public:
+  explicit TextWriter(const TextStyle& style);
+  // Appends the month `m`; `today` picks the cell a style may mark as today.
+  void Write(const WindowModel& m, const DayMonthYear& today, TextBuffer& out);
+
+ private:
+  // A field of `width` characters holding `text` to the right, as the style sets it.
+  std::string Field(std::string_view text, size_t width, bool hebrew) const;
+  // The set text of a note, its lines joined by " · ".
+  std::string Note(std::string_view note) const;
+  // The set form of a text of program lifetime, found by its address.
+  struct Entry {
+    const char* data = nullptr;
+    size_t size = 0;
+    std::string set;
+  };
+  template <size_t N, typename Make>
+  std::string_view Cached(std::array<Entry, N>& cache, std::string_view text, size_t tag,
+                          Make make);
+
+  const TextStyle& style_;
+  std::string weekdays_;              // the line of weekday letters
+  std::array<std::string, 32> days_;  // the Gregorian day fields, "  1" to " 31"
+  std::array<Entry, 1024> notes_;     // the notes
+  // A cell's two fields as one text, for each Hebrew day (by its address) and day
+  // number: short texts in fixed slots, copied whole, ending in the cell's blank.
+  struct Pair {
+    std::uint8_t size = 0;  // 0: not set yet
+    char text[31];
+  };
+  struct HebrewDay {
+    const char* data = nullptr;
+    size_t size = 0;
+    int index = -1;
+  };
+  const Pair* PairOf(std::string_view dh, int day);
+  std::array<HebrewDay, 128> hebrewDays_;
+  std::vector<std::array<Pair, 32>> pairs_;
+  std::string scratch_;
+};
+
+// Appends one month in the plain style: logical order, no colour.
+void WriteText(const WindowModel& m, const DayMonthYear& today, TextBuffer& out);
+
+// True for a note that is only the Hebrew month name of its day.
+bool IsMonthName(std::string_view note);
+
+}  // namespace luach
