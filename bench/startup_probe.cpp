@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/version.h"
 #include "first_frame.h"
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   luach::InstallQtHebrew(app);
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1 window(On30November2006());
   window.Form1_Load();
   if (std::strcmp(mode, "luach") == 0) {

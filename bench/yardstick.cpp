@@ -1,9 +1,11 @@
 // The yardstick of the startup benchmark: a plain Qt window with the same kind of widget
 // tree as the calendar window (labels, frameless text boxes, buttons, frames), the same
-// Hebrew texts, fonts, colours and places, scaled the same way with the window, and Qt's
-// Hebrew translations; but no calendar: every text is fixed (yardstick_month.h).
+// Hebrew texts, fonts, colours and places, scaled the same way with the window, the same
+// window icon and Qt's Hebrew translations; but no calendar: every text is fixed
+// (yardstick_month.h).
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
   const char* sans = "MS Sans Serif";
 
   Window w;
+  w.setWindowIcon(QIcon(QStringLiteral(LUACH_ICON)));
   w.setLayoutDirection(Qt::LeftToRight);
   auto label = [&](QWidget* parent, const QString& text, QRect twips, double points = 8.25,
                    Qt::Alignment align = Qt::AlignLeft) {
