@@ -1,99 +1,100 @@
-// One measured start of a window, for bench/startup-bench:
-//   startup_probe luach   Form1 as the program starts it
-//   startup_probe bare    an empty Qt window of the same size
-//   startup_probe move    month moves against forced repaints of the started window
-// Prints "name value" lines: microseconds from main to the first painted frame, and the
-// peak resident memory in KiB.
-#include <sys/resource.h>
-
+// The calendar window, measured, for bench/startup-bench:
+//   startup_probe luach               starts as the program does, on 30 November 2006, and
+//                                     reports its first painted frame (first_frame.h)
+//   startup_probe move ZOOM [ROUNDS]  month moves from the key press to the repainted frame,
+//                                     against forced repaints of the whole window, at a zoom
+//   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
+//   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
+#include <QSettings>
+#include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <functional>
+#include <vector>
 
+#include "core/version.h"
+#include "first_frame.h"
 #include "view/form1.h"
+#include "view/qt_hebrew.h"
+#include "view/window_settings.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const Clock::time_point kStart = Clock::now();
 
-long Micros(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();
+luach::Form1::Options On30November2006() {
+  using namespace std::chrono;
+  luach::Form1::Options o;
+  o.clock = luach::FixedClock(sys_days(year(2006) / November / day(30)));
+  o.site = luach::SiteFor("", "/usr/share/luach/site");
+  return o;
 }
 
-long PeakKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-// Ends the run once the window's first frame has been painted and flushed.
-class FirstFrame : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] {
-        std::printf("first_frame_us %ld\npeak_kib %ld\n", Micros(kStart, Clock::now()), PeakKiB());
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-
- private:
-  bool seen_ = false;
+struct Spread {
+  double median, low, high;
 };
+Spread Of(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v[v.size() / 10], v[v.size() * 9 / 10]};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "luach";
   QApplication app(argc, argv);
-  FirstFrame firstFrame;
-  std::unique_ptr<QWidget> window;
-  if (std::strcmp(mode, "bare") == 0) {
-    window = std::make_unique<QWidget>();
-    window->setAutoFillBackground(true);
-    QPalette p = window->palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    window->setPalette(p);
-    window->resize(qRound(11655 * window->logicalDpiX() / 1440.0),
-                   qRound(8490 * window->logicalDpiY() / 1440.0));
-  } else {
-    auto form = std::make_unique<luach::Form1>(luach::Form1::Options{});
-    form->Form1_Load();
-    window = std::move(form);
+  luach::InstallQtHebrew(app);
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
+  luach::Form1 window(On30November2006());
+  window.Form1_Load();
+  if (std::strcmp(mode, "luach") == 0) {
+    FirstFrame firstFrame;
+    window.installEventFilter(&firstFrame);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
+    luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+    return app.exec();
   }
-  if (std::strcmp(mode, "move") == 0) {
-    window->show();
-    app.processEvents();
-    auto* next = window->findChild<QPushButton*>("Command3");
-    auto* previous = window->findChild<QPushButton*>("Command4");
-    const int kRounds = argc > 2 ? std::atoi(argv[2]) : 400;
-    auto time = [&](auto step) {
-      const auto t0 = Clock::now();
-      for (int k = 0; k < kRounds; ++k) step(k);
-      return static_cast<double>(Micros(t0, Clock::now())) / kRounds;
-    };
-    for (int k = 0; k < 20; ++k) window->repaint();  // warm up
-    // Back and forth inside the Hebrew year, so both buttons stay shown.
-    const double move = time([&](int k) {
-      (k % 2 ? previous : next)->click();
-      window->repaint();
-    });
-    const double repaint = time([&](int) { window->repaint(); });
-    // The move without its painting: the model and the controls' texts and colours.
-    const double update = time([&](int k) { (k % 2 ? previous : next)->click(); });
-    std::printf("month_move_us %.1f\nrepaint_us %.1f\nupdate_us %.1f\n", move, repaint, update);
+  const double zoom = argc > 2 ? std::atof(argv[2]) : 1.0;
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 400;
+  window.resize(window.DesignSize() * zoom);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  for (int k = 0; k < 20; ++k) window.repaint();  // warm up
+  // Back and forth inside the Hebrew year, so both month buttons stay shown.
+  auto move = [&](int k) {
+    QTest::keyClick(&window, k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
+    QCoreApplication::processEvents();  // the posted update: paint and flush what changed
+  };
+  auto repaint = [&](int) { window.repaint(); };
+  if (std::strcmp(mode, "keys") == 0 || std::strcmp(mode, "repaint") == 0) {
+    for (int k = 0; k < rounds; ++k) (*mode == 'k' ? std::function<void(int)>(move) : repaint)(k);
     return 0;
   }
-  window->installEventFilter(&firstFrame);
-  window->show();
-  return app.exec();
+  std::vector<double> moves, repaints, updates;
+  for (int k = 0; k < rounds; ++k) {
+    auto t0 = Clock::now();
+    QTest::keyClick(&window, k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
+    auto ta = Clock::now();
+    QCoreApplication::processEvents();  // the posted update: paint and flush what changed
+    auto t1 = Clock::now();
+    updates.push_back(std::chrono::duration<double, std::micro>(ta - t0).count());
+    repaint(k);
+    auto t2 = Clock::now();
+    moves.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    repaints.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+  }
+  const Spread m = Of(moves), r = Of(repaints), u = Of(updates);
+  std::printf(
+      "zoom %.2f: month move %.0f us (p10 %.0f, p90 %.0f), forced repaint %.0f us (p10 %.0f, "
+      "p90 %.0f), ratio %.2f\n",
+      zoom, m.median, m.low, m.high, r.median, r.low, r.high, m.median / r.median);
+  std::printf(
+      "  of the move: the key, the model and the controls' texts %.0f us; painting %.0f us\n",
+      u.median, m.median - u.median);
+  return 0;
 }

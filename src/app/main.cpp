@@ -1,12 +1,20 @@
-// The calendar window.
+// The calendar window, and its month as a PDF page without a window (--pdf).
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/version.h"
 #include "view/form1.h"
+#include "view/month_browser.h"
+#include "view/month_page.h"
+#include "view/qt_hebrew.h"
+#include "view/window_settings.h"
 
 namespace {
 
@@ -23,6 +31,38 @@ std::string BundledSiteDir() {
   return QDir(candidates[1]).absolutePath().toStdString();
 }
 
+int Refuse(const QString& message) {
+  std::fprintf(stderr, "luach: %s\n", qPrintable(message));
+  return 2;
+}
+
+// luach --pdf FILE [MONTH YEAR]: the month as luach-cli shows it (today's by default),
+// against the Hebrew year that contains its last day.
+int WritePdf(const QString& file, const QStringList& numbers) {
+  if (file.isEmpty()) return Refuse("--pdf needs a file name");
+  const luach::Date today = luach::SystemNow().date;
+  const luach::DayMonthYear t = luach::Split(today);
+  int month = t.month, year = t.year;
+  if (!numbers.isEmpty()) {
+    if (numbers.size() != 2) return Refuse("give both MONTH and YEAR, or neither");
+    static const QRegularExpression kNumber("^[0-9]{1,4}$");
+    if (!kNumber.match(numbers[0]).hasMatch() || !kNumber.match(numbers[1]).hasMatch())
+      return Refuse("MONTH and YEAR are whole numbers, such as 11 2006");
+    month = numbers[0].toInt();
+    year = numbers[1].toInt();
+    if (month < 1 || month > 12) return Refuse("months run from 1 to 12");
+  }
+  if (!luach::InSpan(month, year)) return Refuse("months run from September 1601 to August 2231");
+  luach::Form1::InstallFonts();
+  luach::MonthBrowser browser(today);
+  if (!luach::WriteMonthPdf(file, browser.Show(month, year),
+                            luach::InksFor(QGuiApplication::palette()))) {
+    std::fprintf(stderr, "luach: cannot write %s\n", qPrintable(file));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,20 +72,59 @@ int main(int argc, char** argv) {
   const bool display =
       std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 #endif
+#ifndef _WIN32
+  // --help, --version and --pdf show no window: they need no display, and use none unless
+  // a platform is named.
+  bool windowless = !display;
+  for (int i = 1; i < argc; ++i)
+    for (const char* option : {"--pdf", "--help", "-h", "--version", "-v"})
+      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) windowless = true;
+  if (windowless && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("luach"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Hebrew and Gregorian calendar: one month at a time."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption pdf(QStringLiteral("pdf"),
+                               QStringLiteral("Write the month as an A4 PDF page to FILE, without "
+                                              "a window, and exit."),
+                               QStringLiteral("FILE"));
+  parser.addOption(pdf);
+  parser.addPositionalArgument(QStringLiteral("MONTH YEAR"),
+                               QStringLiteral("With --pdf: the month to write (default: today's)."),
+                               QStringLiteral("[MONTH YEAR]"));
+  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
+  if (parser.isSet(version)) {
+    std::printf("luach %s\n", luach::kVersion);
+    return 0;
+  }
+  if (parser.isSet(pdf)) return WritePdf(parser.value(pdf), parser.positionalArguments());
+  if (!parser.positionalArguments().isEmpty()) return Refuse("MONTH YEAR go with --pdf");
   if (!display) {
     std::fputs(
         "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)\n",
         stderr);
     return 1;
   }
-  QApplication app(argc, argv);
-  QGuiApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
+
+  luach::InstallQtHebrew(app);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));  // no title text
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
   luach::Form1 window(std::move(options));
   window.Form1_Load();
-  window.showMaximized();
-  return app.exec();
+  // The size, place and maximised state the window had when it was last closed.
+  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("luach"),
+                     QStringLiteral("luach"));
+  luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+  const int status = app.exec();
+  luach::WriteWindowPlace(settings, window);
+  return status;
 }

@@ -1,25 +1,31 @@
 #include "view/form1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
 
 #include "core/text_number.h"
+#include "view/month_page.h"
 
 namespace luach {
 
 namespace {
-
-const char* const kSans = "MS Sans Serif";
-const char* const kSerif = "MS Serif";
 
 QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -32,17 +38,28 @@ void SetText(W* w, const QString& text) {
   if (w->text() != text) w->setText(text);
 }
 
-QFont Font(const char* family, double points, bool bold = false) {
-  QFont f(family);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
+// A control's font at zoom 1; Layout() scales it with the window.
+void SetFont(QWidget* w, const char* family, double points, bool bold = false) {
+  w->setProperty("points", points);
+  w->setFont(LuachFont(family, points, bold));
 }
 
 void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   if (w->palette().color(role) == c) return;
   QPalette p = w->palette();
   p.setColor(role, c);
+  w->setPalette(p);
+}
+
+// A background and the text on it in one palette change: each change makes Qt work out the
+// window's opaque area again.
+void SetColors(QWidget* w, QPalette::ColorRole back, const QColor& b, QPalette::ColorRole text,
+               const QColor& t) {
+  const QPalette& now = w->palette();
+  if (now.color(back) == b && now.color(text) == t) return;
+  QPalette p = now;
+  p.setColor(back, b);
+  p.setColor(text, t);
   w->setPalette(p);
 }
 
@@ -84,33 +101,99 @@ Form1::Form1(Options options, QWidget* parent)
       model_(std::move(options.clock), std::move(options.convert)),
       site_(std::move(options.site)),
       quit_(options.quit ? std::move(options.quit)
-                         : std::function<void()>([] { QApplication::quit(); })) {
+                         : std::function<void()>([] { QApplication::quit(); })),
+      open_(options.open ? std::move(options.open)
+                         : std::function<bool(const QUrl&)>(
+                               [](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
   InstallFonts();
   Build();
 }
 
 QRect Form1::Twips(const QWidget* w) { return w->property("twips").toRect(); }
 
+QSize Form1::DesignSize() const {
+  return {qRound(11655 * logicalDpiX() / 1440.0), qRound(8490 * logicalDpiY() / 1440.0)};
+}
+
 void Form1::Place(QWidget* w, int left, int top, int width, int height) {
   w->setProperty("twips", QRect(left, top, width, height));
-  const double x = w->logicalDpiX() / 1440.0, y = w->logicalDpiY() / 1440.0;
-  w->setGeometry(qRound(left * x), qRound(top * y), qRound(width * x), qRound(height * y));
+  // Controls inside a frame sit relative to the frame, which is already centred.
+  const QPointF origin = w->parentWidget() == this ? origin_ : QPointF();
+  const double x = zoom_ * w->logicalDpiX() / 1440.0, y = zoom_ * w->logicalDpiY() / 1440.0;
+  w->setGeometry(qRound(origin.x() + left * x), qRound(origin.y() + top * y), qRound(width * x),
+                 qRound(height * y));
+}
+
+void Form1::Place(QWidget* w, const QRect& t) {
+  Place(w, t.left(), t.top(), t.width(), t.height());
+}
+
+void Form1::Layout() {
+  // One zoom for width and height keeps the proportions; the rest of the window is shared
+  // out evenly on both sides.
+  const QSize design = DesignSize();
+  zoom_ = std::min(double(width()) / design.width(), double(height()) / design.height());
+  origin_ =
+      QPointF((width() - design.width() * zoom_) / 2, (height() - design.height() * zoom_) / 2);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QVariant twips = w->property("twips");
+    if (!twips.isValid()) continue;
+    Place(w, twips.toRect());
+    if (const QVariant points = w->property("points"); points.isValid()) {
+      QFont f = w->font();
+      f.setPointSizeF(points.toDouble() * zoom_);
+      if (f != w->font()) w->setFont(f);
+    }
+  }
+  // The notes keep their last letter clear of the edge at every zoom.
+  const int inset = std::max(1, qRound(2 * zoom_));
+  for (QLabel* h : hodaa_)
+    if (h) h->setContentsMargins(inset, 0, inset, 0);
+  if (Image1_->width() > 0) Image1_->setPixmap(CalendarPicture(Image1_->width()));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Layout();
+}
+
+void Form1::ApplyInks() {
+  inks_ = InksFor(QGuiApplication::palette());
+  SetColor(this, QPalette::Window, inks_.grey);
+  SetColor(this, QPalette::WindowText, inks_.onGrey);
+  for (QLineEdit* e : txtTo_) SetColor(e, QPalette::Text, inks_.dayCount);
+  SetColor(Label16_, QPalette::Window, inks_.conversionBack);
+  SetColor(Label16_, QPalette::WindowText, inks_.conversion);
+  for (int i = 0; i < kCells; ++i) {
+    if (!d_[i]) continue;
+    SetColor(dh_[i], QPalette::Text, inks_.HebrewDay(dh_[i]->palette().color(QPalette::Base)));
+    SetColor(hodaa_[i], QPalette::WindowText,
+             inks_.Note(hodaa_[i]->palette().color(QPalette::Window)));
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // A new desktop palette: the texts take their colours anew.
+  if (event->type() == QEvent::ApplicationPaletteChange) ApplyInks();
+  QWidget::changeEvent(event);
 }
 
 void Form1::Build() {
   setObjectName("Form1");
   setWindowTitle(QString());
   setWindowIcon(QIcon(QStringLiteral(":/icons/luach.svg")));
-  SetColor(this, QPalette::Window, QColor(224, 224, 224));
+  // The grid's columns run Sunday to Saturday from the left, whatever the language of
+  // the desktop; Hebrew controls turn right to left one by one.
+  setLayoutDirection(Qt::LeftToRight);
   setAutoFillBackground(true);
-  resize(qRound(11655 * logicalDpiX() / 1440.0), qRound(8490 * logicalDpiY() / 1440.0));
+  resize(DesignSize());
+  setMinimumSize(DesignSize() * 0.6);
 
-  const QFont sans = Font(kSans, 8.25);
   auto label = [&](QWidget* parent, const char* name, const QString& text, Qt::Alignment align,
                    int l, int t, int w, int h) {
     auto* lab = new QLabel(text, parent);
     lab->setObjectName(name);
-    lab->setFont(sans);
+    SetFont(lab, kSans, 8.25);
     // Absolute: Hebrew text is laid out right to left, where a plain AlignRight would be
     // read as "trailing" and land on the left.
     lab->setAlignment(align | Qt::AlignTop | Qt::AlignAbsolute);
@@ -123,35 +206,40 @@ void Form1::Build() {
                     int h) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFont(sans);
+    SetFont(b, kSans, 8.25);
+    b->installEventFilter(this);
     Place(b, l, t, w, h);
     return b;
   };
   auto box = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setFont(sans);
+    SetFont(e, kSans, 8.25);
+    e->installEventFilter(this);
     Place(e, l, t, w, h);
     return e;
   };
   const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
   const QColor darkRed(128, 0, 0);
 
-  // Header.
-  Text1_ = label(this, "Text1", "", left, 1800, 0, 1215, 375);
-  Text1_->setFont(Font(kSans, 13.5));
-  SetColor(Text1_, QPalette::WindowText, darkRed);
-  Text4_ = label(this, "Text4", "", right, 8880, 0, 1215, 375);
-  Text4_->setFont(Font(kSans, 13.5));
-  SetColor(Text4_, QPalette::WindowText, QColor(0, 0, 192));
-  txtPesach_ = label(this, "txtPesach", "", left, 1800, 360, 855, 255);
-  label(this, "Label3(2)", QString::fromUtf8("פסח"), left, 2760, 360, 495, 255);
-  txtT_ = label(this, "txtT", "", right, 3240, 360, 1095, 255);
-  label(this, "Label3(0)", QString::fromUtf8("ראש השנה"), left, 4440, 360, 1095, 255);
-  label(this, "Label2", QString::fromUtf8("ימים"), right, 7440, 360, 495, 255);
-  Text3_ = label(this, "Text3", "", left, 8040, 360, 495, 255);
-  Text5_ = label(this, "Text5", QString::fromUtf8("סוג"), right, 8040, 360, 1575, 255);
-  Label3_1_ = label(this, "Label3(1)", "Label2", left, 9720, 360, 375, 255);
+  // Header, from the layout the printed page shares.
+  std::array<QLabel*, kHeaderLabels> header{};
+  for (int k = 0; k < kHeaderLabels; ++k) {
+    const HeaderLabel& h = kHeader[k];
+    header[k] = label(this, h.name, h.caption ? QString::fromUtf8(h.caption) : QString(), h.align,
+                      h.twips.left(), h.twips.top(), h.twips.width(), h.twips.height());
+    if (h.points != 8.25) SetFont(header[k], kSans, h.points);
+    if (h.color.isValid()) SetColor(header[k], QPalette::WindowText, h.color);
+  }
+  Text1_ = header[0];
+  Text4_ = header[1];
+  txtPesach_ = header[2];
+  txtT_ = header[4];
+  Text3_ = header[7];
+  Text5_ = header[8];
+  Label3_1_ = header[9];
+  SetText(Text5_, Q(model_.grid.Text5));
+  SetText(Label3_1_, Q(model_.grid.Label3_1));
 
   // Year and month controls.
   auto* range =
@@ -163,16 +251,15 @@ void Form1::Build() {
   Command9_ = button(frame1, "Command9", QString::fromUtf8("שנה"), 120, 240, 615, 375);
   Text7_ = box(frame1, "Text7", 120, 720, 615, 285);
   Command10_ = button(frame1, "Command10", "", 120, 1560, 615, 375);
-  const QFont sign = Font(kSans, 13.5);
   Command3_ = button(this, "Command3", "+", 10800, 1080, 615, 375);
-  label(this, "Label9", QString::fromUtf8("חודש"), centre, 10800, 1440, 615, 255)
-      ->setFont(Font(kSans, 12, true));
+  SetFont(label(this, "Label9", QString::fromUtf8("חודש"), centre, 10800, 1440, 615, 255), kSans,
+          12, true);
   Command4_ = button(this, "Command4", "-", 10800, 1755, 615, 375);
   Command5_ = button(this, "Command5", "+", 10800, 2520, 615, 375);
-  label(this, "Label10", QString::fromUtf8("שנה"), centre, 10800, 2880, 615, 255)
-      ->setFont(Font(kSans, 12, true));
+  SetFont(label(this, "Label10", QString::fromUtf8("שנה"), centre, 10800, 2880, 615, 255), kSans,
+          12, true);
   Command6_ = button(this, "Command6", "-", 10800, 3195, 615, 375);
-  for (QPushButton* b : {Command3_, Command4_, Command5_, Command6_}) b->setFont(sign);
+  for (QPushButton* b : {Command3_, Command4_, Command5_, Command6_}) SetFont(b, kSans, 13.5);
   Command7_ = button(this, "Command7", QString::fromUtf8("סיום"), 480, 7560, 855, 375);
 
   // Day count.
@@ -183,55 +270,54 @@ void Form1::Build() {
   txtTo_[1] = box(this, "txtTo(1)", 5040, 7680, 975, 285);
   label(this, "Label12", "d/m/yyyy", centre, 5040, 7920, 975, 255);
   Command1_ = button(this, "Command1", "=", 4320, 7680, 615, 255);
+  // In the Hebrew fonts "=" is a short dash pair that shrinks to a dot at the labels' size on
+  // a button this low; DejaVu's wide bars at the size of the other sign buttons stay clear.
+  Command1_->setProperty("points", 13.5);
+  Command1_->setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
   txtTo_[2] = box(this, "txtTo(2)", 3000, 7650, 1095, 285);
   label(this, "Label6", QString::fromUtf8("ימים"), right, 2400, 7680, 495, 255);
   for (QLineEdit* e : txtTo_) {
-    e->setAlignment(Qt::AlignRight);
+    e->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     SetColor(e, QPalette::Base, QColor(255, 255, 128));
   }
 
   // Conversion.
   auto* frame2 = new QGroupBox(QString::fromUtf8("המרת תאריך"), this);
   frame2->setObjectName("Frame2");
-  frame2->setFont(sans);
+  SetFont(frame2, kSans, 8.25);
   frame2->setLayoutDirection(Qt::RightToLeft);
   Place(frame2, 10080, 4320, 1335, 1815);
   Text8_ = box(frame2, "Text8", 120, 240, 1095, 285);
   Command11_ = button(frame2, "Command11", QString::fromUtf8("חשב"), 120, 600, 1095, 375);
   Label16_ = label(frame2, "Label16", "", centre, 120, 1080, 1095, 615);
   Label16_->setAutoFillBackground(true);
-  SetColor(Label16_, QPalette::Window, palette().color(QPalette::HighlightedText));
 
   // Links.
-  const QFont link = [] {
-    QFont f = Font(kSans, 9.75);
-    f.setUnderline(true);
-    return f;
-  }();
   Label8_ = label(this, "Label8", QString::fromUtf8("הסברים על הלוח העברי"), right, 9960, 6480,
                   1575, 495);
   Label7_ = label(this, "Label7", QString::fromUtf8("מוזמנים לבקר באתר פלדורי"), right, 9960, 7080,
                   1575, 495);
   Label11_ = label(this, "Label11", Q(site_.caption), left, 10080, 7560, 1575, 495);
   for (QLabel* l : {Label8_, Label7_, Label11_}) {
-    l->setFont(link);
+    SetFont(l, kSans, 9.75);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
     SetColor(l, QPalette::WindowText, QColor(0, 0, 255));
     l->installEventFilter(this);
   }
   Label7_->setCursor(Qt::PointingHandCursor);
   Label11_->setCursor(Qt::PointingHandCursor);
-  auto* image = new QLabel(this);
-  image->setObjectName("Image1");
-  Place(image, 11040, 7560, 495, 495);
-  image->setPixmap(CalendarPicture(image->width()));
+  Image1_ = new QLabel(this);
+  Image1_->setObjectName("Image1");
+  Place(Image1_, 11040, 7560, 495, 495);
   label(this, "Label14", "Ver . 1.04", left, 10680, 8040, 855, 255);
 
   // Weekday headings.
-  static const char* const kDays[] = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
   for (int k = 0; k < 7; ++k) {
-    label1_[k] = label(this, qPrintable(QString("label1(%1)").arg(k)), QString::fromUtf8(kDays[k]),
-                       centre, 0, 600, 0, 375);
-    label1_[k]->setFont(Font(kSans, 13.5));
+    label1_[k] = label(this, qPrintable(QString("label1(%1)").arg(k)),
+                       QString::fromUtf8(kWeekdays[k]), centre, 0, 600, 0, 375);
+    SetFont(label1_[k], kSans, 13.5);
   }
 
   // The first cell; the others are copies of it (BuildGrid).
@@ -241,17 +327,16 @@ void Form1::Build() {
   for (QLineEdit* e : {d_[0], dh_[0]}) {
     e->setFrame(false);
     e->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    e->setFont(Font(kSans, 9.75, true));
+    SetFont(e, kSans, 9.75, true);
     e->setFocusPolicy(Qt::ClickFocus);
     e->setTextMargins(0, 0, 0, 0);
   }
   SetColor(d_[0], QPalette::Text, darkRed);
   dh_[0]->setLayoutDirection(Qt::RightToLeft);
-  SetColor(dh_[0], QPalette::Text, palette().color(QPalette::Highlight));
-  hodaa_[0]->setFont(Font(kSerif, 8.25));
+  SetFont(hodaa_[0], kSerif, 8.25);
   hodaa_[0]->setAutoFillBackground(true);
-  SetColor(hodaa_[0], QPalette::Window, palette().color(QPalette::Base));
-  SetColor(hodaa_[0], QPalette::WindowText, palette().color(QPalette::Text));
+  SetColor(hodaa_[0], QPalette::Window, QGuiApplication::palette().color(QPalette::Base));
+  ApplyInks();
 
   // Events.
   connect(Command3_, &QPushButton::clicked, this,
@@ -274,7 +359,9 @@ void Form1::Build() {
     Run([this] { model_.Command11_Click(); });
   });
   connect(Command1_, &QPushButton::clicked, this, [this] {
-    for (int k = 0; k < 2; ++k)
+    // The model holds what the three boxes show, the result box included, so a count
+    // whose result equals the last one still replaces text typed over it.
+    for (int k = 0; k < 3; ++k)
       paintedTxtTo_[k] = model_.txtTo[k] = txtTo_[k]->text().toStdString();
     Run([this] { model_.Command1_Click(); });
   });
@@ -283,8 +370,6 @@ void Form1::Build() {
   connect(Text8_, &QLineEdit::returnPressed, Command11_, &QPushButton::click);
   connect(txtTo_[0], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
   connect(txtTo_[1], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
-  Text7_->installEventFilter(this);
-  Text8_->installEventFilter(this);
 
   // Keys: Page Up / Page Down move a month while that button is shown, with Ctrl a year;
   // Home goes to the current year.
@@ -299,6 +384,19 @@ void Form1::Build() {
   key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Command5_);
   key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Command6_);
   key(QKeySequence(Qt::Key_Home), Command10_);
+
+  // The right-click menu and its keys.
+  auto action = [this](const QString& text, QKeySequence keys, void (Form1::*slot)()) {
+    auto* a = new QAction(text, this);
+    a->setShortcut(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, slot);
+    addAction(a);
+  };
+  action(QString::fromUtf8("הדפסה…"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::Print);
+  action(QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &Form1::SavePdf);
+  action(QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form1::ShowToday);
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
@@ -318,11 +416,13 @@ void Form1::BuildGrid() {
     e->setObjectName(QString("%1(%2)").arg(kind).arg(i));
     e->setFrame(false);
     e->setAlignment(from->alignment());
+    e->setProperty("points", from->property("points"));
     e->setFont(from->font());
     e->setPalette(from->palette());
     e->setLayoutDirection(from->layoutDirection());
     e->setFocusPolicy(from->focusPolicy());
     e->setTextMargins(from->textMargins());
+    e->installEventFilter(this);
     return e;
   };
   for (int i = 1; i < kCells; ++i) {
@@ -330,12 +430,14 @@ void Form1::BuildGrid() {
     dh_[i] = copyLineEdit(dh_[0], i, "dh");
     auto* h = new QLabel(this);
     h->setObjectName(QString("hodaa(%1)").arg(i));
+    h->setProperty("points", hodaa_[0]->property("points"));
     h->setFont(hodaa_[0]->font());
     h->setAlignment(hodaa_[0]->alignment());
     h->setWordWrap(true);
     h->setTextFormat(Qt::PlainText);
     h->setAutoFillBackground(true);
     h->setPalette(hodaa_[0]->palette());
+    h->setContentsMargins(hodaa_[0]->contentsMargins());
     hodaa_[i] = h;
     const QRect pd = Twips(d_[i - 1]), pdh = Twips(dh_[i - 1]), ph = Twips(hodaa_[i - 1]);
     if (i % 7 != 0) {
@@ -355,6 +457,7 @@ void Form1::BuildGrid() {
   }
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
+  Layout();
 }
 
 void Form1::Form1_Load() {
@@ -384,9 +487,12 @@ void Form1::Repaint() {
         f.setBold(c.bold);
         hodaa_[i]->setFont(f);
       }
-      SetColor(d_[i], QPalette::Base, ToQColor(c.dColor));
-      SetColor(dh_[i], QPalette::Base, ToQColor(c.dhColor));
-      SetColor(hodaa_[i], QPalette::Window, ToQColor(c.hodaaColor));
+      // Each text takes its colour with its background.
+      const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
+                   noteBack = ToQColor(c.hodaaColor);
+      SetColor(d_[i], QPalette::Base, dBack);
+      SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
+      SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
       QString name;
       if (!c.d.empty()) {
         QString note = Q(c.hodaa);
@@ -400,7 +506,7 @@ void Form1::Repaint() {
         hodaa_[i]->setAccessibleName(name);
       }
     }
-    Text7_->setText(Q(m.Text7));
+    SetText(Text7_, Q(m.Text7));
   }
   SetText(Text1_, Q(m.Text1));
   SetText(Text4_, Q(m.Text4));
@@ -424,21 +530,118 @@ void Form1::HighlightText(QLineEdit* box) {
 
 void Form1::Open(const std::string& address) {
   // A fixed address through the desktop's URL handling: no shell, no command line.
-  QDesktopServices::openUrl(QUrl(Q(address)));
+  const QUrl url(Q(address));
+  if (open_(url)) return;
+  // Nothing could open it: say so, and give the address to copy into a browser.
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QString(),
+                      QString::fromUtf8("לא נמצאה תוכנה שתפתח את הקישור. אפשר להעתיק את הכתובת:") +
+                          "\n\n" + url.toDisplayString(),
+                      QMessageBox::Ok, this);
+  box->setObjectName("NoBrowser");
+  box->setTextFormat(Qt::PlainText);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void Form1::ShowToday() {
+  Run([this] { model_.Today_Click(); });
+}
+
+void Form1::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  printer.setDocName(Q(model_.Text1));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName("PrintDialog");
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter p;
+  if (!p.begin(&printer)) return;
+  PaintMonthPage(p, QRectF(0, 0, printer.width(), printer.height()), model_, inks_);
+  p.end();
+}
+
+void Form1::SavePdf() {
+  const QString name = QString("luach-%1-%2.pdf")
+                           .arg(model_.state.CurYear)
+                           .arg(model_.state.CurMonth, 2, 10, QChar('0'));
+  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"), name,
+                     QString::fromUtf8("PDF (*.pdf)"));
+  dialog.setObjectName("PdfDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("pdf");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString file = dialog.selectedFiles().first();
+  if (!WriteMonthPdf(file, model_, inks_)) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
+                                QString::fromUtf8("לא ניתן לכתוב את הקובץ:") + "\n" + file,
+                                QMessageBox::Ok, this);
+    box->setObjectName("PdfFailed");
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setObjectName("WindowMenu");
+  menu.addActions(actions());
+  menu.exec(event->globalPos());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && (watched == Text7_ || watched == Text8_)) {
-    auto* box = static_cast<QLineEdit*>(watched);
-    HighlightText(box);
-    // A click places the cursor after the focus arrives; select again once it has.
-    if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-      QMetaObject::invokeMethod(
-          this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
-  }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == Label7_ || watched == Label11_) Open(site_.home);
-    if (watched == Label8_) Open(site_.calendar);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (watched == Text7_ || watched == Text8_) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        HighlightText(box);
+        // A click places the cursor after the focus arrives; select again once it has.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+          QMetaObject::invokeMethod(
+              this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
+      }
+      break;
+    case QEvent::ShortcutOverride:
+      // A text box would take Home for its cursor; in this window Home is the current
+      // year wherever the focus is (Shift+Home still selects within the box).
+      if (qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier) return true;
+      }
+      break;
+    case QEvent::KeyPress:
+      // Enter on a focused button presses it, as Space does.
+      if (auto* b = qobject_cast<QPushButton*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
+          b->click();
+          return true;
+        }
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (watched == Label7_ || watched == Label8_ || watched == Label11_) {
+        const bool leftButton = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        pressedLink_ = leftButton ? static_cast<QWidget*>(watched) : nullptr;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (watched == Label7_ || watched == Label8_ || watched == Label11_) {
+        // A link opens on the release of the left button over the link it went down on.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* link = static_cast<QWidget*>(watched);
+        const bool over = link->rect().contains(mouse->position().toPoint());
+        const bool mine = pressedLink_ == link && mouse->button() == Qt::LeftButton;
+        if (mouse->button() == Qt::LeftButton) pressedLink_ = nullptr;
+        if (mine && over) Open(watched == Label8_ ? site_.calendar : site_.home);
+      }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "tools/links.h"
+#include "view/inks.h"
 #include "view/window_model.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUrl;
 
 namespace luach {
 
@@ -25,6 +27,9 @@ class Form1 : public QWidget {
     HebrewDateText convert = toHebDate;
     Site site;
     std::function<void()> quit;  // ends the program; QApplication::quit by default
+    // Hands an address to the desktop; QDesktopServices::openUrl by default. False when
+    // nothing could open it.
+    std::function<bool(const QUrl&)> open;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -41,12 +46,29 @@ class Form1 : public QWidget {
   QLabel* label1(int k) const { return label1_[k]; }
   // A control's place and size in twips, as laid out.
   static QRect Twips(const QWidget* w);
+  // The window's size at zoom 1 (the designed 11655 × 8490 twips) and the zoom it shows.
+  QSize DesignSize() const;
+  double zoom() const { return zoom_; }
+  const Inks& inks() const { return inks_; }
+
+  // The right-click menu's actions, also on the keys Ctrl+P, Ctrl+S and Ctrl+T.
+  void Print();
+  void SavePdf();
+  void ShowToday();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Build();
   void BuildGrid();
   void Repaint();
   void Place(QWidget* w, int left, int top, int width, int height);
+  void Place(QWidget* w, const QRect& twips);
+  void Layout();
+  void ApplyInks();
   void HighlightText(QLineEdit* box);
   void Open(const std::string& address);
   template <class Action>
@@ -57,7 +79,12 @@ class Form1 : public QWidget {
   WindowModel model_;
   Site site_;
   std::function<void()> quit_;
+  std::function<bool(const QUrl&)> open_;
   unsigned paintedDrawing_ = 0;
+  double zoom_ = 1;
+  QPointF origin_;  // where the designed layout's top left corner lies at this zoom
+  Inks inks_;
+  QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
   std::array<QLineEdit*, kCells> d_{};
   std::array<QLineEdit*, kCells> dh_{};
@@ -68,7 +95,7 @@ class Form1 : public QWidget {
   std::array<QLineEdit*, 3> txtTo_{};
   QPushButton *Command3_, *Command4_, *Command5_, *Command6_, *Command9_, *Command10_;
   QPushButton *Command1_, *Command7_, *Command11_;
-  QLabel *Label16_, *Label7_, *Label8_, *Label11_;
+  QLabel *Label16_, *Label7_, *Label8_, *Label11_, *Image1_;
   // What the model last wrote into each input box: a box is set again only when the
   // model changes it, so that text the user is typing survives other actions.
   std::string paintedText8_;

@@ -8,6 +8,7 @@
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "tools/day_count.h"
+#include "view/month_browser.h"
 #include "view/month_drawing.h"
 
 namespace luach {
@@ -100,6 +101,24 @@ void WindowModel::Command9_Click() {
 }
 
 void WindowModel::Command10_Click() { GoToYear(static_cast<int>(LeadingNumber(Command10))); }
+
+void WindowModel::Today_Click() {
+  const DayMonthYear t = Today();
+  if (!InSpan(t.month, t.year)) {
+    Command10_Click();
+    return;
+  }
+  // The Hebrew year first, through its November, then the month itself: as a year move
+  // followed by month moves would leave it.
+  state.CurMonth = 11;
+  state.CurYear = InForceYear(t.month, t.year);
+  Drow_Cal();
+  Command8_Click();
+  state.CurMonth = static_cast<std::int16_t>(t.month);
+  state.CurYear = t.year;
+  Drow_Cal();
+  Command2_Click();
+}
 
 void WindowModel::Command1_Click() {
   if (const auto days = CountDays(txtTo[0], txtTo[1])) txtTo[2] = std::to_string(*days);

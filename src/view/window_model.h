@@ -44,6 +44,9 @@ class WindowModel {
   void Command9_Click();   // go to the year typed in Text7
   void Command10_Click();  // go to the current year
   void Command11_Click();  // convert Text8 into Label16
+  // Today's month, against the Hebrew year that contains the month's last day; before the
+  // supported months begin, the current year.
+  void Today_Click();
 
   // Draws CurMonth of CurYear into the grid (no Hebrew layer).
   void Drow_Cal();

@@ -3,15 +3,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include "core/version.h"
+#include "view/inks.h"
+#include "view/month_browser.h"
+#include "view/month_page.h"
+#include "view/qt_hebrew.h"
+#include "view/window_settings.h"
 
 namespace luach {
 namespace {
@@ -22,11 +40,12 @@ Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / d
 
 class Window : public ::testing::Test {
  protected:
-  void Start(Date today) {
+  void Start(Date today, std::function<bool(const QUrl&)> open = nullptr) {
     Form1::Options o;
     o.clock = FixedClock(today);
     o.site = SiteFor("", "/opt/luach/site");
     o.quit = [this] { ++quits; };
+    o.open = std::move(open);
     form = std::make_unique<Form1>(std::move(o));
     form->Form1_Load();
     form->show();
@@ -339,6 +358,578 @@ TEST_F(Window, Screenshot) {
   EXPECT_TRUE(image.save(dir + "/november-2006.png"));
 }
 
+// Every control at its twips place scaled by one zoom, the design centred in the window.
+TEST_F(Window, FitsTheWindowUniformly) {
+  Start(Ymd(2006, 11, 30));
+  const QSize design = form->DesignSize();
+  EXPECT_EQ(form->size(), design);
+  EXPECT_DOUBLE_EQ(form->zoom(), 1.0);
+  const QSize minimum = form->minimumSize();
+  EXPECT_GT(minimum.width(), 0);
+  EXPECT_LT(minimum.width(), 800 * 0.7);  // fits a 1600 × 1000 screen at scale 2
+  EXPECT_LT(minimum.height(), 500 * 0.8);
+  struct Case {
+    QSize size;
+    double zoom;
+  } cases[] = {
+      {{1920, 1050}, 1050.0 / design.height()},
+      {{1600, 960}, 960.0 / design.height()},
+      {{800, 470}, 470.0 / design.height()},  // maximised at QT_SCALE_FACTOR=2 on 1600 × 1000
+      {{2000, 600}, 600.0 / design.height()},
+      {{900, 1200}, 900.0 / design.width()},
+      {{design.width() * 2, design.height() * 2}, 2.0},
+  };
+  for (const Case& c : cases) {
+    form->resize(c.size);
+    // A window manager may take a moment, or refuse a size larger than its screen.
+    if (!QTest::qWaitFor([&] { return form->size() == c.size; }, 2000)) continue;
+    EXPECT_NEAR(form->zoom(), c.zoom, 1e-9);
+    const double k = c.zoom * form->logicalDpiX() / 1440.0;
+    const QPointF origin((c.size.width() - design.width() * c.zoom) / 2,
+                         (c.size.height() - design.height() * c.zoom) / 2);
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const QRect t = Form1::Twips(w);
+      if (t.isNull() || w->parentWidget() != form.get()) continue;
+      EXPECT_NEAR(w->x(), origin.x() + t.left() * k, 0.51) << w->objectName().toStdString();
+      EXPECT_NEAR(w->y(), origin.y() + t.top() * k, 0.51) << w->objectName().toStdString();
+      EXPECT_NEAR(w->width(), t.width() * k, 0.51) << w->objectName().toStdString();
+      if (w->isVisible()) {
+        EXPECT_TRUE(form->rect().contains(w->geometry())) << w->objectName().toStdString();
+      }
+    }
+    EXPECT_DOUBLE_EQ(form->hodaa(5)->font().pointSizeF(), 8.25 * c.zoom);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Text1")->font().pointSizeF(), 13.5 * c.zoom);
+    // The frames' controls scale with their frame.
+    QLineEdit* text8 = Find<QLineEdit>("Text8");
+    EXPECT_NEAR(text8->x(), 120 * k, 0.51);
+    EXPECT_TRUE(text8->parentWidget()->rect().contains(text8->geometry()));
+  }
+  // Maximised on 1920 × 1080 (less a title bar), the grid is more than 1.8 times as wide.
+  form->resize(1920, 1050);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(1920, 1050); }, 2000));
+  const int gridWidth = form->hodaa(6)->geometry().right() - form->d(0)->x();
+  EXPECT_GE(gridWidth, 1.8 * 7920 * form->logicalDpiX() / 1440.0);
+  // Back at the designed size, the twips geometry holds to the pixel.
+  form->resize(design);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == design; }, 2000));
+  for (int i = 0; i < kCells; ++i) {
+    const double scale = form->logicalDpiX() / 1440.0;
+    EXPECT_EQ(form->hodaa(i)->geometry(),
+              QRect(qRound(NoteBox(i).left() * scale), qRound(NoteBox(i).top() * scale),
+                    qRound(NoteBox(i).width() * scale), qRound(NoteBox(i).height() * scale)));
+    EXPECT_EQ(Form1::Twips(form->d(i)), DayBox(i));
+    EXPECT_EQ(Form1::Twips(form->dh(i)), HebrewDayBox(i));
+  }
+  form->resize(100, 100);
+  EXPECT_EQ(form->size(), minimum);
+}
+
+QPalette DarkPalette() {
+  // Adwaita's dark colours, as Qt's GTK platform theme hands them over.
+  QPalette p(QColor(53, 53, 53), QColor(53, 53, 53));
+  p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+  p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+  p.setColor(QPalette::Base, QColor(45, 45, 45));
+  p.setColor(QPalette::Text, QColor(238, 238, 236));
+  p.setColor(QPalette::Highlight, QColor(21, 83, 158));
+  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  return p;
+}
+
+// Every text the window shows, its colour and the colour behind it.
+struct ShownText {
+  QString name, text;
+  QColor ink, back;
+};
+std::vector<ShownText> ShownTexts(QWidget* window) {
+  auto behind = [](QWidget* w) {
+    while (w->parentWidget() && !w->autoFillBackground()) w = w->parentWidget();
+    return w->palette().color(QPalette::Window);
+  };
+  std::vector<ShownText> shown;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QPalette& p = w->palette();
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
+      shown.push_back({l->objectName(), l->text(), p.color(QPalette::WindowText), behind(l)});
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty())
+      shown.push_back(
+          {e->objectName(), e->text(), p.color(QPalette::Text), p.color(QPalette::Base)});
+    if (auto* b = qobject_cast<QPushButton*>(w))
+      shown.push_back(
+          {b->objectName(), b->text(), p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+    if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty())
+      shown.push_back({g->objectName(), g->title(), p.color(QPalette::WindowText), behind(g)});
+  }
+  return shown;
+}
+
+TEST_F(Window, EveryTextIsReadableUnderALightAndADarkPalette) {
+  const QPalette original = QApplication::palette();
+  const QPalette palettes[] = {QApplication::style()->standardPalette(), DarkPalette()};
+  for (const QPalette& palette : palettes) {
+    QApplication::setPalette(palette);
+    Start(Ymd(2007, 4, 16));
+    // Through a Hebrew year's months, so that every kind of day colours a cell.
+    Click("Command6");
+    Click("Command4");
+    Click("Command4");
+    size_t texts = 0;
+    for (int month = 0; month < 12; ++month) {
+      for (const ShownText& t : ShownTexts(form.get())) {
+        ++texts;
+        EXPECT_GE(Contrast(t.ink, t.back), kMinContrast)
+            << t.name.toStdString() << " " << t.text.toStdString() << " "
+            << t.ink.name().toStdString() << " on " << t.back.name().toStdString() << " in "
+            << Text("Text1").toStdString();
+      }
+      Click("Command3");
+    }
+    EXPECT_GT(texts, 12u * 100);
+  }
+  // The colours the layout names stay as named.
+  EXPECT_EQ(Find<QLabel>("Text1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_EQ(Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(224, 224, 224));
+  EXPECT_EQ(Find<QLineEdit>("txtTo(0)")->palette().color(QPalette::Base), QColor(255, 255, 128));
+  QApplication::setPalette(original);
+}
+
+// Pixels of `image` unlike its background colour by more than a faint edge.
+int Ink(const QImage& image, const QRect& area, const QColor& back) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+              std::abs(c.blue() - back.blue()) >
+          60)
+        ++ink;
+    }
+  return ink;
+}
+
+TEST_F(Window, NoteLettersStayInsideTheirLabel) {
+  Start(Ymd(2006, 11, 30));
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050), QSize(1111, 777)}) {
+    form->resize(size);
+    // Months with long and bold notes: Tishrei's festivals, Chanukah, Pesach.
+    for (const char* year : {"2006", "2007"})
+      for (int move = 0; move < 12; ++move) {
+        Find<QLineEdit>("Text7")->setText(year);
+        Click("Command9");
+        for (int k = 0; k < move; ++k) QTest::keyClick(form.get(), Qt::Key_PageDown);
+        for (int i = 0; i < kCells; ++i) {
+          QLabel* note = form->hodaa(i);
+          if (note->text().isEmpty()) continue;
+          const QImage image = note->grab().toImage();
+          const QColor back = note->palette().color(QPalette::Window);
+          const int w = image.width(), h = image.height();
+          EXPECT_EQ(Ink(image, QRect(w - 1, 0, 1, h), back), 0)
+              << i << " " << note->text().toStdString() << " at " << size.width();
+          EXPECT_GT(Ink(image, QRect(0, 0, w, h), back), 0);
+        }
+      }
+  }
+}
+
+TEST_F(Window, EqualsCaptionIsTwoBars) {
+  Start(Ymd(2006, 11, 30));
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050)}) {
+    form->resize(size);
+    QPushButton* equals = Find<QPushButton>("Command1");
+    const QImage image = equals->grab().toImage();
+    const QColor back = image.pixelColor(image.width() / 2, 3);
+    // Rows of the button's middle third holding ink: the two bars of "=".
+    int bars = 0, widest = 0;
+    bool inBar = false;
+    const QRect middle(image.width() / 3, 2, image.width() / 3, image.height() - 4);
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+      const int ink = Ink(image, QRect(middle.left(), y, middle.width(), 1), back);
+      widest = std::max(widest, ink);
+      if (ink > 0 && !inBar) ++bars;
+      inBar = ink > 0;
+    }
+    EXPECT_EQ(bars, 2) << size.width();
+    EXPECT_GE(widest, 5 * form->zoom()) << size.width();
+  }
+}
+
+TEST_F(Window, DayCountResultReplacesTypedTextEvenWhenTheSame) {
+  Start(Ymd(2006, 11, 30));
+  QLineEdit *from = Find<QLineEdit>("txtTo(0)"), *to = Find<QLineEdit>("txtTo(1)"),
+            *result = Find<QLineEdit>("txtTo(2)");
+  from->setText("1/2/2004");
+  to->setText("1/3/2004");
+  Click("Command1");
+  EXPECT_EQ(result->text(), "29");
+  QTest::keyClicks(result, "typed");
+  Click("Command1");
+  EXPECT_EQ(result->text(), "29");
+  // A failed count leaves the box as it is, typed text and all.
+  result->setText("typed");
+  to->setText("abc");
+  Click("Command1");
+  EXPECT_EQ(result->text(), "typed");
+}
+
+TEST_F(Window, HomeGoesToTheCurrentYearFromEveryTextBox) {
+  Start(Ymd(2006, 11, 30));
+  for (const char* box : {"Text7", "Text8", "txtTo(0)", "txtTo(1)", "txtTo(2)", "d(3)", "dh(9)"}) {
+    Click("Command5");
+    ASSERT_EQ(Text("Text1"), "11 / 2007");
+    QLineEdit* e = Find<QLineEdit>(box);
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home);
+    EXPECT_EQ(Text("Text1"), "11 / 2006") << box;
+  }
+  // Shift+Home still selects within the box.
+  QLineEdit* text8 = Find<QLineEdit>("Text8");
+  text8->setFocus();
+  text8->setText("1/1/2007");
+  text8->end(false);
+  QTest::keyClick(text8, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(text8->selectedText(), "1/1/2007");
+}
+
+TEST_F(Window, EnterPressesTheFocusedButton) {
+  Start(Ymd(2006, 11, 30));
+  QPushButton* next = Find<QPushButton>("Command3");
+  next->setFocus();
+  QTest::keyClick(next, Qt::Key_Return);
+  EXPECT_EQ(Text("Text1"), "12 / 2006");
+  QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Text("Text1"), "1 / 2007");
+  QTest::keyClick(next, Qt::Key_Space);
+  EXPECT_EQ(Text("Text1"), "2 / 2007");
+  Find<QPushButton>("Command7")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Window, LinksOpenOnlyOnALeftReleaseOverThem) {
+  std::vector<QUrl> opened;
+  Start(Ymd(2006, 11, 30), [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  QLabel *label7 = Find<QLabel>("Label7"), *label8 = Find<QLabel>("Label8");
+  QTest::mouseClick(label7, Qt::RightButton);
+  QTest::mouseClick(label7, Qt::MiddleButton);
+  // Pressed on the link, released outside it (the release comes to the pressed label).
+  QTest::mousePress(label7, Qt::LeftButton);
+  QTest::mouseRelease(label7, Qt::LeftButton, {}, QPoint(label7->width() + 5, 3));
+  QTest::mousePress(label7, Qt::LeftButton);
+  QTest::mouseRelease(label7, Qt::LeftButton, {}, QPoint(3, -4));
+  // A release without a press on the link.
+  QTest::mouseRelease(label8, Qt::LeftButton);
+  EXPECT_TRUE(opened.empty());
+  QTest::mouseClick(label8, Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl("file:///opt/luach/site/calendar/calendar.htm"));
+}
+
+TEST_F(Window, WithNothingToOpenALinkAHebrewMessageShowsTheAddress) {
+  Start(Ymd(2006, 11, 30), [](const QUrl&) { return false; });
+  QTest::mouseClick(Find<QLabel>("Label11"), Qt::LeftButton);
+  auto* box = form->findChild<QMessageBox*>("NoBrowser");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->text().contains("file:///opt/luach/site/index.html"));
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("הכתובת")));
+  EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+  box->accept();
+  QCoreApplication::processEvents();
+  Click("Command3");  // the window keeps working
+  EXPECT_EQ(Text("Text1"), "12 / 2006");
+}
+
+TEST_F(Window, QtTextsAreHebrewAndRightToLeftWhileTheGridKeepsItsColumns) {
+  Start(Ymd(2006, 11, 30));
+  std::unique_ptr<QMenu> menu(Find<QLineEdit>("Text8")->createStandardContextMenu());
+  ASSERT_FALSE(menu->actions().isEmpty());
+  EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
+  int hebrew = 0;
+  for (QAction* a : menu->actions())
+    for (QChar c : a->text()) hebrew += c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+  EXPECT_GT(hebrew, 10);
+  EXPECT_EQ(QMessageBox(QMessageBox::Information, "", "", QMessageBox::Cancel)
+                .button(QMessageBox::Cancel)
+                ->text()
+                .contains(QString::fromUtf8("ביטול")),
+            true);
+  // Sunday stays the leftmost column.
+  EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);
+  for (int k = 1; k < 7; ++k) {
+    EXPECT_LT(form->d(k - 1)->x(), form->d(k)->x());
+    EXPECT_LT(form->label1(k - 1)->x(), form->label1(k)->x());
+  }
+  EXPECT_EQ(form->label1(0)->text(), QString::fromUtf8("א"));
+}
+
+// Runs `check` on the first modal dialog that opens, then returns it closed.
+template <class Check>
+void OnNextDialog(Check check) {
+  QTimer::singleShot(0, [check] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    check(dialog);
+    if (dialog && dialog->isVisible()) dialog->reject();
+  });
+}
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", file, "-"});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  QString text = QString::fromUtf8(p.readAllStandardOutput());
+  // Drop the direction marks pdftotext puts around right-to-left runs.
+  text.remove(QRegularExpression(QString::fromUtf8("[\u200e\u200f\u202a-\u202e]")));
+  return text;
+}
+
+QString PdfInfo(const QString& file) {
+  QProcess p;
+  p.start("pdfinfo", {file});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void ExpectNovember2006Page(const QString& file) {
+  const QString text = PdfText(file);
+  for (const char* expected : {"11 / 2006", "התשסז", "23/09/2006", "03/04/2007", "355", "מלאה",
+                               "ראש השנה", "ר'ח כסלו", "חשון"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  // Sunday to Saturday from left to right on the page, and the 30th on Thursday.
+  const QStringList lines = text.split('\n');
+  EXPECT_TRUE(lines.filter(QRegularExpression(QString::fromUtf8("א +ב +ג +ד +ה +ו +ש"))).size() ==
+              1);
+  const QString info = PdfInfo(file);
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)")))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\b")));
+}
+
+TEST_F(Window, SavesTheShownMonthAsAPdfPage) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  bool asked = false;
+  OnNextDialog([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    asked = true;
+    EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(files->layoutDirection(), Qt::RightToLeft);
+    files->selectFile(file);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(QFileInfo::exists(file));
+  ExpectNovember2006Page(file);
+  // Cancelled: no file.
+  OnNextDialog([](QDialog*) {});
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Window, PrintsThroughThePrintDialog) {
+  Start(Ymd(2006, 11, 30));
+  bool asked = false;
+  OnNextDialog([&](QDialog* dialog) {
+    asked = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+    if (dialog) {
+      EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    }
+  });
+  QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Text("Text1"), "11 / 2006");
+}
+
+TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
+  Start(Ymd(2007, 3, 15));
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) shown << a->shortcut().toString();
+    menu->actions().last()->trigger();
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form.get(), &event);
+  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T"}));
+  EXPECT_EQ(Text("Text1"), "3 / 2007");
+}
+
+TEST_F(Window, TodayShowsTodaysMonthInTheHebrewYearOfItsLastDay) {
+  struct Case {
+    Date today;
+    const char *text1, *rosh;
+  } cases[] = {
+      {Ymd(2007, 3, 15), "3 / 2007", "23/09/2006"},
+      {Ymd(2006, 9, 10), "9 / 2006", "23/09/2006"},  // 30 September lies in the new year
+      {Ymd(2007, 9, 2), "9 / 2007", "13/09/2007"},
+      {Ymd(2007, 8, 31), "8 / 2007", "23/09/2006"},
+      {Ymd(2230, 12, 31), "12 / 2230", nullptr},
+  };
+  for (const Case& c : cases) {
+    Start(c.today);
+    QTest::keyClick(Find<QLineEdit>("Text8"), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Text("Text1"), c.text1);
+    if (c.rosh) {
+      EXPECT_EQ(Text("txtT"), c.rosh);
+    }
+    const DayMonthYear t = Split(c.today);
+    MonthBrowser cli(c.today);
+    const WindowModel& expected = cli.Show(t.month, t.year);
+    EXPECT_EQ(Text("txtT").toStdString(), expected.txtT);
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(Cell(i).toStdString(), expected.grid.cells[i].hodaa);
+    EXPECT_EQ(Find<QLineEdit>("Text7")->text(), QString::number(t.year));
+  }
+}
+
+TEST(WindowSettings, MissingOrCorruptGiveTheDefaults) {
+  QTemporaryDir dir;
+  const QSize minimum(400, 300);
+  auto read = [&](const QString& name) {
+    QSettings s(dir.filePath(name), QSettings::IniFormat);
+    return ReadWindowPlace(s, minimum);
+  };
+  const WindowPlace missing = read("missing.ini");
+  EXPECT_TRUE(missing.maximised);
+  EXPECT_TRUE(missing.normal.isNull());
+  static const char kBinary[] = "\x00\xff\xfe[window\n=size=@Size(";  // not text at all
+  const QByteArray bad[] = {
+      QByteArray::fromRawData(kBinary, sizeof kBinary - 1),
+      "[window]\nsize=abc\nposition=@Point(10 10)\nmaximised=perhaps\n",
+      "[window]\nsize=@Size(10 10)\nposition=@Point(10 10)\nmaximised=false\n",
+      "[window]\nsize=@Size(900 700)\nposition=@Point(-90000 10)\nmaximised=false\n",
+      "[window]\nsize=@Size(2000000 700)\nposition=@Point(10 10)\n",
+  };
+  int k = 0;
+  for (const QByteArray& content : bad) {
+    const QString name = QString("bad%1.ini").arg(k++);
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const WindowPlace place = read(name);
+    EXPECT_TRUE(place.normal.isNull()) << k;
+  }
+  EXPECT_TRUE(read("bad0.ini").maximised);
+  EXPECT_TRUE(read("bad1.ini").maximised);
+}
+
+TEST_F(Window, RemembersSizePlaceAndMaximised) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("luach.ini");
+  form->resize(700, 500);  // within the offscreen platform's 800 × 600 screen
+  form->move(40, 30);
+  {
+    QSettings s(file, QSettings::IniFormat);
+    WriteWindowPlace(s, *form);
+  }
+  QSettings s(file, QSettings::IniFormat);
+  const WindowPlace place = ReadWindowPlace(s, form->minimumSize());
+  EXPECT_FALSE(place.maximised);
+  EXPECT_EQ(place.normal.size(), QSize(700, 500));
+  EXPECT_EQ(place.normal.topLeft(), form->geometry().topLeft());
+  Form1 other(Form1::Options{});
+  other.Form1_Load();
+  ShowAt(other, place);
+  EXPECT_EQ(other.size(), QSize(700, 500));
+  EXPECT_FALSE(other.isMaximized());
+}
+
+// The program itself, as a script or a user at a terminal runs it.
+struct Ran {
+  int status;
+  QString out, err;
+};
+Ran Luach(const QStringList& args, bool display = true) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  if (!display)
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+  static QTemporaryDir runtime;  // Qt asks for one, and says so on stderr when there is none
+  QFile::setPermissions(runtime.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(LUACH_APP), args);
+  EXPECT_TRUE(p.waitForFinished(30000));
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Program, WritesAPdfPageWithoutAWindow) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("november.pdf");
+  const Ran run = Luach({"--pdf", file, "11", "2006"});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(file));
+  ExpectNovember2006Page(file);
+  // Without any display at all.
+  const Ran headless = Luach({"--pdf", dir.filePath("headless.pdf"), "11", "2006"}, false);
+  EXPECT_EQ(headless.status, 0) << headless.err.toStdString();
+  EXPECT_TRUE(PdfText(dir.filePath("headless.pdf")).contains("11 / 2006"));
+  // Today's month by default.
+  EXPECT_EQ(Luach({"--pdf", dir.filePath("today.pdf")}).status, 0);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("today.pdf")));
+  // The last month of the span, against the Hebrew year of 2230.
+  EXPECT_EQ(Luach({"--pdf", dir.filePath("last.pdf"), "8", "2231"}).status, 0);
+  EXPECT_TRUE(PdfText(dir.filePath("last.pdf")).contains("8 / 2231"));
+}
+
+TEST(Program, RefusesBadArgumentsWithAMessageAndNoFile) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("bad.pdf");
+  const QStringList cases[] = {
+      {"--pdf", file, "13", "2006"},
+      {"--pdf", file, "0", "2006"},
+      {"--pdf", file, "8", "1601"},
+      {"--pdf", file, "9", "2231"},
+      {"--pdf", file, "11"},
+      {"--pdf", file, "11", "2006", "1"},
+      {"--pdf", file, "x", "2006"},
+      {"--pdf", file, "-1", "2006"},
+      {"--pdf", file, "11", "1e3"},
+      {"--pdf", file, "11", QString(5000, '9')},
+      {"--pdf"},
+      {"--pdf", ""},
+      {"--bogus"},
+      {"11", "2006"},
+  };
+  for (const QStringList& args : cases) {
+    const Ran run = Luach(args);
+    EXPECT_EQ(run.status, 2) << args.join(' ').left(40).toStdString();
+    EXPECT_TRUE(run.err.startsWith("luach: ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+  }
+  const Ran unwritable = Luach({"--pdf", dir.filePath("no/such/dir/x.pdf"), "11", "2006"});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_TRUE(unwritable.err.startsWith("luach: ")) << unwritable.err.toStdString();
+}
+
+TEST(Program, HelpAndVersion) {
+  const Ran version = Luach({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QString("luach ") + kVersion + "\n");
+  for (const char* help : {"--help", "-h"}) {
+    const Ran run = Luach({help}, false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains("--pdf <FILE>")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("--version"));
+  }
+}
+
 }  // namespace
 }  // namespace luach
 
@@ -348,5 +939,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  luach::InstallQtHebrew(app);  // as the program starts
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/hebrew_year.h"
+#include "view/month_browser.h"
 #include "view/window_model.h"
 
 namespace luach {
@@ -189,6 +190,45 @@ TEST(Navigation, CurrentYearButton) {
 }
 
 // Whatever the user does, the view stays whole.
+// Today's month, for a today in every month of the supported years, is the month the
+// command-line tool shows for it, against the same Hebrew year, and the month buttons then
+// move on from it as from any month reached by month moves.
+TEST(Navigation, TodayShowsTheMonthAsTheCommandLineToolDoes) {
+  for (int y = kFirstYear; y <= kLastYear; ++y)
+    for (unsigned mo = 1; mo <= 12; ++mo) {
+      const Date today = Ymd(y, mo, mo == 2 ? 28 : 30);
+      WindowModel m(FixedClock(today), nullptr);
+      m.grid.Build();
+      m.Form1_Load();
+      m.Command5_Click();  // somewhere else first
+      m.Today_Click();
+      if (!InSpan(static_cast<int>(mo), y)) {  // before September 1601: the current year
+        ExpectShows(m, 11, y);
+        continue;
+      }
+      MonthBrowser cli(today);
+      const WindowModel& expected = cli.Show(static_cast<int>(mo), y);
+      ExpectShows(m, static_cast<int>(mo), y);
+      ASSERT_EQ(m.state.RoshDate, expected.state.RoshDate) << y << "-" << mo;
+      ASSERT_EQ(m.state.YearLen, expected.state.YearLen);
+      ASSERT_EQ(m.txtT, expected.txtT);
+      ASSERT_EQ(m.Text4, expected.Text4);
+      for (int i = 0; i < kCells; ++i) {
+        ASSERT_EQ(m.grid.cells[i].hodaa, expected.grid.cells[i].hodaa)
+            << y << "-" << mo << " " << i;
+        ASSERT_EQ(m.grid.cells[i].hodaaColor, expected.grid.cells[i].hodaaColor);
+      }
+      ASSERT_EQ(m.grid.Command3Visible, expected.grid.Command3Visible);
+      ASSERT_EQ(m.grid.Command4Visible, expected.grid.Command4Visible);
+      // The day of today carries the today tint.
+      const Cell* tinted = nullptr;
+      for (const Cell& c : m.grid.cells)
+        if (c.dColor == Rgb{168, 255, 255}) tinted = &c;
+      ASSERT_NE(tinted, nullptr) << y << "-" << mo;
+      EXPECT_EQ(tinted->d, NumberText(static_cast<int>(Split(today).day)));
+    }
+}
+
 TEST(Navigation, RandomActionsKeepTheModelConsistent) {
   Started s(Ymd(2006, 11, 30));
   std::mt19937 rng(20061130);

@@ -1,0 +1,150 @@
+#include "view/month_page.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace luach {
+
+namespace {
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft, kRight = Qt::AlignRight;
+const QColor kDarkRed(128, 0, 0);
+
+// Ink may reach a glyph's last pixel column; this much room keeps it inside the box.
+constexpr int kInsetTwips = 30;
+
+}  // namespace
+
+QFont LuachFont(const char* family, double points, bool bold) {
+  QFont f(QString::fromLatin1(family));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+const std::array<HeaderLabel, kHeaderLabels> kHeader = {{
+    // name         left, top; width × height   alignment size colour               RTL  caption
+    {"Text1", QRect(1800, 0, 1215, 375), kLeft, 13.5, QColor(128, 0, 0), false, nullptr},
+    {"Text4", QRect(8880, 0, 1215, 375), kRight, 13.5, QColor(0, 0, 192), true, nullptr},
+    {"txtPesach", QRect(1800, 360, 855, 255), kLeft, 8.25, QColor(), false, nullptr},
+    {"Label3(2)", QRect(2760, 360, 495, 255), kLeft, 8.25, QColor(), true, "פסח"},
+    {"txtT", QRect(3240, 360, 1095, 255), kRight, 8.25, QColor(), false, nullptr},
+    {"Label3(0)", QRect(4440, 360, 1095, 255), kLeft, 8.25, QColor(), true, "ראש השנה"},
+    {"Label2", QRect(7440, 360, 495, 255), kRight, 8.25, QColor(), true, "ימים"},
+    {"Text3", QRect(8040, 360, 495, 255), kLeft, 8.25, QColor(), false, nullptr},
+    {"Text5", QRect(8040, 360, 1575, 255), kRight, 8.25, QColor(), true, nullptr},
+    {"Label3(1)", QRect(9720, 360, 375, 255), kLeft, 8.25, QColor(), true, nullptr},
+}};
+
+const std::array<const char*, 7> kWeekdays = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
+
+QString HeaderText(const WindowModel& m, int k) {
+  if (kHeader[k].caption) return QString::fromUtf8(kHeader[k].caption);
+  switch (k) {
+    case 0:
+      return Q(m.Text1);
+    case 1:
+      return Q(m.Text4);
+    case 2:
+      return Q(m.txtPesach);
+    case 4:
+      return Q(m.txtT);
+    case 7:
+      return Q(m.Text3);
+    case 8:
+      return Q(m.grid.Text5);
+    case 9:
+      return Q(m.grid.Label3_1);
+  }
+  return {};
+}
+
+// Column step 1135 (note width 1110 + 25), row step 1085 (day box 300 + note 735 + 50).
+QRect DayBox(int i) { return {1800 + 1135 * (i % 7), 1080 + 1085 * (i / 7), 435, 300}; }
+QRect HebrewDayBox(int i) { return {2115 + 1135 * (i % 7), 1080 + 1085 * (i / 7), 795, 300}; }
+QRect NoteBox(int i) { return {1800 + 1135 * (i % 7), 1380 + 1085 * (i / 7), 1110, 735}; }
+QRect HeadingBox(int k) { return {1800 + 1135 * k, 600, 1110, 375}; }
+
+void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, const Inks& inks) {
+  p.save();
+  const double s =
+      std::min(target.width() / kPageTwips.width(), target.height() / kPageTwips.height());
+  p.translate(target.center());
+  p.scale(s, s);
+  p.translate(-QPointF(kPageTwips.center()) - QPointF(0.5, 0.5));
+  p.fillRect(kPageTwips, Qt::white);
+
+  // Fonts in twips: a point is 20 twips.
+  auto font = [&](const char* family, double points, bool bold = false) {
+    QFont f = LuachFont(family, points, bold);
+    f.setPixelSize(qRound(points * 20));
+    return f;
+  };
+  auto text = [&](const QRect& box, const QString& t, Qt::Alignment align, bool rtl) {
+    p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    p.drawText(box.adjusted(kInsetTwips / 2, 0, -kInsetTwips, 0),
+               static_cast<int>(align | Qt::AlignAbsolute | Qt::TextWordWrap), t);
+  };
+
+  for (int k = 0; k < kHeaderLabels; ++k) {
+    const HeaderLabel& h = kHeader[k];
+    p.setFont(font(kSans, h.points));
+    p.setPen(h.color.isValid() ? h.color : Readable(inks.onGrey, Qt::white));
+    text(h.twips, HeaderText(m, k), h.align | Qt::AlignTop, h.rightToLeft);
+  }
+  p.setFont(font(kSans, 13.5));
+  p.setPen(Readable(inks.onGrey, Qt::white));
+  for (int k = 0; k < 7; ++k)
+    text(HeadingBox(k), QString::fromUtf8(kWeekdays[k]), Qt::AlignHCenter | Qt::AlignTop, false);
+
+  const QFont day = font(kSans, 9.75, true);
+  const QFont note = font(kSerif, 8.25), boldNote = font(kSerif, 8.25, true);
+  for (int i = 0; i < kCells; ++i) {
+    const Cell& c = m.grid.cells[i];
+    const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
+                 noteBack = ToQColor(c.hodaaColor);
+    // The Hebrew-day box lies under the day box where the two overlap, as in the window.
+    p.fillRect(HebrewDayBox(i), dhBack);
+    p.fillRect(DayBox(i), dBack);
+    p.fillRect(NoteBox(i), noteBack);
+    p.setFont(day);
+    p.setPen(inks.HebrewDay(dhBack));
+    text(HebrewDayBox(i), Q(c.dh), Qt::AlignRight | Qt::AlignVCenter, true);
+    p.setPen(Readable(kDarkRed, dBack));
+    text(DayBox(i), Q(c.d), Qt::AlignRight | Qt::AlignVCenter, false);
+    p.setFont(c.bold ? boldNote : note);
+    p.setPen(inks.Note(noteBack));
+    text(NoteBox(i), Q(c.hodaa), Qt::AlignRight | Qt::AlignTop, true);
+  }
+  // The cell edges, thin, so that white cells stand apart on white paper.
+  p.setPen(QPen(QColor(160, 160, 160), 5));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < kCells; ++i) p.drawRect(DayBox(i).united(NoteBox(i)).united(HebrewDayBox(i)));
+  p.restore();
+}
+
+bool WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks) {
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QPdfWriter pdf(&out);
+  if (!pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)))
+    return false;
+  pdf.setResolution(1200);
+  pdf.setTitle(QString::fromStdString(m.Text1));
+  pdf.setCreator(QStringLiteral("Luach"));
+  QPainter p;
+  if (!p.begin(&pdf)) return false;
+  PaintMonthPage(p, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), m, inks);
+  return p.end();
+}
+
+}  // namespace luach
