@@ -934,11 +934,3 @@ TEST(Program, HelpAndVersion) {
 }  // namespace luach
 
 #include "form1_test.moc"
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  luach::InstallQtHebrew(app);  // as the program starts
-  return RUN_ALL_TESTS();
-}

@@ -355,10 +355,3 @@ TEST_F(Soak, RandomActionsKeepTheWindowWhole) {
 }  // namespace luach
 
 #include "soak_test.moc"
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -28,10 +28,3 @@ TEST(WindowIcon, IsTheSvgDrawingAtEverySize) {
 
 }  // namespace
 }  // namespace luach
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
