@@ -28,7 +28,6 @@
 #include "view/inks.h"
 #include "view/month_browser.h"
 #include "view/month_page.h"
-#include "view/qt_hebrew.h"
 #include "view/window_settings.h"
 
 namespace luach {
