@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "annotate/grid.h"
 #include "core/version.h"
@@ -16,11 +18,25 @@ namespace luach {
 
 namespace {
 
-// Serialises a component with libical, folding and escaping included.
+// libical's text of a component or of a property, folding and escaping included.
 std::string Serialised(icalcomponent* c) {
   char* text = icalcomponent_as_ical_string_r(c);
   std::string s = text ? text : "";
   std::free(text);
+  return s;
+}
+
+std::string Serialised(icalproperty* p) {
+  char* text = icalproperty_as_ical_string_r(p);
+  std::string s = text ? text : "";
+  std::free(text);
+  return s;
+}
+
+// Serialises a property made for it alone.
+std::string Once(icalproperty* p) {
+  std::string s = Serialised(p);
+  icalproperty_free(p);
   return s;
 }
 
@@ -53,9 +69,20 @@ std::uint64_t Fnv1a(std::string_view s) {
   return h;
 }
 
+// libical's text of a date's value.
+std::string ValueText(icaltimetype date) {
+  icalvalue* v = icalvalue_new_date(date);
+  char* text = icalvalue_as_ical_string_r(v);
+  std::string s = text ? text : "";
+  std::free(text);
+  icalvalue_free(v);
+  return s;
+}
+
 }  // namespace
 
 void IcsWriter::ComponentFree::operator()(icalcomponent* c) const { icalcomponent_free(c); }
+void IcsWriter::PropertyFree::operator()(icalproperty* p) const { icalproperty_free(p); }
 
 DayKind KindOf(std::string_view line) {
   using enum DayKind;
@@ -101,52 +128,79 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   icalproperty* wrName = icalproperty_new_x(name.c_str());
   icalproperty_set_x_name(wrName, "X-WR-CALNAME");
   icalcomponent_add_property(cal.get(), wrName);
-  // One event, its values replaced for every day: libical builds and writes each one.
-  event_.reset(icalcomponent_new_vevent());
-  icalcomponent* e = event_.get();
-  const icaltimetype stampTime = icaltime_from_timet_with_zone(static_cast<time_t>(stamp_), 0,
-                                                               icaltimezone_get_utc_timezone());
-  icalcomponent_add_property(e, uid_ = icalproperty_new_uid("-"));
-  icalcomponent_add_property(e, icalproperty_new_dtstamp(stampTime));
-  icalcomponent_add_property(e, start_ = icalproperty_new_dtstart(icaltime_null_date()));
-  icalcomponent_add_property(e, end_ = icalproperty_new_dtend(icaltime_null_date()));
-  icalcomponent_add_property(e, summary_ = icalproperty_new_summary("-"));
-  icalcomponent_add_property(e, description_ = icalproperty_new_description("-"));
-  icalcomponent_add_property(e, categories_ = icalproperty_new_categories("-"));
-  icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   // The events go between the calendar's own lines and its END line.
   const std::string whole = Serialised(cal.get());
   const size_t end = whole.rfind("END:VCALENDAR");
   calendarHead_ = whole.substr(0, end);
   calendarTail_ = whole.substr(end);
+
+  // An event is written line by line, each line as libical serialises its property. A
+  // property's serialisation depends on nothing but its own value (the escaping and folding
+  // of a line never look at the lines around it), so a line whose value repeats is
+  // serialised once and kept: the lines every event has, SUMMARY and CATEGORIES per note
+  // line, DESCRIPTION per day; only the UID changes with every event.
+  const Component event(icalcomponent_new_vevent());
+  const std::string empty = Serialised(event.get());  // BEGIN:VEVENT, END:VEVENT
+  const size_t endLine = empty.find("END:VEVENT");
+  eventBegin_ = empty.substr(0, endLine);
+  const icaltimetype stampTime = icaltime_from_timet_with_zone(static_cast<time_t>(stamp_), 0,
+                                                               icaltimezone_get_utc_timezone());
+  stampLine_ = Once(icalproperty_new_dtstamp(stampTime));
+  eventEnd_ = Once(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)) + empty.substr(endLine);
+  uid_.reset(icalproperty_new_uid("-"));
+  description_.reset(icalproperty_new_description("-"));
+  // A date's value is libical's, serialised once for DTSTART and once for the DTEND of the
+  // day before; the text around it is that of libical's own DTSTART and DTEND lines. Every
+  // date's value has the same length (eight digits), so no line is folded at some dates
+  // and not at others.
+  const icaltimetype sample = DateOnly(MakeDate(2000, 1, 1));
+  const std::string sampleValue = ValueText(sample);
+  const std::string startLine = Once(icalproperty_new_dtstart(sample));
+  const std::string endLine2 = Once(icalproperty_new_dtend(sample));
+  const size_t at = startLine.rfind(sampleValue), at2 = endLine2.rfind(sampleValue);
+  startBefore_ = startLine.substr(0, at);
+  dateAfter_ = startLine.substr(at + sampleValue.size());
+  endBefore_ = endLine2.substr(0, at2);
 }
 
 std::string_view IcsWriter::Head() { return calendarHead_; }
 std::string_view IcsWriter::Tail() { return calendarTail_; }
+
+const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
+  auto it = names_.find(line);
+  if (it == names_.end()) {
+    const std::string text(line), kind(KindName(KindOf(line)));
+    it = names_
+             .emplace(text, NameLines{Once(icalproperty_new_summary(text.c_str())),
+                                      Once(icalproperty_new_categories(kind.c_str())), Fnv1a(line)})
+             .first;
+  }
+  return it->second;
+}
+
+void IcsWriter::DatesFrom(Date d) {
+  if (d == endDate_) {
+    std::swap(startValue_, endValue_);
+  } else {
+    startValue_ = ValueText(DateOnly(d));
+  }
+  endDate_ = d + std::chrono::days(1);
+  endValue_ = ValueText(DateOnly(endDate_));
+}
 
 std::string_view IcsWriter::Write(const WindowModel& m) {
   out_.clear();
   const CalendarState& s = m.state;
   const int yearInForce = Split(s.RoshDate).year + 3761;
   std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
-  std::string text, uid;
+  std::string description;
+  char uid[64];
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
     const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
-    // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
-    // Chodesh note names) and the year.
-    const std::string_view note = c.hodaa;
-    const std::string_view first = note.substr(0, note.find('\n'));
-    std::string_view month = first;
-    if (const std::string_view t = Trimmed(first); StartsWith(t, kRoshChodesh))
-      month = t.substr(kRoshChodesh.size());
-    std::string_view year = m.Text4;
-    if (date < s.RoshDate) {
-      if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
-      year = yearBefore;
-    }
-    const std::string description = fmt::format("{} {} {}", c.dh, month, year);
     const DayMonthYear dmy = Split(date);
+    bool dayDone = false;  // the day's DESCRIPTION and dates serialised
+    const std::string_view note = c.hodaa;
     size_t from = 0;
     while (from <= note.size()) {
       size_t to = note.find('\n', from);
@@ -154,19 +208,45 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       const std::string_view line = Trimmed(note.substr(from, to - from));
       from = to + 1;
       if (line.empty() || IsMonthName(line)) continue;
-      uid = fmt::format("{:04}{:02}{:02}-{:016x}@luach", dmy.year, dmy.month, dmy.day, Fnv1a(line));
-      icalproperty_set_uid(uid_, uid.c_str());
-      icalproperty_set_dtstart(start_, DateOnly(date));
-      icalproperty_set_dtend(end_, DateOnly(date + std::chrono::days(1)));
-      text.assign(line);
-      icalproperty_set_summary(summary_, text.c_str());
-      icalproperty_set_description(description_, description.c_str());
-      text.assign(KindName(KindOf(line)));
-      icalproperty_set_categories(categories_, text.c_str());
-      icalcomponent* event = event_.get();
-      char* serialised = icalcomponent_as_ical_string_r(event);
-      out_ += serialised;
-      std::free(serialised);
+      if (!dayDone) {
+        dayDone = true;
+        // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
+        // Chodesh note names) and the year.
+        const std::string_view first = note.substr(0, note.find('\n'));
+        std::string_view month = first;
+        if (const std::string_view t = Trimmed(first); StartsWith(t, kRoshChodesh))
+          month = t.substr(kRoshChodesh.size());
+        std::string_view year = m.Text4;
+        if (date < s.RoshDate) {
+          if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
+          year = yearBefore;
+        }
+        description.clear();
+        fmt::format_to(std::back_inserter(description), "{} {} {}", c.dh, month, year);
+        icalproperty_set_description(description_.get(), description.c_str());
+        descriptionLine_ = Serialised(description_.get());
+        DatesFrom(date);
+      }
+      const NameLines& names = LinesOf(line);
+      *fmt::format_to_n(uid, sizeof uid - 1, "{:04}{:02}{:02}-{:016x}@luach", dmy.year, dmy.month,
+                        dmy.day, names.hash)
+           .out = '\0';
+      icalproperty_set_uid(uid_.get(), uid);
+      char* uidLine = icalproperty_as_ical_string_r(uid_.get());
+      out_ += eventBegin_;
+      out_ += uidLine;
+      std::free(uidLine);
+      out_ += stampLine_;
+      out_ += startBefore_;
+      out_ += startValue_;
+      out_ += dateAfter_;
+      out_ += endBefore_;
+      out_ += endValue_;
+      out_ += dateAfter_;
+      out_ += names.summary;
+      out_ += descriptionLine_;
+      out_ += names.categories;
+      out_ += eventEnd_;
     }
   }
   return out_;

@@ -4,6 +4,8 @@
 // national days, Rosh Chodesh, eves), never a plain month name.
 #include <libical/ical.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,13 +35,31 @@ class IcsWriter {
     void operator()(icalcomponent* c) const;
   };
   using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+  struct PropertyFree {
+    void operator()(icalproperty* p) const;
+  };
+  using Property = std::unique_ptr<icalproperty, PropertyFree>;
+  // The lines of the events that name the same note line.
+  struct NameLines {
+    std::string summary, categories;
+    std::uint64_t hash;  // of the line, for the UID
+  };
+  const NameLines& LinesOf(std::string_view line);
+  void DatesFrom(Date d);
 
   std::string calendarHead_, calendarTail_;
   std::string out_;
   long long stamp_;
-  Component event_;
-  icalproperty *uid_ = nullptr, *start_ = nullptr, *end_ = nullptr, *summary_ = nullptr,
-               *description_ = nullptr, *categories_ = nullptr;
+  // The lines every event has: BEGIN:VEVENT, DTSTAMP, and TRANSP with END:VEVENT.
+  std::string eventBegin_, stampLine_, eventEnd_;
+  // A DTSTART or DTEND line is this text, the date's value, then dateAfter_.
+  std::string startBefore_, endBefore_, dateAfter_;
+  std::map<std::string, NameLines, std::less<>> names_;
+  // The values of the day's date and of the next (its DTEND), kept for the next day.
+  std::string startValue_, endValue_;
+  Date endDate_{};
+  Property uid_, description_;
+  std::string descriptionLine_;
 };
 
 // The calendar's name.
