@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -77,6 +77,20 @@ std::string ValueText(icaltimetype date) {
   std::free(text);
   icalvalue_free(v);
   return s;
+}
+
+// The UID's value, the same in every run: the date and the hash of the name,
+// YYYYMMDD-hhhhhhhhhhhhhhhh@luach, written out here for speed (fmt takes long for it).
+void UidOf(const DayMonthYear& dmy, std::uint64_t hash, char (&uid)[32]) {
+  auto digits = [](char* at, unsigned n, int count) {
+    for (int i = count - 1; i >= 0; --i, n /= 10) at[i] = static_cast<char>('0' + n % 10);
+  };
+  digits(uid, static_cast<unsigned>(dmy.year), 4);
+  digits(uid + 4, static_cast<unsigned>(dmy.month), 2);
+  digits(uid + 6, static_cast<unsigned>(dmy.day), 2);
+  uid[8] = '-';
+  for (int i = 15; i >= 0; --i, hash >>= 4) uid[9 + i] = "0123456789abcdef"[hash & 15];
+  std::memcpy(uid + 25, "@luach", 7);
 }
 
 }  // namespace
@@ -167,12 +181,15 @@ std::string_view IcsWriter::Head() { return calendarHead_; }
 std::string_view IcsWriter::Tail() { return calendarTail_; }
 
 const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
-  auto it = names_.find(line);
-  if (it == names_.end()) {
+  const std::uint64_t hash = Fnv1a(line);
+  auto it = names_.find(hash);
+  if (it == names_.end() || it->second.line != line) {
     const std::string text(line), kind(KindName(KindOf(line)));
+    // Two lines of one hash would share their cache slot: the later one takes it.
     it = names_
-             .emplace(text, NameLines{Once(icalproperty_new_summary(text.c_str())),
-                                      Once(icalproperty_new_categories(kind.c_str())), Fnv1a(line)})
+             .insert_or_assign(hash,
+                               NameLines{text, Once(icalproperty_new_summary(text.c_str())),
+                                         Once(icalproperty_new_categories(kind.c_str())), hash})
              .first;
   }
   return it->second;
@@ -194,7 +211,7 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   const int yearInForce = Split(s.RoshDate).year + 3761;
   std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
   std::string description;
-  char uid[64];
+  char uid[32];
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
     const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
@@ -221,16 +238,13 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
           if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
           year = yearBefore;
         }
-        description.clear();
-        fmt::format_to(std::back_inserter(description), "{} {} {}", c.dh, month, year);
+        description.assign(c.dh).append(" ").append(month).append(" ").append(year);
         icalproperty_set_description(description_.get(), description.c_str());
         descriptionLine_ = Serialised(description_.get());
         DatesFrom(date);
       }
       const NameLines& names = LinesOf(line);
-      *fmt::format_to_n(uid, sizeof uid - 1, "{:04}{:02}{:02}-{:016x}@luach", dmy.year, dmy.month,
-                        dmy.day, names.hash)
-           .out = '\0';
+      UidOf(dmy, names.hash, uid);
       icalproperty_set_uid(uid_.get(), uid);
       char* uidLine = icalproperty_as_ical_string_r(uid_.get());
       out_ += eventBegin_;

@@ -5,10 +5,10 @@
 #include <libical/ical.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/clock.h"
 #include "view/window_model.h"
@@ -41,7 +41,7 @@ class IcsWriter {
   using Property = std::unique_ptr<icalproperty, PropertyFree>;
   // The lines of the events that name the same note line.
   struct NameLines {
-    std::string summary, categories;
+    std::string line, summary, categories;
     std::uint64_t hash;  // of the line, for the UID
   };
   const NameLines& LinesOf(std::string_view line);
@@ -54,7 +54,7 @@ class IcsWriter {
   std::string eventBegin_, stampLine_, eventEnd_;
   // A DTSTART or DTEND line is this text, the date's value, then dateAfter_.
   std::string startBefore_, endBefore_, dateAfter_;
-  std::map<std::string, NameLines, std::less<>> names_;
+  std::unordered_map<std::uint64_t, NameLines> names_;  // by the line's hash
   // The values of the day's date and of the next (its DTEND), kept for the next day.
   std::string startValue_, endValue_;
   Date endDate_{};
