@@ -81,7 +81,8 @@ std::string ValueText(icaltimetype date) {
 
 // The UID's value, the same in every run: the date and the hash of the name,
 // YYYYMMDD-hhhhhhhhhhhhhhhh@luach, written out here for speed (fmt takes long for it).
-void UidOf(const DayMonthYear& dmy, std::uint64_t hash, char (&uid)[32]) {
+constexpr size_t kUidSize = 31;
+void UidOf(const DayMonthYear& dmy, std::uint64_t hash, char (&uid)[kUidSize + 1]) {
   auto digits = [](char* at, unsigned n, int count) {
     for (int i = count - 1; i >= 0; --i, n /= 10) at[i] = static_cast<char>('0' + n % 10);
   };
@@ -161,7 +162,19 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
                                                                icaltimezone_get_utc_timezone());
   stampLine_ = Once(icalproperty_new_dtstamp(stampTime));
   eventEnd_ = Once(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)) + empty.substr(endLine);
+  // Every UID has the same length and is made of digits, a to f, '-', '@' and "luach". If
+  // libical writes a UID of that length holding all those characters as they are and
+  // unfolded, it writes every UID so (no character's escaping depends on its neighbours,
+  // the folding only on the length), and a UID line is libical's text around the value.
   uid_.reset(icalproperty_new_uid("-"));
+  constexpr std::string_view kEveryUidCharacter = "01234567-89abcdef01234567@luach";
+  static_assert(kEveryUidCharacter.size() == kUidSize);
+  const std::string uidLine = Once(icalproperty_new_uid(kEveryUidCharacter.data()));
+  if (const size_t at = uidLine.find(kEveryUidCharacter); at != std::string::npos) {
+    uidAsIs_ = true;
+    uidBefore_ = uidLine.substr(0, at);
+    uidAfter_ = uidLine.substr(at + kUidSize);
+  }
   description_.reset(icalproperty_new_description("-"));
   // A date's value is libical's, serialised once for DTSTART and once for the DTEND of the
   // day before; the text around it is that of libical's own DTSTART and DTEND lines. Every
@@ -184,13 +197,14 @@ const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
   const std::uint64_t hash = Fnv1a(line);
   auto it = names_.find(hash);
   if (it == names_.end() || it->second.line != line) {
-    const std::string text(line), kind(KindName(KindOf(line)));
-    // Two lines of one hash would share their cache slot: the later one takes it.
-    it = names_
-             .insert_or_assign(hash,
-                               NameLines{text, Once(icalproperty_new_summary(text.c_str())),
-                                         Once(icalproperty_new_categories(kind.c_str())), hash})
-             .first;
+    NameLines names{std::string(line), {}, {}, hash, IsMonthName(line)};
+    if (!names.monthName) {
+      names.summary = Once(icalproperty_new_summary(names.line.c_str()));
+      names.categories =
+          Once(icalproperty_new_categories(std::string(KindName(KindOf(line))).c_str()));
+    }
+    // Two lines of one hash would share a slot: the later one takes it.
+    it = names_.insert_or_assign(hash, std::move(names)).first;
   }
   return it->second;
 }
@@ -211,7 +225,7 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   const int yearInForce = Split(s.RoshDate).year + 3761;
   std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
   std::string description;
-  char uid[32];
+  char uid[kUidSize + 1];
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
     const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
@@ -224,7 +238,9 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       if (to == std::string_view::npos) to = note.size();
       const std::string_view line = Trimmed(note.substr(from, to - from));
       from = to + 1;
-      if (line.empty() || IsMonthName(line)) continue;
+      if (line.empty()) continue;
+      const NameLines& names = LinesOf(line);
+      if (names.monthName) continue;
       if (!dayDone) {
         dayDone = true;
         // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
@@ -243,13 +259,18 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
         descriptionLine_ = Serialised(description_.get());
         DatesFrom(date);
       }
-      const NameLines& names = LinesOf(line);
       UidOf(dmy, names.hash, uid);
-      icalproperty_set_uid(uid_.get(), uid);
-      char* uidLine = icalproperty_as_ical_string_r(uid_.get());
       out_ += eventBegin_;
-      out_ += uidLine;
-      std::free(uidLine);
+      if (uidAsIs_) {
+        out_ += uidBefore_;
+        out_.append(uid, kUidSize);
+        out_ += uidAfter_;
+      } else {
+        icalproperty_set_uid(uid_.get(), uid);
+        char* uidLine = icalproperty_as_ical_string_r(uid_.get());
+        out_ += uidLine;
+        std::free(uidLine);
+      }
       out_ += stampLine_;
       out_ += startBefore_;
       out_ += startValue_;

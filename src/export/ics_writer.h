@@ -43,6 +43,7 @@ class IcsWriter {
   struct NameLines {
     std::string line, summary, categories;
     std::uint64_t hash;  // of the line, for the UID
+    bool monthName;      // a month's name: no event
   };
   const NameLines& LinesOf(std::string_view line);
   void DatesFrom(Date d);
@@ -58,6 +59,9 @@ class IcsWriter {
   // The values of the day's date and of the next (its DTEND), kept for the next day.
   std::string startValue_, endValue_;
   Date endDate_{};
+  // A UID line is this text, the UID, then uidAfter_, if uidAsIs_.
+  std::string uidBefore_, uidAfter_;
+  bool uidAsIs_ = false;
   Property uid_, description_;
   std::string descriptionLine_;
 };
