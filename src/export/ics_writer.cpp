@@ -69,14 +69,24 @@ std::uint64_t Fnv1a(std::string_view s) {
   return h;
 }
 
-// libical's text of a date's value.
-std::string ValueText(icaltimetype date) {
-  icalvalue* v = icalvalue_new_date(date);
-  char* text = icalvalue_as_ical_string_r(v);
+// libical's text of a property's value, unescaped and unfolded.
+std::string ValueText(icalproperty* p) {
+  char* text = icalvalue_as_ical_string_r(icalproperty_get_value(p));
   std::string s = text ? text : "";
   std::free(text);
-  icalvalue_free(v);
   return s;
+}
+
+// libical's line of a property around its value, if the value is in it as it is.
+struct Around {
+  bool asIs = false;
+  std::string before, after;
+};
+Around AroundValue(icalproperty* p, std::string_view value) {
+  const std::string line = Serialised(p);
+  const size_t at = line.find(value);
+  if (at == std::string::npos) return {};
+  return {true, line.substr(0, at), line.substr(at + value.size())};
 }
 
 // The UID's value, the same in every run: the date and the hash of the name,
@@ -153,41 +163,45 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   // property's serialisation depends on nothing but its own value (the escaping and folding
   // of a line never look at the lines around it), so a line whose value repeats is
   // serialised once and kept: the lines every event has, SUMMARY and CATEGORIES per note
-  // line, DESCRIPTION per day; only the UID changes with every event.
+  // line, DESCRIPTION per day.
   const Component event(icalcomponent_new_vevent());
   const std::string empty = Serialised(event.get());  // BEGIN:VEVENT, END:VEVENT
   const size_t endLine = empty.find("END:VEVENT");
-  eventBegin_ = empty.substr(0, endLine);
   const icaltimetype stampTime = icaltime_from_timet_with_zone(static_cast<time_t>(stamp_), 0,
                                                                icaltimezone_get_utc_timezone());
-  stampLine_ = Once(icalproperty_new_dtstamp(stampTime));
   eventEnd_ = Once(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)) + empty.substr(endLine);
   // Every UID has the same length and is made of digits, a to f, '-', '@' and "luach". If
   // libical writes a UID of that length holding all those characters as they are and
   // unfolded, it writes every UID so (no character's escaping depends on its neighbours,
   // the folding only on the length), and a UID line is libical's text around the value.
+  // A date's value is libical's too, serialised once for the day's DTSTART and once for
+  // the DTEND of the day before, between the text of libical's own DTSTART and DTEND lines:
+  // every date's value has the same length (eight digits), so no line is folded at some
+  // dates and not at others. Should libical write the samples otherwise, every UID and
+  // date line is serialised whole.
   uid_.reset(icalproperty_new_uid("-"));
+  start_.reset(icalproperty_new_dtstart(icaltime_null_date()));
+  end_.reset(icalproperty_new_dtend(icaltime_null_date()));
   constexpr std::string_view kEveryUidCharacter = "01234567-89abcdef01234567@luach";
   static_assert(kEveryUidCharacter.size() == kUidSize);
-  const std::string uidLine = Once(icalproperty_new_uid(kEveryUidCharacter.data()));
-  if (const size_t at = uidLine.find(kEveryUidCharacter); at != std::string::npos) {
-    uidAsIs_ = true;
-    uidBefore_ = uidLine.substr(0, at);
-    uidAfter_ = uidLine.substr(at + kUidSize);
+  icalproperty_set_uid(uid_.get(), kEveryUidCharacter.data());
+  const icaltimetype sample = DateOnly(MakeDate(2000, 1, 1));
+  icalproperty_set_dtstart(start_.get(), sample);
+  icalproperty_set_dtend(end_.get(), sample);
+  const std::string sampleValue = ValueText(start_.get());
+  const Around uid = AroundValue(uid_.get(), kEveryUidCharacter);
+  const Around start = AroundValue(start_.get(), sampleValue);
+  const Around dtend = AroundValue(end_.get(), sampleValue);
+  uidAsIs_ = uid.asIs;
+  datesAsIs_ = start.asIs && dtend.asIs;
+  toUid_ = empty.substr(0, endLine) + uid.before;
+  toStart_ = uid.after + Once(icalproperty_new_dtstamp(stampTime));
+  if (datesAsIs_) {
+    toStart_ += start.before;
+    toEnd_ = start.after + dtend.before;
+    afterEnd_ = dtend.after;
   }
   description_.reset(icalproperty_new_description("-"));
-  // A date's value is libical's, serialised once for DTSTART and once for the DTEND of the
-  // day before; the text around it is that of libical's own DTSTART and DTEND lines. Every
-  // date's value has the same length (eight digits), so no line is folded at some dates
-  // and not at others.
-  const icaltimetype sample = DateOnly(MakeDate(2000, 1, 1));
-  const std::string sampleValue = ValueText(sample);
-  const std::string startLine = Once(icalproperty_new_dtstart(sample));
-  const std::string endLine2 = Once(icalproperty_new_dtend(sample));
-  const size_t at = startLine.rfind(sampleValue), at2 = endLine2.rfind(sampleValue);
-  startBefore_ = startLine.substr(0, at);
-  dateAfter_ = startLine.substr(at + sampleValue.size());
-  endBefore_ = endLine2.substr(0, at2);
 }
 
 std::string_view IcsWriter::Head() { return calendarHead_; }
@@ -210,13 +224,22 @@ const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
 }
 
 void IcsWriter::DatesFrom(Date d) {
-  if (d == endDate_) {
-    std::swap(startValue_, endValue_);
+  const Date next = d + std::chrono::days(1);
+  icalproperty_set_dtend(end_.get(), DateOnly(next));
+  if (!datesAsIs_) {
+    icalproperty_set_dtstart(start_.get(), DateOnly(d));
+    startText_ = Serialised(start_.get());
+    endText_ = Serialised(end_.get());
   } else {
-    startValue_ = ValueText(DateOnly(d));
+    if (d == endDate_) {
+      std::swap(startText_, endText_);
+    } else {
+      icalproperty_set_dtstart(start_.get(), DateOnly(d));
+      startText_ = ValueText(start_.get());
+    }
+    endText_ = ValueText(end_.get());
   }
-  endDate_ = d + std::chrono::days(1);
-  endValue_ = ValueText(DateOnly(endDate_));
+  endDate_ = next;
 }
 
 std::string_view IcsWriter::Write(const WindowModel& m) {
@@ -227,10 +250,10 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   std::string description;
   char uid[kUidSize + 1];
   for (const Cell& c : m.grid.cells) {
-    if (c.d.empty() || c.hodaa.empty() || IsMonthName(c.hodaa)) continue;
-    const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
-    const DayMonthYear dmy = Split(date);
-    bool dayDone = false;  // the day's DESCRIPTION and dates serialised
+    if (c.d.empty() || c.hodaa.empty()) continue;
+    bool dayDone = false;  // the day's date, DESCRIPTION and dates' values
+    Date date;
+    DayMonthYear dmy;
     const std::string_view note = c.hodaa;
     size_t from = 0;
     while (from <= note.size()) {
@@ -243,6 +266,8 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       if (names.monthName) continue;
       if (!dayDone) {
         dayDone = true;
+        date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
+        dmy = Split(date);
         // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
         // Chodesh note names) and the year.
         const std::string_view first = note.substr(0, note.find('\n'));
@@ -260,24 +285,20 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
         DatesFrom(date);
       }
       UidOf(dmy, names.hash, uid);
-      out_ += eventBegin_;
+      out_ += toUid_;
       if (uidAsIs_) {
-        out_ += uidBefore_;
         out_.append(uid, kUidSize);
-        out_ += uidAfter_;
       } else {
         icalproperty_set_uid(uid_.get(), uid);
         char* uidLine = icalproperty_as_ical_string_r(uid_.get());
         out_ += uidLine;
         std::free(uidLine);
       }
-      out_ += stampLine_;
-      out_ += startBefore_;
-      out_ += startValue_;
-      out_ += dateAfter_;
-      out_ += endBefore_;
-      out_ += endValue_;
-      out_ += dateAfter_;
+      out_ += toStart_;
+      out_ += startText_;
+      out_ += toEnd_;
+      out_ += endText_;
+      out_ += afterEnd_;
       out_ += names.summary;
       out_ += descriptionLine_;
       out_ += names.categories;

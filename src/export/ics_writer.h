@@ -51,18 +51,17 @@ class IcsWriter {
   std::string calendarHead_, calendarTail_;
   std::string out_;
   long long stamp_;
-  // The lines every event has: BEGIN:VEVENT, DTSTAMP, and TRANSP with END:VEVENT.
-  std::string eventBegin_, stampLine_, eventEnd_;
-  // A DTSTART or DTEND line is this text, the date's value, then dateAfter_.
-  std::string startBefore_, endBefore_, dateAfter_;
+  // An event's lines, the UID and the dates as libical serialises them put between:
+  // toUid_, UID, toStart_, DTSTART, toEnd_, DTEND, afterEnd_, then the name's SUMMARY,
+  // the day's DESCRIPTION, the name's CATEGORIES and eventEnd_. If uidAsIs_, the UID is
+  // its value, else its whole line; the same for the dates with datesAsIs_.
+  std::string toUid_, toStart_, toEnd_, afterEnd_, eventEnd_;
+  bool uidAsIs_ = false, datesAsIs_ = false;
   std::unordered_map<std::uint64_t, NameLines> names_;  // by the line's hash
-  // The values of the day's date and of the next (its DTEND), kept for the next day.
-  std::string startValue_, endValue_;
+  // The day's DTSTART and the DTEND, kept for the next day's DTSTART.
+  std::string startText_, endText_;
   Date endDate_{};
-  // A UID line is this text, the UID, then uidAfter_, if uidAsIs_.
-  std::string uidBefore_, uidAfter_;
-  bool uidAsIs_ = false;
-  Property uid_, description_;
+  Property uid_, start_, end_, description_;
   std::string descriptionLine_;
 };
 
