@@ -77,6 +77,14 @@ std::string ValueText(icalproperty* p) {
   return s;
 }
 
+// libical's text of a date, as in a DATE value.
+std::string DateText(icaltimetype date) {
+  char* text = icaltime_as_ical_string_r(date);
+  std::string s = text ? text : "";
+  std::free(text);
+  return s;
+}
+
 // libical's line of a property around its value, if the value is in it as it is.
 struct Around {
   bool asIs = false;
@@ -174,8 +182,9 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   // libical writes a UID of that length holding all those characters as they are and
   // unfolded, it writes every UID so (no character's escaping depends on its neighbours,
   // the folding only on the length), and a UID line is libical's text around the value.
-  // A date's value is libical's too, serialised once for the day's DTSTART and once for
-  // the DTEND of the day before, between the text of libical's own DTSTART and DTEND lines:
+  // A date's value is libical's text of the date (the same as of its DATE value, seen on
+  // the sample), made once for the day's DTSTART and once for the DTEND of the day before,
+  // and put between the text of libical's own DTSTART and DTEND lines:
   // every date's value has the same length (eight digits), so no line is folded at some
   // dates and not at others. Should libical write the samples otherwise, every UID and
   // date line is serialised whole.
@@ -193,7 +202,7 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   const Around start = AroundValue(start_.get(), sampleValue);
   const Around dtend = AroundValue(end_.get(), sampleValue);
   uidAsIs_ = uid.asIs;
-  datesAsIs_ = start.asIs && dtend.asIs;
+  datesAsIs_ = start.asIs && dtend.asIs && DateText(sample) == sampleValue;
   toUid_ = empty.substr(0, endLine) + uid.before;
   toStart_ = uid.after + Once(icalproperty_new_dtstamp(stampTime));
   if (datesAsIs_) {
@@ -225,19 +234,17 @@ const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
 
 void IcsWriter::DatesFrom(Date d) {
   const Date next = d + std::chrono::days(1);
-  icalproperty_set_dtend(end_.get(), DateOnly(next));
   if (!datesAsIs_) {
     icalproperty_set_dtstart(start_.get(), DateOnly(d));
+    icalproperty_set_dtend(end_.get(), DateOnly(next));
     startText_ = Serialised(start_.get());
     endText_ = Serialised(end_.get());
   } else {
-    if (d == endDate_) {
+    if (d == endDate_)
       std::swap(startText_, endText_);
-    } else {
-      icalproperty_set_dtstart(start_.get(), DateOnly(d));
-      startText_ = ValueText(start_.get());
-    }
-    endText_ = ValueText(end_.get());
+    else
+      startText_ = DateText(DateOnly(d));
+    endText_ = DateText(DateOnly(next));
   }
   endDate_ = next;
 }
