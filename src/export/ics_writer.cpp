@@ -69,7 +69,7 @@ std::uint64_t Fnv1a(std::string_view s) {
   return h;
 }
 
-// libical's text of a property's value, unescaped and unfolded.
+// libical's text of a property's value, as it stands in the property's line, unfolded.
 std::string ValueText(icalproperty* p) {
   char* text = icalvalue_as_ical_string_r(icalproperty_get_value(p));
   std::string s = text ? text : "";
