@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -119,8 +121,37 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
     ASSERT_TRUE(uids.insert(icalcomponent_get_uid(e)).second) << icalcomponent_get_uid(e);
   }
   EXPECT_EQ(got, expected);
+  // The writer puts an event together from lines libical serialised one by one, some kept
+  // from earlier events: what it wrote is exactly what libical writes for these events.
+  char* again = icalcomponent_as_ical_string_r(cal.get());
+  ASSERT_TRUE(again);
+  const bool same = ics == again;
+  std::free(again);
+  EXPECT_TRUE(same);
   // The same calendar from run to run.
   EXPECT_EQ(WholeSpan(stamp), ics);
+}
+
+std::uint64_t Fnv1a(std::string_view s) {
+  std::uint64_t h = 0xcbf29ce484222325u;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3u;
+  }
+  return h;
+}
+
+// The events of the whole span, byte for byte (UIDs, Hebrew dates, line order), as
+// `luach-cli --ics --today 15/3/2007 1601 --years 631` wrote them before the writer
+// kept serialised lines; the calendar's own lines name the version and are left out.
+TEST(IcsWriter, TheEventsOfTheWholeSpanStayAsTheyWere) {
+  const std::string ics = WholeSpan(LocalDateTime{FixedToday()});
+  const size_t from = ics.find("BEGIN:VEVENT"), to = ics.rfind("END:VCALENDAR");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string_view events = std::string_view(ics).substr(from, to - from);
+  EXPECT_EQ(events.size(), 12092898u);
+  EXPECT_EQ(Fnv1a(events), 0x910380861d8bf585u);
 }
 
 TEST(IcsWriter, KindsOfDays) {
