@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "core/text_number.h"
+#include "core/version.h"
 #include "view/month_page.h"
 
 namespace luach {
@@ -311,7 +312,7 @@ void Form1::Build() {
   Image1_ = new QLabel(this);
   Image1_->setObjectName("Image1");
   Place(Image1_, 11040, 7560, 495, 495);
-  label(this, "Label14", "Ver . 1.04", left, 10680, 8040, 855, 255);
+  label(this, "Label14", QStringLiteral("Ver . ") + kVersion, left, 10680, 8040, 855, 255);
 
   // Weekday headings.
   for (int k = 0; k < 7; ++k) {

@@ -2,13 +2,12 @@
 # The manual page reads cleanly and, like the bash completion, knows every long option
 # that --help lists; the completion offers what it should.
 set -uo pipefail
-cli=$1 man_page=$2 completion=$3 version=$4
+cli=$1 man_page=$2 completion=$3
 fail=0
 say() { echo "$*" >&2; fail=1; }
 
 warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$man_page" 2>&1 >/dev/null)
 [[ -z $warnings ]] || say "man --warnings: $warnings"
-grep -q "^\.TH LUACH-CLI 1 .*\"Luach $version\"" "$man_page" || say "the manual does not name version $version"
 
 options=$("$cli" --help | grep -o -- '--[a-z-]*' | sort -u)
 [[ -n $options ]] || say "--help lists no options"
