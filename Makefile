@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`,
 # `make fuzz-smoke`.
 BUILD      ?= build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation pass alone, and the whole span of months, side by side with libhdate
 // converting the same days and looking up their holidays.
 #include <benchmark/benchmark.h>

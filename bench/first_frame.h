@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment a window's first frame is painted, for bench/startup-bench: prints the
 // monotonic clock (which the script also reads just before it starts the program, so the

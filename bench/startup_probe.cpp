@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window, measured, for bench/startup-bench:
 //   startup_probe luach               starts as the program does, on 30 November 2006, and
 //                                     reports its first painted frame (first_frame.h)

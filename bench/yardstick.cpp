@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the startup benchmark: a plain Qt window with the same kind of widget
 // tree as the calendar window (labels, frameless text boxes, buttons, frames), the same
 // Hebrew texts, fonts, colours and places, scaled the same way with the window, the same

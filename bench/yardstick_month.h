@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // November 2006 as the window shows it on 30 November 2006 (written out by luach-cli --json),
 // so that the yardstick shows the same texts and colours without computing them.
 #pragma once

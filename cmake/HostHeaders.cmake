@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A header-only library of the build machine for a cross build. The target compiler must
 # not see the build machine's /usr/include (its C library headers would shadow the
 # target's), so only the library's own folder is linked into an include folder of the build.

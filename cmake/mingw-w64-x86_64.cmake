@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (the POSIX-threads variant,
 # so that std::thread and std::mutex exist):
 #   cmake -G Ninja -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // luach-cli's arguments, one per line of the input, through RunCli with a fixed clock.
 // The exit code is 0, 1 or 2; a refusal is one line on the error stream and nothing on
 // the output; JSON and iCalendar output parse back.

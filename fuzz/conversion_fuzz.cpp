@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion box: a text that is no date empties the answer; a date gives the long
 // date of the day it spells, whatever else the text holds (leading zeros, a time), and
 // that long date names the Hebrew year the calendar's own computation gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text that reads as a date must write back through the date text form and read
 // back as the same date; nothing may crash on the way.
 #include <cstddef>

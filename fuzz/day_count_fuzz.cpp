@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day count: the input is the two boxes, split at the first line feed. Two dates
 // give the days between them, counted a second way from the day, month and year the
 // texts spell; anything else leaves the result box as it was.

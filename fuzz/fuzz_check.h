@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a property check that names what failed before it stops
 // the run, and the inputs split into texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second reading of the decimal numbers that the typed year accepts, written apart
 // from the engine's reader so that the fuzz targets can hold one against the other: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader against a second, independent reading: the same texts are numbers,
 // with the same value (too large is infinite, too small is 0, each with its sign), and
 // the leading number of a plain decimal is that decimal.

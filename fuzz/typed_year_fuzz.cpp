@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in the year box lands on November of a year from 1601 to 2230: the current
 // year for a text that is no number, the nearer end for a number outside the range, the
 // number rounded halves to even inside it; the box then shows that year.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The annotation pass: gives every cell of the drawn month its Hebrew day and the
 // notes and colours of the rule groups, against the Hebrew year in force.

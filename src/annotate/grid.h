@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 42 day cells of the month grid and the captions the annotation pass writes
 // after its last cell. Plain data: the window only shows it.

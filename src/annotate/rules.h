@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule groups of the annotation pass: which Hebrew dates get which note and colours.
 #include <cstdint>

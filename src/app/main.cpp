@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window, and its month as a PDF page without a window (--pdf).
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // luach-cli: the month grid of the window, printed as text, JSON or iCalendar.
 #include <iosfwd>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An output stream buffer straight onto a file descriptor. A failed or short write sets
 // the stream's badbit and leaves errno as write(2) left it, so the caller can tell a

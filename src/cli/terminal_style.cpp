@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/terminal_style.h"
 
 #ifdef LUACH_HAVE_FRIBIDI

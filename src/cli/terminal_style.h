@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text style of a terminal: BiDi marks or visual order, and the cell colours.
 #include <string>

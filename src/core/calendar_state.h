@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window-level state that every routine of the calendar shares.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local date and time, through a clock that tests can replace.
 #include <chrono>

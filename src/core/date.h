@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date model: a Gregorian day with whole-day arithmetic, on top of <chrono>.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Hebrew year that begins in the autumn of a Gregorian year, computed from two
 // Pesach dates by Gauss's formula: no tables, no help from the system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text and number operations every part of the calendar uses.
 #include <cstdint>

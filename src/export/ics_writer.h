@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes of the months as an RFC 5545 calendar, built and serialised by libical: one
 // all-day event per note line that names a day (festivals, fasts, Chanukah candles,

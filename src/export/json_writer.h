@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month as one line of JSON: the header, the month buttons and the 42 cells.
 #include <rapidjson/stringbuffer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month as plain text: the header, one line per dated week and one line per note.
 // A style decides how the Hebrew texts and the cell colours reach the terminal.

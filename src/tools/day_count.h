@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day-count tool: days between two typed Gregorian dates.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Gregorian-to-Hebrew conversion tool: the Hebrew long-date text of a day, as the
 // desktop's Hebrew calendar writes it. One seam, so that a Windows build can put the

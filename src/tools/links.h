@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two pages the link labels open: the site's home page and its page about the
 // Hebrew calendar. Addresses are fixed when the program is built, never typed.

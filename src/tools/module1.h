@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Module1: the Hebrew long date through the Windows national-language functions. The
 // current user's calendar type is switched to the Hebrew calendar for one GetDateFormatA

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module1 bound to the system: kernel32's national-language functions, user32's
 // PostMessageA, and the ANSI code page conversions; toHebDate of the window on Windows.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar window. It owns the window model and only shows it: every event copies
 // the input text its action reads into the model, runs the action and repaints every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text colours chosen together with the background they stand on, so that every text stays
 // readable under a light or a dark desktop palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Any month of the supported span, drawn and annotated exactly as the window shows it
 // after month moves: for the CLI, the tests and the benchmarks.

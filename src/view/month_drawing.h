@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a Gregorian month into the grid: day numbers from the weekday of the 1st,
 // white cells, today tinted. The Hebrew layer comes after, from the annotation pass.

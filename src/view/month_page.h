@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month as the window lays it out: the header, the weekday headings and the 42 cells,
 // in twips. The window places its controls from these boxes, and the page painter draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (context menus, dialogs) in Hebrew, laid out right to left.
 class QCoreApplication;

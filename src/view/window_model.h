@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of the calendar window and its actions. Widgets only show it: an
 // event copies the input text the action reads into the model, runs the action, and

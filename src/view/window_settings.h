@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's size, position and maximised state, kept between runs.
 #include <QSettings>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole Hebrew years as text, one line per dated cell, compared with files under
 // tests/golden/. Set LUACH_UPDATE_GOLDEN=1 to write the files anew after a deliberate
 // change, and read the diff before committing it.

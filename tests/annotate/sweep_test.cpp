@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every month from September 1601 to August 2231, as the window shows it, against
 // libhdate.
 #include <gtest/gtest.h>

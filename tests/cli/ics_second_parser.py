@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent reader of luach-cli --ics: python3-icalendar.
 
 Reads the calendar from stdin and checks what every calendar program relies on: one

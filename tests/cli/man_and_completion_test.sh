@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page reads cleanly and, like the bash completion, knows every long option
 # that --help lists; the completion offers what it should.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every month luach-cli can show, 1601 to 2231, as it shows them one after another.
 #include <functional>

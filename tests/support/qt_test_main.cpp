@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the window tests: GoogleTest inside a QApplication set up as the program sets
 // up its own, on the offscreen platform unless the run names another (the xcb runs do).
 #include <gtest/gtest.h>

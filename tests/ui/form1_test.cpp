@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself, driven with real clicks and keys on the offscreen platform.
 #include "view/form1.h"
 

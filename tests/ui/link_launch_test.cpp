@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The links' real launch on X. Qt's desktop services hand the address to the first
 // xdg-open on PATH, as one argument of a program started without a shell; a stand-in
 // xdg-open, written here into a temporary folder put first on PATH, records each run

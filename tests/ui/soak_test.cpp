@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random actions on the real window: clicks anywhere, hostile text in
 // every box, keys, focus moves and resizes, with the model's invariants checked after
 // each action. LUACH_SOAK_ACTIONS sets the number of actions (5,000), LUACH_SOAK_SEED the
