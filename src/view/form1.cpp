@@ -72,7 +72,7 @@ constexpr int kBoxLetters = 256;
 
 // The style keeps a picture of every button at every size it has painted it at, up to 10 MiB
 // by default, and each zoom a resize passes through brings a new set. One zoom's set stays
-// well under a megabyte at the largest window; this bound keeps it and a few before it.
+// under a megabyte even at the largest window; this bound keeps it and a few before it.
 constexpr int kPixmapCacheKiB = 2048;
 
 // A small calendar page, drawn without text so that painting it loads no font: the
