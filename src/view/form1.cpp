@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -65,6 +66,17 @@ void SetColors(QWidget* w, QPalette::ColorRole back, const QColor& b, QPalette::
   w->setPalette(p);
 }
 
+// The most letters a text box holds. Qt keeps a box's undo steps, one for each letter that
+// typing over a selection removes, and keeps the room they took after they are dropped: a
+// long text pasted and typed over would hold a megabyte in that box for the window's life.
+// No year, date or day count the boxes read comes near this length.
+constexpr int kBoxLetters = 256;
+
+// The style keeps a picture of every button at every size it has painted it at, up to 10 MiB
+// by default, and each zoom a resize passes through brings a new set. One zoom's set stays
+// under a megabyte even at the largest window; this bound keeps it and a few before it.
+constexpr int kPixmapCacheKiB = 2048;
+
 // A small calendar page, drawn without text so that painting it loads no font: the
 // picture beside the site link.
 QPixmap CalendarPicture(int size) {
@@ -108,6 +120,7 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
   InstallFonts();
+  if (QPixmapCache::cacheLimit() > kPixmapCacheKiB) QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   Build();
 }
 
@@ -216,6 +229,7 @@ void Form1::Build() {
   auto box = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
+    e->setMaxLength(kBoxLetters);
     SetFont(e, kSans, 8.25);
     e->installEventFilter(this);
     Place(e, l, t, w, h);
@@ -417,6 +431,7 @@ void Form1::BuildGrid() {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString("%1(%2)").arg(kind).arg(i));
     e->setFrame(false);
+    e->setMaxLength(from->maxLength());
     e->setAlignment(from->alignment());
     e->setProperty("points", from->property("points"));
     e->setFont(from->font());

@@ -321,6 +321,23 @@ TEST_F(Window, TypedDayCellTextLastsUntilTheNextDrawing) {
   EXPECT_EQ(form->d(10)->text(), "6");  // December 2006 begins on a Friday
 }
 
+// A long paste keeps its first 256 letters in every box, the grid's copies included: typing
+// over more would leave Qt's undo steps for each removed letter held for the window's life.
+TEST_F(Window, EveryTextBoxKeepsTheFirst256LettersOfALongPaste) {
+  Start(Ymd(2006, 11, 30));
+  const QString page = QString(300, QChar(0x05D0)) + QString(30000, '9');
+  const QList<QLineEdit*> boxes = form->findChildren<QLineEdit*>();
+  EXPECT_EQ(boxes.size(), 2 * kCells + 5);
+  for (QLineEdit* box : boxes) {
+    box->setText(page);
+    EXPECT_EQ(box->text(), page.left(256)) << box->objectName().toStdString();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(box->text(), "7") << box->objectName().toStdString();
+  }
+}
+
 TEST_F(Window, AccessibleNames) {
   Start(Ymd(2006, 11, 30));
   EXPECT_EQ(form->d(24)->accessibleName(), QString::fromUtf8("22/11/2006, א,  ר'ח כסלו"));
