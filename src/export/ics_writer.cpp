@@ -86,6 +86,24 @@ std::string DateText(icaltimetype date) {
   return s;
 }
 
+// A date's value, YYYYMMDD, written out here for speed (libical's snprintf takes long for
+// it); used only once libical has been seen writing the same text for sample dates.
+constexpr size_t kDateSize = 8;
+void DigitsOf(const DayMonthYear& dmy, char* at) {
+  auto digits = [](char* to, unsigned n, int count) {
+    for (int i = count - 1; i >= 0; --i, n /= 10) to[i] = static_cast<char>('0' + n % 10);
+  };
+  digits(at, static_cast<unsigned>(dmy.year), 4);
+  digits(at + 4, static_cast<unsigned>(dmy.month), 2);
+  digits(at + 6, static_cast<unsigned>(dmy.day), 2);
+}
+
+std::string DigitsText(Date d) {
+  std::string s(kDateSize, '0');
+  DigitsOf(Split(d), s.data());
+  return s;
+}
+
 // libical's line of a property around its value, if the value is in it as it is.
 struct Around {
   bool asIs = false;
@@ -204,6 +222,10 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
   const Around dtend = AroundValue(end_.get(), sampleValue);
   uidAsIs_ = uid.asIs;
   datesAsIs_ = start.asIs && dtend.asIs && DateText(sample) == sampleValue;
+  // The years written are 1601 to 2232: four digits, as libical writes them.
+  for (const Date d :
+       {MakeDate(2000, 1, 1), MakeDate(1601, 1, 1), MakeDate(2232, 12, 31), MakeDate(1999, 10, 9)})
+    datesAsIs_ = datesAsIs_ && DateText(DateOnly(d)) == DigitsText(d);
   toUid_ = empty.substr(0, endLine) + uid.before;
   toStart_ = uid.after + Once(icalproperty_new_dtstamp(stampTime));
   if (datesAsIs_) {
@@ -212,6 +234,53 @@ IcsWriter::IcsWriter(LocalDateTime stamp)
     afterEnd_ = dtend.after;
   }
   description_.reset(icalproperty_new_description("-"));
+  // The same for DESCRIPTION: its line is libical's text around the value when libical
+  // writes each part of the value as it is (no character's escaping depends on its
+  // neighbours) and writes a value of that length unfolded (the folding depends on the
+  // length only); both are seen on libical's own text of the first value of each length
+  // and of each part.
+  icalproperty_set_description(description_.get(), "-");
+  const Around description = AroundValue(description_.get(), "-");
+  descriptionAsIs_ = description.asIs;
+  toDescription_ = description.before;
+  afterDescription_ = description.after;
+}
+
+bool IcsWriter::PartAsIs(std::string_view part) {
+  auto it = partsAsIs_.find(part);
+  if (it == partsAsIs_.end()) {
+    const std::string value(part);
+    icalproperty_set_description(description_.get(), value.c_str());
+    it = partsAsIs_.emplace(value, ValueText(description_.get()) == value).first;
+  }
+  return it->second;
+}
+
+void IcsWriter::DescriptionLine(std::string_view day, std::string_view month,
+                                std::string_view year) {
+  descriptionText_.assign(day).append(" ").append(month).append(" ").append(year);
+  const size_t size = descriptionText_.size();
+  if (descriptionAsIs_ && PartAsIs(" ") && PartAsIs(day) && PartAsIs(month) && PartAsIs(year)) {
+    if (sizesAsIs_.size() <= size) sizesAsIs_.resize(size + 1, Unseen);
+    if (sizesAsIs_[size] == AsIs) {
+      descriptionLine_.assign(toDescription_).append(descriptionText_).append(afterDescription_);
+      return;
+    }
+    icalproperty_set_description(description_.get(), descriptionText_.c_str());
+    descriptionLine_ = Serialised(description_.get());
+    if (sizesAsIs_[size] == Unseen)
+      sizesAsIs_[size] =
+          descriptionLine_.size() == toDescription_.size() + size + afterDescription_.size() &&
+                  descriptionLine_.starts_with(toDescription_) &&
+                  descriptionLine_.ends_with(afterDescription_) &&
+                  std::string_view(descriptionLine_).substr(toDescription_.size(), size) ==
+                      descriptionText_
+              ? AsIs
+              : NotAsIs;
+    return;
+  }
+  icalproperty_set_description(description_.get(), descriptionText_.c_str());
+  descriptionLine_ = Serialised(description_.get());
 }
 
 std::string_view IcsWriter::Head() { return calendarHead_; }
@@ -244,8 +313,8 @@ void IcsWriter::DatesFrom(Date d) {
     if (d == endDate_)
       std::swap(startText_, endText_);
     else
-      startText_ = DateText(DateOnly(d));
-    endText_ = DateText(DateOnly(next));
+      startText_ = DigitsText(d);
+    endText_ = DigitsText(next);
   }
   endDate_ = next;
 }
@@ -255,7 +324,6 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   const CalendarState& s = m.state;
   const int yearInForce = Split(s.RoshDate).year + 3761;
   std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
-  std::string description;
   char uid[kUidSize + 1];
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty()) continue;
@@ -287,9 +355,7 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
           if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
           year = yearBefore;
         }
-        description.assign(c.dh).append(" ").append(month).append(" ").append(year);
-        icalproperty_set_description(description_.get(), description.c_str());
-        descriptionLine_ = Serialised(description_.get());
+        DescriptionLine(c.dh, month, year);
         DatesFrom(date);
       }
       UidOf(dmy, names.hash, uid);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/clock.h"
 #include "view/window_model.h"
@@ -48,6 +49,9 @@ class IcsWriter {
   };
   const NameLines& LinesOf(std::string_view line);
   void DatesFrom(Date d);
+  // descriptionLine_ for the day's value: the Hebrew day, month and year.
+  void DescriptionLine(std::string_view day, std::string_view month, std::string_view year);
+  bool PartAsIs(std::string_view part);
 
   std::string calendarHead_, calendarTail_;
   std::string out_;
@@ -64,6 +68,17 @@ class IcsWriter {
   Date endDate_{};
   Property uid_, start_, end_, description_;
   std::string descriptionLine_;
+  // DESCRIPTION's line around its value, if libical writes the parts of a value as they
+  // are (partsAsIs_) and values of a length unfolded (sizesAsIs_, by the value's size).
+  struct Transparent {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  bool descriptionAsIs_ = false;
+  std::string toDescription_, afterDescription_, descriptionText_;
+  std::unordered_map<std::string, bool, Transparent, std::equal_to<>> partsAsIs_;
+  enum SizeSeen : unsigned char { Unseen, AsIs, NotAsIs };
+  std::vector<SizeSeen> sizesAsIs_;
 };
 
 // The calendar's name.
