@@ -4,6 +4,8 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -37,6 +39,17 @@ std::uint64_t Bits(Rgb c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g}
 }  // namespace
 
 template <typename WriteIt>
+std::string_view JsonWriter::Members(WriteIt write) {
+  // RapidJSON writes them as an object of their own, without its braces.
+  cellBuffer_.Clear();
+  cellWriter_.Reset(cellBuffer_);
+  cellWriter_.StartObject();
+  write(cellWriter_);
+  cellWriter_.EndObject();
+  return {cellBuffer_.GetString() + 1, cellBuffer_.GetSize() - 2};
+}
+
+template <typename WriteIt>
 std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
   const auto mix = [](std::uint64_t x) { return x * 0x9E3779B97F4A7C15u; };
   const std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(key.a) ^
@@ -51,13 +64,7 @@ std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
       break;
     }
   }
-  // RapidJSON writes the part as an object of its own: its members are the part.
-  cellBuffer_.Clear();
-  cellWriter_.Reset(cellBuffer_);
-  cellWriter_.StartObject();
-  write(cellWriter_);
-  cellWriter_.EndObject();
-  const std::string_view members(cellBuffer_.GetString() + 1, cellBuffer_.GetSize() - 2);
+  const std::string_view members = Members(write);
   std::string& json = free ? free->json : scratch_;  // a crowded table: write it afresh
   if (free) *free = {key, true, {}};
   json.assign(members);
@@ -66,49 +73,53 @@ std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
 
 std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
   buffer_.Clear();
-  writer_.Reset(buffer_);
-  Writer& w = writer_;
   const Grid& g = m.grid;
-  w.StartObject();
-  Key(w, "month");
-  w.Int(m.state.CurMonth);
-  Key(w, "year");
-  w.Int(m.state.CurYear);
-  Key(w, "in_force");
-  w.Int(inForce);
-  Key(w, "header");
-  w.StartObject();
-  Key(w, "month_and_year");
-  String(w, m.Text1);
-  Key(w, "hebrew_year");
-  String(w, m.Text4);
-  Key(w, "pesach");
-  String(w, m.txtPesach);
-  Key(w, "rosh_hashanah");
-  String(w, m.txtT);
-  Key(w, "year_length");
-  String(w, m.Text3);
-  Key(w, "year_type");
-  String(w, g.Text5);
-  Key(w, "year_type_word");
-  String(w, g.Label3_1);
-  w.EndObject();
-  Key(w, "next_month_visible");
-  w.Bool(g.Command3Visible);
-  Key(w, "prev_month_visible");
-  w.Bool(g.Command4Visible);
-  Key(w, "cells");
-  w.StartArray();
+  // The cells and the month's own members go straight into the buffer, as RapidJSON's
+  // writer would write them: RawValue would copy them byte by byte. Only texts are
+  // written by RapidJSON, the header's once for as long as they stay the same.
+  auto put = [&](std::string_view text) {
+    std::memcpy(buffer_.Push(text.size()), text.data(), text.size());
+  };
+  char numbers[96];
+  const auto numbersEnd = fmt::format_to(numbers,
+                                         FMT_COMPILE("{{\"month\":{},\"year\":{},\"in_force\":{},"
+                                                     "\"header\":{{"),
+                                         m.state.CurMonth, m.state.CurYear, inForce);
+  put({numbers, static_cast<size_t>(numbersEnd - numbers)});
+  put(Members([&](Writer& p) {
+    Key(p, "month_and_year");
+    String(p, m.Text1);
+  }));
+  put(",");
+  const std::array<std::string_view, 6> texts = {m.Text4, m.txtPesach, m.txtT,
+                                                 m.Text3, g.Text5,     g.Label3_1};
+  if (!header_ || headerTexts_.size() != texts.size() ||
+      !std::equal(texts.begin(), texts.end(), headerTexts_.begin())) {
+    headerTexts_.assign(texts.begin(), texts.end());
+    header_ = std::string(Members([&](Writer& p) {
+      Key(p, "hebrew_year");
+      String(p, m.Text4);
+      Key(p, "pesach");
+      String(p, m.txtPesach);
+      Key(p, "rosh_hashanah");
+      String(p, m.txtT);
+      Key(p, "year_length");
+      String(p, m.Text3);
+      Key(p, "year_type");
+      String(p, g.Text5);
+      Key(p, "year_type_word");
+      String(p, g.Label3_1);
+    }));
+  }
+  put(*header_);
+  put(g.Command3Visible ? "},\"next_month_visible\":true" : "},\"next_month_visible\":false");
+  put(g.Command4Visible ? ",\"prev_month_visible\":true" : ",\"prev_month_visible\":false");
+  put(",\"cells\":[");
   // "date" first: an ISO date (digits and hyphens, nothing to escape) or "".
   char prefix[32];
   const auto end = fmt::format_to(prefix, FMT_COMPILE("{{\"date\":\"{:04}-{:02}-00\","),
                                   m.state.CurYear, m.state.CurMonth);
   const size_t prefixSize = static_cast<size_t>(end - prefix);
-  // The cells go straight into the writer's buffer, between its brackets: RawValue
-  // would copy them byte by byte.
-  auto put = [&](std::string_view text) {
-    std::memcpy(buffer_.Push(text.size()), text.data(), text.size());
-  };
   for (int i = 0; i < kCells; ++i) {
     const Cell& c = g.cells[i];
     if (i > 0) put(",");
@@ -146,8 +157,7 @@ std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
         }));
     put("}");
   }
-  w.EndArray(kCells);
-  w.EndObject();
+  put("]}");
   return {buffer_.GetString(), buffer_.GetSize()};
 }
 

@@ -5,8 +5,10 @@
 #include <rapidjson/writer.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "view/window_model.h"
 
@@ -35,13 +37,19 @@ class JsonWriter {
     bool used = false;
     std::string json;
   };
+  // Members of an object as RapidJSON writes them; valid until the next call.
+  template <typename WriteIt>
+  std::string_view Members(WriteIt write);
   template <typename WriteIt>
   std::string_view Part(const PartKey& key, WriteIt write);
 
   rapidjson::StringBuffer buffer_, cellBuffer_;
-  rapidjson::Writer<rapidjson::StringBuffer> writer_, cellWriter_;
+  rapidjson::Writer<rapidjson::StringBuffer> cellWriter_;
   std::array<Entry, 1 << 12> parts_;
   std::string scratch_;
+  // The header's members but the month's name, and the texts they were written from.
+  std::optional<std::string> header_;
+  std::vector<std::string> headerTexts_;
 };
 
 }  // namespace luach
