@@ -50,7 +50,7 @@ std::string_view JsonWriter::Members(WriteIt write) {
 }
 
 template <typename WriteIt>
-std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
+std::string_view JsonWriter::Part(const PartKey& key, WriteIt write, char then) {
   const auto mix = [](std::uint64_t x) { return x * 0x9E3779B97F4A7C15u; };
   const std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(key.a) ^
                               mix(reinterpret_cast<std::uintptr_t>(key.b) ^ mix(key.n + key.part)));
@@ -68,6 +68,7 @@ std::string_view JsonWriter::Part(const PartKey& key, WriteIt write) {
   std::string& json = free ? free->json : scratch_;  // a crowded table: write it afresh
   if (free) *free = {key, true, {}};
   json.assign(members);
+  json += then;
   return json;
 }
 
@@ -115,36 +116,42 @@ std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
   put(g.Command3Visible ? "},\"next_month_visible\":true" : "},\"next_month_visible\":false");
   put(g.Command4Visible ? ",\"prev_month_visible\":true" : ",\"prev_month_visible\":false");
   put(",\"cells\":[");
-  // "date" first: an ISO date (digits and hyphens, nothing to escape) or "".
-  char prefix[32];
-  const auto end = fmt::format_to(prefix, FMT_COMPILE("{{\"date\":\"{:04}-{:02}-00\","),
+  // "," (but before the first cell), then "date": an ISO date (digits and hyphens,
+  // nothing to escape) or "", then the three parts, each kept with what follows it.
+  char prefix[40];
+  const auto end = fmt::format_to(prefix, FMT_COMPILE(",{{\"date\":\"{:04}-{:02}-00\","),
                                   m.state.CurYear, m.state.CurMonth);
   const size_t prefixSize = static_cast<size_t>(end - prefix);
+  constexpr std::string_view kNoDate = ",{\"date\":\"\",";
   for (int i = 0; i < kCells; ++i) {
     const Cell& c = g.cells[i];
-    if (i > 0) put(",");
+    const size_t first = i == 0 ? 1 : 0;
     if (c.d.empty()) {
-      put("{\"date\":\"\",");
+      put(kNoDate.substr(first));
     } else {
       const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
       prefix[prefixSize - 4] = static_cast<char>('0' + day / 10 % 10);
       prefix[prefixSize - 3] = static_cast<char>('0' + day % 10);
-      put({prefix, prefixSize});
+      put({prefix + first, prefixSize - first});
     }
-    put(Part({c.d.data(), c.dh.data(), c.d.size() << 32 | c.dh.size(), 0}, [&](Writer& p) {
-      Key(p, "day");
-      String(p, c.d);
-      Key(p, "hebrew_day");
-      String(p, c.dh);
-    }));
-    put(",");
-    put(Part({c.hodaa.data(), nullptr, c.hodaa.size() << 1 | (c.bold ? 1 : 0), 1}, [&](Writer& p) {
-      Key(p, "note");
-      String(p, c.hodaa);
-      Key(p, "bold");
-      p.Bool(c.bold);
-    }));
-    put(",");
+    put(Part(
+        {c.d.data(), c.dh.data(), c.d.size() << 32 | c.dh.size(), 0},
+        [&](Writer& p) {
+          Key(p, "day");
+          String(p, c.d);
+          Key(p, "hebrew_day");
+          String(p, c.dh);
+        },
+        ','));
+    put(Part(
+        {c.hodaa.data(), nullptr, c.hodaa.size() << 1 | (c.bold ? 1 : 0), 1},
+        [&](Writer& p) {
+          Key(p, "note");
+          String(p, c.hodaa);
+          Key(p, "bold");
+          p.Bool(c.bold);
+        },
+        ','));
     put(Part(
         {nullptr, nullptr, Bits(c.dColor) << 48 | Bits(c.dhColor) << 24 | Bits(c.hodaaColor), 2},
         [&](Writer& p) {
@@ -154,8 +161,8 @@ std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
           Color(p, c.dhColor);
           Key(p, "note_color");
           Color(p, c.hodaaColor);
-        }));
-    put("}");
+        },
+        '}'));
   }
   put("]}");
   return {buffer_.GetString(), buffer_.GetSize()};

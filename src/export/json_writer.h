@@ -41,7 +41,7 @@ class JsonWriter {
   template <typename WriteIt>
   std::string_view Members(WriteIt write);
   template <typename WriteIt>
-  std::string_view Part(const PartKey& key, WriteIt write);
+  std::string_view Part(const PartKey& key, WriteIt write, char then);
 
   rapidjson::StringBuffer buffer_, cellBuffer_;
   rapidjson::Writer<rapidjson::StringBuffer> cellWriter_;
