@@ -358,11 +358,14 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
           text.clear();
         }
         break;
-      case Format::Json: {
-        const std::string_view line = json.Write(model, inForce);
-        ok = Put(out, line) && Put(out, "\n");
+      case Format::Json:
+        json.AddLine(model, inForce);
+        // Whole lines in blocks of at least 64 KiB: they go out as they are.
+        if (json.Lines().size() >= 65536) {
+          ok = Put(out, json.Lines());
+          json.Clear();
+        }
         break;
-      }
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
         ok = Put(out, ics.Write(model));
@@ -371,7 +374,8 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (!ok) return WriteFailed(err, errno);
   }
-  if (!Put(out, {text.data(), text.size()})) return WriteFailed(err, errno);
+  if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
+    return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
   if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
 #endif

@@ -74,6 +74,20 @@ std::string_view JsonWriter::Part(const PartKey& key, WriteIt write, char then) 
 
 std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
   buffer_.Clear();
+  Add(m, inForce);
+  return Lines();
+}
+
+void JsonWriter::AddLine(const WindowModel& m, int inForce) {
+  Add(m, inForce);
+  *buffer_.Push(1) = '\n';
+}
+
+std::string_view JsonWriter::Lines() const { return {buffer_.GetString(), buffer_.GetSize()}; }
+
+void JsonWriter::Clear() { buffer_.Clear(); }
+
+void JsonWriter::Add(const WindowModel& m, int inForce) {
   const Grid& g = m.grid;
   // The cells and the month's own members go straight into the buffer, as RapidJSON's
   // writer would write them: RawValue would copy them byte by byte. Only texts are
@@ -165,7 +179,6 @@ std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
         '}'));
   }
   put("]}");
-  return {buffer_.GetString(), buffer_.GetSize()};
 }
 
 }  // namespace luach

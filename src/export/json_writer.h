@@ -20,6 +20,11 @@ class JsonWriter {
   // The month `m`, computed against the Hebrew year of `inForce`, as one line of JSON.
   // The text stays valid until the next call.
   std::string_view Write(const WindowModel& m, int inForce);
+  // The same line and a newline after the lines added since Clear(): a long run goes out
+  // in large blocks, copied once.
+  void AddLine(const WindowModel& m, int inForce);
+  std::string_view Lines() const;
+  void Clear();
 
  private:
   // A cell is its date and three parts, each written once by RapidJSON and then copied:
@@ -37,6 +42,7 @@ class JsonWriter {
     bool used = false;
     std::string json;
   };
+  void Add(const WindowModel& m, int inForce);
   // Members of an object as RapidJSON writes them; valid until the next call.
   template <typename WriteIt>
   std::string_view Members(WriteIt write);
