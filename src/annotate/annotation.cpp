@@ -135,6 +135,18 @@ void MonthButtons(const S& s, Grid& g) {
   }
 }
 
+// DayKey of DayNumeral(n), by n: a cell's day is known as a number before its text.
+const std::array<std::uint32_t, 34> kDayKeys = [] {
+  std::array<std::uint32_t, 34> keys{};
+  for (int n = 0; n < static_cast<int>(keys.size()); ++n)
+    keys[static_cast<size_t>(n)] = DayKey(DayNumeral(n));
+  return keys;
+}();
+
+std::uint32_t DayKeyOf(int n) {
+  return n >= 0 && n < static_cast<int>(kDayKeys.size()) ? kDayKeys[static_cast<size_t>(n)] : 0;
+}
+
 }  // namespace
 
 std::span<const HebrewMonth> MonthsOfYear(bool leap) {
@@ -179,7 +191,7 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
       }
     }
     c.bold = false;
-    const std::uint32_t day = DayKey(c.dh);
+    const std::uint32_t day = DayKeyOf(hebrewDay);  // c.dh is DayNumeral(hebrewDay)
     ApplyWeekdayAndRoshChodesh(s, g, i, day);
     if (c.d.empty()) c.hodaa = {};
     // Text2 always views one of the static month names: the same view, the same month.
