@@ -3,6 +3,8 @@
 
 #include <fmt/compile.h>
 
+#include <algorithm>
+
 #include "annotate/annotation.h"
 #include "annotate/grid.h"
 
@@ -142,15 +144,24 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
   Append(out, "   ");
   if (!m.Text4.empty()) style_.Hebrew(out, m.Text4);
   out.push_back('\n');
-  style_.LineStart(out);
-  style_.Hebrew(out, "פסח");
-  fmt::format_to(std::back_inserter(out), FMT_COMPILE(" {}   "), m.txtPesach);
-  style_.Hebrew(out, "ראש השנה");
-  fmt::format_to(std::back_inserter(out), FMT_COMPILE(" {}   {} "), m.txtT, m.Text3);
-  style_.Hebrew(out, "ימים");
-  Append(out, "   ");
-  if (const std::string_view type = YearType(g, scratch_); !type.empty()) style_.Hebrew(out, type);
-  out.push_back('\n');
+  // The second line is the year's: written again only when one of its texts changes.
+  const std::array<std::string_view, 5> yearTexts = {m.txtPesach, m.txtT, m.Text3, g.Label3_1,
+                                                     g.Text5};
+  if (!yearLine_ || !std::equal(yearTexts.begin(), yearTexts.end(), yearTexts_.begin())) {
+    std::copy(yearTexts.begin(), yearTexts.end(), yearTexts_.begin());
+    TextBuffer b;
+    style_.LineStart(b);
+    style_.Hebrew(b, "פסח");
+    fmt::format_to(std::back_inserter(b), FMT_COMPILE(" {}   "), m.txtPesach);
+    style_.Hebrew(b, "ראש השנה");
+    fmt::format_to(std::back_inserter(b), FMT_COMPILE(" {}   {} "), m.txtT, m.Text3);
+    style_.Hebrew(b, "ימים");
+    Append(b, "   ");
+    if (const std::string_view type = YearType(g, scratch_); !type.empty()) style_.Hebrew(b, type);
+    b.push_back('\n');
+    yearLine_ = Str(b);
+  }
+  Append(out, *yearLine_);
   Append(out, weekdays_);
 
   for (int row = 0; row < kCells / 7; ++row) {

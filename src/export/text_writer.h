@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,9 @@ class TextWriter {
   std::array<HebrewDay, 128> hebrewDays_;
   std::vector<std::array<Pair, 32>> pairs_;
   std::string scratch_;
+  // The header's second line and the texts it was written from.
+  std::optional<std::string> yearLine_;
+  std::array<std::string, 5> yearTexts_;
 };
 
 // Appends one month in the plain style: logical order, no colour.
