@@ -223,7 +223,10 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
   for (const Cell& c : g.cells) {
     if (c.d.empty() || c.hodaa.empty()) continue;
     if (c.hodaa.data() == monthName.data() && c.hodaa.size() == monthName.size()) continue;
-    if (IsMonthName(c.hodaa)) {
+    // The note's line, or nothing for a month's name (a note's line is never empty).
+    const std::string_view line = Cached(
+        notes_, c.hodaa, 0, [&] { return IsMonthName(c.hodaa) ? std::string() : Note(c.hodaa); });
+    if (line.empty()) {
       monthName = c.hodaa;
       continue;
     }
@@ -234,7 +237,7 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
     out.push_back(static_cast<char>('0' + day % 10));
     Append(out, monthAndYearText);
     const bool on = color && style_.ColorOn(out, c.hodaaColor, c.bold, false);
-    Append(out, Cached(notes_, c.hodaa, 0, [&] { return Note(c.hodaa); }));
+    Append(out, line);
     if (on) style_.ColorOff(out);
     out.push_back('\n');
   }
