@@ -60,16 +60,6 @@ icaltimetype DateOnly(Date d) {
   return t;
 }
 
-// FNV-1a: a UID from the date and the name, the same in every run.
-std::uint64_t Fnv1a(std::string_view s) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3u;
-  }
-  return h;
-}
-
 // libical's text of a property's value, as it stands in the property's line, unfolded.
 std::string ValueText(icalproperty* p) {
   char* text = icalvalue_as_ical_string_r(icalproperty_get_value(p));
@@ -132,6 +122,15 @@ void UidOf(const DayMonthYear& dmy, std::uint64_t hash, char (&uid)[kUidSize + 1
 }
 
 }  // namespace
+
+std::uint64_t Fnv1a(std::string_view s) {
+  std::uint64_t h = 0xcbf29ce484222325u;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3u;
+  }
+  return h;
+}
 
 void IcsWriter::ComponentFree::operator()(icalcomponent* c) const { icalcomponent_free(c); }
 void IcsWriter::PropertyFree::operator()(icalproperty* p) const { icalproperty_free(p); }

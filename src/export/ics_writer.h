@@ -17,6 +17,9 @@
 
 namespace luach {
 
+// FNV-1a of a text: the UIDs take it of the day's name, so they are the same in every run.
+std::uint64_t Fnv1a(std::string_view s);
+
 // What kind of day a note line names; CATEGORIES carries its Hebrew word.
 enum class DayKind { Festival, Fast, Candle, NationalDay, RoshChodesh, Eve };
 DayKind KindOf(std::string_view line);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "annotate/grid.h"
 #include "core/text_number.h"
@@ -106,24 +107,26 @@ void JsonWriter::Add(const WindowModel& m, int inForce) {
     String(p, m.Text1);
   }));
   put(",");
-  const std::array<std::string_view, 6> texts = {m.Text4, m.txtPesach, m.txtT,
-                                                 m.Text3, g.Text5,     g.Label3_1};
-  if (!header_ || headerTexts_.size() != texts.size() ||
-      !std::equal(texts.begin(), texts.end(), headerTexts_.begin())) {
-    headerTexts_.assign(texts.begin(), texts.end());
+  // The header's members that change only with the Hebrew year, escaped again only then.
+  const std::array<std::pair<std::string_view, std::string_view>, 6> members = {{
+      {"hebrew_year", m.Text4},
+      {"pesach", m.txtPesach},
+      {"rosh_hashanah", m.txtT},
+      {"year_length", m.Text3},
+      {"year_type", g.Text5},
+      {"year_type_word", g.Label3_1},
+  }};
+  if (!header_ || headerTexts_.size() != members.size() ||
+      !std::equal(
+          members.begin(), members.end(), headerTexts_.begin(),
+          [](const auto& member, const std::string& text) { return member.second == text; })) {
+    headerTexts_.clear();
+    for (const auto& member : members) headerTexts_.emplace_back(member.second);
     header_ = std::string(Members([&](Writer& p) {
-      Key(p, "hebrew_year");
-      String(p, m.Text4);
-      Key(p, "pesach");
-      String(p, m.txtPesach);
-      Key(p, "rosh_hashanah");
-      String(p, m.txtT);
-      Key(p, "year_length");
-      String(p, m.Text3);
-      Key(p, "year_type");
-      String(p, g.Text5);
-      Key(p, "year_type_word");
-      String(p, g.Label3_1);
+      for (const auto& [key, text] : members) {
+        Key(p, key);
+        String(p, text);
+      }
     }));
   }
   put(*header_);

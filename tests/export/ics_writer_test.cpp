@@ -133,15 +133,6 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
   EXPECT_EQ(WholeSpan(stamp), ics);
 }
 
-std::uint64_t Fnv1a(std::string_view s) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3u;
-  }
-  return h;
-}
-
 // The events of the whole span, byte for byte (UIDs, Hebrew dates, line order), as
 // `luach-cli --ics --today 15/3/2007 1601 --years 631` wrote them before the writer
 // kept serialised lines; the calendar's own lines name the version and are left out.
