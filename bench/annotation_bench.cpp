@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <hdate.h>
 
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 
 namespace luach {
 namespace {

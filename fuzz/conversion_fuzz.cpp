@@ -12,7 +12,7 @@
 #include "fuzz_check.h"
 #include "numerals/hebrew_numerals.h"
 #include "tools/hebrew_date_text.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 using luach::fuzz::Require;
 

@@ -11,7 +11,7 @@
 #include "core/date.h"
 #include "fuzz_check.h"
 #include "tools/day_count.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 using luach::fuzz::Require;
 

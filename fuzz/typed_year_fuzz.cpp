@@ -11,7 +11,7 @@
 #include "core/hebrew_year.h"
 #include "fuzz_check.h"
 #include "independent_number.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 using luach::fuzz::Require;
 

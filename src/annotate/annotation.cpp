@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 
+#include "annotate/hebrew_months.h"
 #include "annotate/rules.h"
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
@@ -16,37 +17,6 @@ namespace {
 using S = CalendarState;
 
 constexpr std::string_view kElul = "אלול";
-
-constexpr std::array<HebrewMonth, 12> kCommonYear = {{
-    {"תשרי", &S::LenTishrei},
-    {"חשון", &S::LenHeshvan},
-    {"כסלו", &S::LenKislev},
-    {"טבת", &S::LenTevet},
-    {"שבט", &S::LenShevat},
-    {"אדר", &S::LenAdar},
-    {"ניסן", &S::LenNisan},
-    {"אייר", &S::LenIyar},
-    {"סיון", &S::LenSivan},
-    {"תמוז", &S::LenTammuz},
-    {"אב", &S::LenAv},
-    {"אלול", &S::LenElul},
-}};
-
-constexpr std::array<HebrewMonth, 13> kLeapYear = {{
-    {"תשרי", &S::LenTishrei},
-    {"חשון", &S::LenHeshvan},
-    {"כסלו", &S::LenKislev},
-    {"טבת", &S::LenTevet},
-    {"שבט", &S::LenShevat},
-    {"אדר א", &S::LenAdar1},
-    {"אדר ב", &S::LenAdar2},
-    {"ניסן", &S::LenNisan},
-    {"אייר", &S::LenIyar},
-    {"סיון", &S::LenSivan},
-    {"תמוז", &S::LenTammuz},
-    {"אב", &S::LenAv},
-    {"אלול", &S::LenElul},
-}};
 
 void SetMonthLengths(S& s) {
   // Heshvan is long only in a full year, Kislev short only in a deficient one.
@@ -148,11 +118,6 @@ std::uint32_t DayKeyOf(int n) {
 }
 
 }  // namespace
-
-std::span<const HebrewMonth> MonthsOfYear(bool leap) {
-  if (leap) return kLeapYear;
-  return kCommonYear;
-}
 
 void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
   SetMonthLengths(s);

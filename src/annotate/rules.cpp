@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "annotate/annotation.h"
+#include "annotate/hebrew_months.h"
 
 namespace luach {
 

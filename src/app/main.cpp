@@ -12,7 +12,7 @@
 
 #include "core/version.h"
 #include "view/form1.h"
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"

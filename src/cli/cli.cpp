@@ -20,7 +20,7 @@
 #endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 
 namespace luach {
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "annotate/grid.h"
+#include "annotate/hebrew_months.h"
 #include "core/version.h"
-#include "export/text_writer.h"
 #include "numerals/hebrew_numerals.h"
 
 namespace luach {

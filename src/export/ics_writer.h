@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "annotate/annotation.h"
 #include "annotate/grid.h"
+#include "annotate/hebrew_months.h"
 
 namespace luach {
 
@@ -39,16 +39,6 @@ std::string_view YearType(const Grid& g, std::string& scratch) {
 std::string Str(const TextBuffer& b) { return std::string(b.data(), b.size()); }
 
 }  // namespace
-
-bool IsMonthName(std::string_view note) {
-  // Every note a rule writes has a second line or starts with a blank; no month name
-  // is longer than "אדר א" (9 bytes).
-  if (note.empty() || note.size() > 9 || note.front() == ' ') return false;
-  for (bool leap : {false, true})
-    for (const HebrewMonth& hm : MonthsOfYear(leap))
-      if (note == hm.name) return true;
-  return false;
-}
 
 TextWriter::TextWriter(const TextStyle& style) : style_(style) {
   TextBuffer b;

@@ -13,7 +13,7 @@
 
 #include "core/calendar_state.h"
 #include "core/date.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 
@@ -92,8 +92,5 @@ class TextWriter {
 
 // Appends one month in the plain style: logical order, no colour.
 void WriteText(const WindowModel& m, const DayMonthYear& today, TextBuffer& out);
-
-// True for a note that is only the Hebrew month name of its day.
-bool IsMonthName(std::string_view note);
 
 }  // namespace luach

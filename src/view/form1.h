@@ -9,7 +9,7 @@
 
 #include "tools/links.h"
 #include "view/inks.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 class QGroupBox;
 class QLabel;

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "view/inks.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 class QPainter;
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotate/annotation.h"
+#include "annotate/hebrew_months.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/hebrew_year.h"
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 
 namespace luach {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/text_number.h"
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 namespace {

@@ -6,7 +6,7 @@
 #ifdef LUACH_HAVE_LIBHDATE
 #include "support/hdate_oracle.h"
 #endif
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "annotate/annotation.h"
+#include "annotate/hebrew_months.h"
 #include "export/month_span.h"
 
 namespace luach {

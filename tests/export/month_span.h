@@ -3,7 +3,7 @@
 // Every month luach-cli can show, 1601 to 2231, as it shows them one after another.
 #include <functional>
 
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 
 namespace luach {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "annotate/annotation.h"
+#include "annotate/hebrew_months.h"
 #include "core/hebrew_year.h"
 #include "export/json_writer.h"
 #include "export/month_span.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 namespace {

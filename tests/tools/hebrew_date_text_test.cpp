@@ -5,7 +5,7 @@
 
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 
 namespace luach {
 namespace {

@@ -27,7 +27,7 @@
 
 #include "core/version.h"
 #include "view/inks.h"
-#include "view/month_browser.h"
+#include "model/month_browser.h"
 #include "view/month_page.h"
 #include "view/window_settings.h"
 

@@ -2,15 +2,10 @@
 #pragma once
 // Any month of the supported span, drawn and annotated exactly as the window shows it
 // after month moves: for the CLI, the tests and the benchmarks.
-#include "view/window_model.h"
+#include "core/span.h"
+#include "model/window_model.h"
 
 namespace luach {
-
-// The months some supported Hebrew year covers: September 1601 to August 2231.
-bool InSpan(int month, int year);
-// The Gregorian year whose Hebrew year (beginning that autumn) contains the month's
-// last day.
-int InForceYear(int month, int year);
 
 class MonthBrowser {
  public:

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/month_drawing.h"
+#include "model/month_drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 namespace luach {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/window_model.h"
+#include "model/window_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "tools/day_count.h"
-#include "view/month_browser.h"
-#include "view/month_drawing.h"
+#include "core/span.h"
+#include "model/month_drawing.h"
 
 namespace luach {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/month_drawing.h"
+#include "model/month_drawing.h"
 
 #include "core/text_number.h"
 

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "core/hebrew_year.h"
-#include "view/month_browser.h"
-#include "view/window_model.h"
+#include "model/month_browser.h"
+#include "model/window_model.h"
 
 namespace luach {
 namespace {

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The months the calendar covers: those some Hebrew year from 5362 (autumn 1601) to
+// 5991 (autumn 2230) reaches, September 1601 to August 2231.
+namespace luach {
+
+inline constexpr int kFirstSpanMonth = 9, kFirstSpanYear = 1601;
+inline constexpr int kLastSpanMonth = 8, kLastSpanYear = 2231;
+
+// Whether the month lies in the span.
+bool InSpan(int month, int year);
+// The Gregorian year whose Hebrew year (beginning that autumn) contains the month's
+// last day.
+int InForceYear(int month, int year);
+
+// Calls f(month, year) for every month of the span in order.
+template <class F>
+void ForEachMonthOfSpan(F&& f) {
+  for (int y = kFirstSpanYear; y <= kLastSpanYear; ++y)
+    for (int m = 1; m <= 12; ++m)
+      if (InSpan(m, y)) f(m, y);
+}
+
+}  // namespace luach
