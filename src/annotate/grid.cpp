@@ -19,4 +19,15 @@ void Grid::Build() {
   }
 }
 
+std::string NoteOnOneLine(std::string_view note) {
+  std::string joined;
+  for (char ch : note) {
+    if (ch == '\n')
+      joined += " · ";
+    else
+      joined += ch;
+  }
+  return joined;
+}
+
 }  // namespace luach

@@ -40,6 +40,12 @@ struct Grid {
   void Build();
 };
 
+// The letters that head the grid's columns, Sunday to Saturday.
+inline constexpr std::array<std::string_view, 7> kWeekdayLetters = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
+
+// A note on one line, for a place that shows no line breaks: its lines joined by " · ".
+std::string NoteOnOneLine(std::string_view note);
+
 // "1" to "42": the texts of day numbers and position tags; empty outside 1..42.
 std::string_view NumberText(int n);
 

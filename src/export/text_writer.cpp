@@ -43,7 +43,7 @@ std::string Str(const TextBuffer& b) { return std::string(b.data(), b.size()); }
 TextWriter::TextWriter(const TextStyle& style) : style_(style) {
   TextBuffer b;
   style_.LineStart(b);
-  for (std::string_view w : {"א", "ב", "ג", "ד", "ה", "ו", "ש"}) {
+  for (std::string_view w : kWeekdayLetters) {
     Spaces(b, 6);
     style_.Hebrew(b, w);
     b.push_back(' ');
@@ -65,15 +65,8 @@ std::string TextWriter::Field(std::string_view text, size_t width, bool hebrew) 
 }
 
 std::string TextWriter::Note(std::string_view note) const {
-  std::string joined;
-  for (char ch : note) {
-    if (ch == '\n')
-      joined += " · ";
-    else
-      joined += ch;
-  }
   TextBuffer b;
-  style_.Hebrew(b, joined);
+  style_.Hebrew(b, NoteOnOneLine(note));
   return Str(b);
 }
 

@@ -332,7 +332,7 @@ void Form1::Build() {
   // Weekday headings.
   for (int k = 0; k < 7; ++k) {
     label1_[k] = label(this, qPrintable(QString("label1(%1)").arg(k)),
-                       QString::fromUtf8(kWeekdays[k]), centre, 0, 600, 0, 375);
+                       Q(kWeekdayLetters[k]), centre, 0, 600, 0, 375);
     SetFont(label1_[k], kSans, 13.5);
   }
 
@@ -512,8 +512,7 @@ void Form1::Repaint() {
       SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
       QString name;
       if (!c.d.empty()) {
-        QString note = Q(c.hodaa);
-        note.replace('\n', QString::fromUtf8(" · "));
+        const QString note = Q(NoteOnOneLine(c.hodaa));
         name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " +
                Q(c.dh) + ", " + note;
       }

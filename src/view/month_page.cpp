@@ -45,7 +45,6 @@ const std::array<HeaderLabel, kHeaderLabels> kHeader = {{
     {"Label3(1)", QRect(9720, 360, 375, 255), kLeft, 8.25, QColor(), true, nullptr},
 }};
 
-const std::array<const char*, 7> kWeekdays = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
 
 QString HeaderText(const WindowModel& m, int k) {
   if (kHeader[k].caption) return QString::fromUtf8(kHeader[k].caption);
@@ -104,7 +103,7 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   p.setFont(font(kSans, 13.5));
   p.setPen(Readable(inks.onGrey, Qt::white));
   for (int k = 0; k < 7; ++k)
-    text(HeadingBox(k), QString::fromUtf8(kWeekdays[k]), Qt::AlignHCenter | Qt::AlignTop, false);
+    text(HeadingBox(k), Q(kWeekdayLetters[k]), Qt::AlignHCenter | Qt::AlignTop, false);
 
   const QFont day = font(kSans, 9.75, true);
   const QFont note = font(kSerif, 8.25), boldNote = font(kSerif, 8.25, true);

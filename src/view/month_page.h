@@ -41,7 +41,6 @@ QRect HebrewDayBox(int i);
 QRect NoteBox(int i);
 QRect HeadingBox(int k);
 inline constexpr QRect kPageTwips(1800, 0, 8295, 7540);  // header and grid together
-extern const std::array<const char*, 7> kWeekdays;
 
 // Draws the header and the grid of the model's month into `target` (device units), scaled
 // uniformly and centred, on white paper.

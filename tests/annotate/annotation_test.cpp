@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ymd.h"
 #include "annotate/annotation.h"
 #include "annotate/hebrew_months.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using namespace std::chrono;
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 const Date kNoToday = Ymd(1500, 1, 1);
 
 // Colours by letter: White, Light, Festival, Mourning, Shabbat, Today.

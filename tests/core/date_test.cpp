@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ymd.h"
 #include "core/date.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
 TEST(MakeDate, CarriesMonthAndDay) {
   struct Case {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ymd.h"
 #include "core/hebrew_year.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ using namespace std::chrono;
 using testing::OracleHebrewDate;
 #endif
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
 TEST(PesachDate, WorkedExamples) {
   struct Case {

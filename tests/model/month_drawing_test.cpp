@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ymd.h"
 #include "model/month_drawing.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
 struct Drawn {
   CalendarState s;

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "support/ymd.h"
 #include "core/hebrew_year.h"
 #include "model/month_browser.h"
 #include "model/window_model.h"
@@ -12,7 +13,6 @@ namespace {
 
 using namespace std::chrono;
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
 struct Started {
   WindowModel m;

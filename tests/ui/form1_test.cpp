@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself, driven with real clicks and keys on the offscreen platform.
+#include "support/ymd.h"
 #include "view/form1.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@ namespace {
 
 using namespace std::chrono;
 
-Date Ymd(int y, unsigned m, unsigned d) { return sys_days(year(y) / month(m) / day(d)); }
 
 class Window : public ::testing::Test {
  protected:
