@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/day_view.h"
+
+#include <algorithm>
+
+#include "core/span.h"
+#include "model/gregorian_text.h"
+#include "model/month_browser.h"
+
+namespace luach {
+
+namespace {
+
+// The long date names its weekday first ("יום שבת, א׳ בתשרי תשס״ז"); the panel gives the
+// weekday once, with the Gregorian date.
+std::string WithoutWeekday(const std::string& longDate) {
+  constexpr std::string_view kDay = "יום ";
+  const auto comma = longDate.find(", ");
+  if (longDate.starts_with(kDay) && comma != std::string::npos) return longDate.substr(comma + 2);
+  return longDate;
+}
+
+}  // namespace
+
+std::string NoteLine(std::string_view note) {
+  std::string s;
+  while (!note.empty()) {
+    const auto end = note.find('\n');
+    std::string_view line = note.substr(0, end);
+    note = end == std::string_view::npos ? std::string_view() : note.substr(end + 1);
+    while (line.starts_with(' ')) line.remove_prefix(1);
+    while (line.ends_with(' ')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (!s.empty()) s += " · ";
+    s += line;
+  }
+  return s;
+}
+
+bool DayView::HasHiddenItem() const {
+  return std::any_of(items.begin(), items.end(), [](const DayItem& i) { return !i.inNote; });
+}
+
+std::string DayView::ToolTip() const {
+  std::string s = hebrew;
+  if (items.empty() && !note.empty()) s += "\n" + note;
+  for (const DayItem& i : items) s += "\n" + i.name;
+  return s;
+}
+
+DayView DayViewOf(const WindowModel& m, Date d, const DayItems& items) {
+  DayView v;
+  v.date = d;
+  v.gregorian = GregorianDayText(d);
+  const DayMonthYear p = Split(d);
+  if (m.converter()) v.hebrew = WithoutWeekday(m.converter()(p.day, p.month, p.year));
+  if (p.month == m.state.CurMonth && p.year == m.state.CurYear) {
+    const int i = DayOfWeek(MakeDate(p.year, p.month, 1)) - 2 + p.day;
+    v.note = NoteLine(m.grid.cells[i].hodaa);
+  } else if (InSpan(p.month, p.year)) {
+    MonthBrowser month(d);  // the note does not depend on today
+    const WindowModel& shown = month.Show(p.month, p.year);
+    v.note = NoteLine(shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa);
+  }
+  if (items) v.items = items(d);
+  return v;
+}
+
+}  // namespace luach

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window says about one day: its dates in words, the grid's note and the day's
+// items beyond it. The day panel, the cells' marks and their tooltips read only this.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/date.h"
+#include "model/window_model.h"
+
+namespace luach {
+
+// One item of a day: a fast as kept, a Rosh Chodesh, a modern day, a portion ...
+struct DayItem {
+  std::string kind;   // what sort of item, in English, for scripts and tests: "fast", "portion"
+  std::string name;   // its Hebrew name as the window shows it
+  bool inNote = false;  // whether the grid's note already shows it
+  friend bool operator==(const DayItem&, const DayItem&) = default;
+};
+
+// The items of a day, in the order they are shown.
+using DayItems = std::function<std::vector<DayItem>(Date)>;
+
+struct DayView {
+  Date date{};
+  std::string gregorian;  // "יום חמישי, 30 בנובמבר 2006"
+  std::string hebrew;     // "ט׳ בכסלו תשס״ז", without the weekday the Gregorian text has
+  std::string note;       // the grid's note on one line
+  std::vector<DayItem> items;
+  std::string portion;    // the coming Shabbat's portion, when it is known
+
+  // True when an item is one that the grid's note does not show: the cell's mark.
+  bool HasHiddenItem() const;
+  // The cell's tooltip: the Hebrew date, then each item on its own line (the note when the
+  // day has no items).
+  std::string ToolTip() const;
+};
+
+// A note's lines on one line, each without the blanks around it, joined by " · ".
+std::string NoteLine(std::string_view note);
+
+// The day as `m` shows it: the note from the grid when the day lies in the month on show,
+// otherwise from that month drawn and annotated on its own. `items` may be empty.
+DayView DayViewOf(const WindowModel& m, Date d, const DayItems& items = {});
+
+}  // namespace luach
