@@ -37,6 +37,12 @@ std::string NoteLine(std::string_view note) {
   return s;
 }
 
+std::string HebrewDayText(const HebrewDateText& convert, Date d) {
+  if (!convert) return {};
+  const DayMonthYear p = Split(d);
+  return WithoutWeekday(convert(p.day, p.month, p.year));
+}
+
 bool DayView::HasHiddenItem() const {
   return std::any_of(items.begin(), items.end(), [](const DayItem& i) { return !i.inNote; });
 }
@@ -53,7 +59,7 @@ DayView DayViewOf(const WindowModel& m, Date d, const DayItems& items) {
   v.date = d;
   v.gregorian = GregorianDayText(d);
   const DayMonthYear p = Split(d);
-  if (m.converter()) v.hebrew = WithoutWeekday(m.converter()(p.day, p.month, p.year));
+  v.hebrew = HebrewDayText(m.converter(), d);
   if (p.month == m.state.CurMonth && p.year == m.state.CurYear) {
     const int i = DayOfWeek(MakeDate(p.year, p.month, 1)) - 2 + p.day;
     v.note = NoteLine(m.grid.cells[i].hodaa);

@@ -37,6 +37,9 @@ struct DayView {
   std::string ToolTip() const;
 };
 
+// The Hebrew date of `d` without its weekday ("ט׳ בכסלו תשס״ז"); empty without `convert`.
+std::string HebrewDayText(const HebrewDateText& convert, Date d);
+
 // A note's lines on one line, each without the blanks around it, joined by " · ".
 std::string NoteLine(std::string_view note);
 

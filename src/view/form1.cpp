@@ -33,7 +33,6 @@ namespace {
 QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Setting a text relayouts the control even when the text is the same.
 template <class W>
@@ -176,15 +175,29 @@ void Form1::ApplyInks() {
   inks_ = InksFor(QGuiApplication::palette());
   SetColor(this, QPalette::Window, inks_.grey);
   SetColor(this, QPalette::WindowText, inks_.onGrey);
-  for (QLineEdit* e : txtTo_) SetColor(e, QPalette::Text, inks_.dayCount);
+  for (QLineEdit* e : txtTo_)
+    SetColors(e, QPalette::Base, inks_.dayCountBack, QPalette::Text, inks_.dayCount);
   SetColor(Label16_, QPalette::Window, inks_.conversionBack);
   SetColor(Label16_, QPalette::WindowText, inks_.conversion);
-  for (int i = 0; i < kCells; ++i) {
-    if (!d_[i]) continue;
-    SetColor(dh_[i], QPalette::Text, inks_.HebrewDay(dh_[i]->palette().color(QPalette::Base)));
-    SetColor(hodaa_[i], QPalette::WindowText,
-             inks_.Note(hodaa_[i]->palette().color(QPalette::Window)));
-  }
+  // The texts in the calendar's own colours, each readable on the window's background.
+  const std::pair<const char*, Rgb> named[] = {{"Text1", kDarkRed},    {"Text4", kDarkBlue},
+                                               {"Label15", kRangeRed}, {"Label7", kLinkBlue},
+                                               {"Label8", kLinkBlue},  {"Label11", kLinkBlue}};
+  for (const auto& [name, rgb] : named)
+    if (auto* w = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+      SetColor(w, QPalette::WindowText, inks_.Ink(rgb, inks_.grey));
+  for (int i = 0; i < kCells; ++i)
+    if (d_[i]) PaintCell(i);
+}
+
+void Form1::PaintCell(int i) {
+  const Cell& c = model_.grid.cells[i];
+  // Each text takes its colour with its background.
+  const QColor dBack = inks_.Back(c.dColor), dhBack = inks_.Back(c.dhColor),
+               noteBack = inks_.Back(c.hodaaColor);
+  SetColors(d_[i], QPalette::Base, dBack, QPalette::Text, inks_.DayNumber(dBack));
+  SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
+  SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -504,12 +517,7 @@ void Form1::Repaint() {
         f.setBold(c.bold);
         hodaa_[i]->setFont(f);
       }
-      // Each text takes its colour with its background.
-      const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
-                   noteBack = ToQColor(c.hodaaColor);
-      SetColor(d_[i], QPalette::Base, dBack);
-      SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
-      SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
+      PaintCell(i);
       QString name;
       if (!c.d.empty()) {
         const QString note = Q(NoteOnOneLine(c.hodaa));

@@ -70,6 +70,7 @@ class Form1 : public QWidget {
   void Place(QWidget* w, const QRect& twips);
   void Layout();
   void ApplyInks();
+  void PaintCell(int i);
   void HighlightText(QLineEdit* box);
   void Open(const std::string& address);
   template <class Action>

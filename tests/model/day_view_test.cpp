@@ -4,6 +4,7 @@
 #include "model/day_view.h"
 #include "model/gregorian_text.h"
 #include "model/month_browser.h"
+#include "model/month_heading.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -104,6 +105,27 @@ TEST(DayView, WithoutAConverterTheHebrewTextIsEmpty) {
   m.Form1_Load();
   EXPECT_EQ(DayViewOf(m, Ymd(2006, 11, 30)).hebrew, "");
   EXPECT_EQ(DayViewOf(m, Ymd(2006, 11, 30)).note, "כסלו");
+}
+
+TEST(MonthHeading, NamesTheHebrewMonthsOfTheMonth) {
+  struct Case {
+    int month, year;
+    const char* heading;
+  } cases[] = {
+      {11, 2006, "חשון–כסלו תשס״ז"},
+      {9, 2006, "אלול תשס״ו–תשרי תשס״ז"},
+      {3, 2024, "אדר א–אדר ב תשפ״ד"},
+      {2, 2007, "שבט–אדר תשס״ז"},
+  };
+  for (const Case& c : cases) {
+    WindowModel m(FixedClock(Ymd(c.year, c.month, 1)), toHebDate);
+    m.Form1_Load();
+    m.Today_Click();
+    EXPECT_EQ(HebrewMonthsHeading(m, toHebDate), c.heading) << c.month << "/" << c.year;
+  }
+  WindowModel plain(FixedClock(Ymd(2006, 11, 1)), nullptr);
+  plain.Form1_Load();
+  EXPECT_EQ(HebrewMonthsHeading(plain, nullptr), "");
 }
 
 }  // namespace

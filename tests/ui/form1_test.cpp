@@ -503,12 +503,22 @@ TEST_F(Window, EveryTextIsReadableUnderALightAndADarkPalette) {
       Click("Command3");
     }
     EXPECT_GT(texts, 12u * 100);
+    const bool dark = &palette != &palettes[0];
+    const QColor window = form->palette().color(QPalette::Window);
+    const QColor cell = form->hodaa(20)->palette().color(QPalette::Window);
+    if (!dark) {
+      // The colours the layout names stay as named.
+      EXPECT_EQ(Find<QLabel>("Text1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+      EXPECT_EQ(Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+      EXPECT_EQ(window, QColor(224, 224, 224));
+      EXPECT_EQ(Find<QLineEdit>("txtTo(0)")->palette().color(QPalette::Base),
+                QColor(255, 255, 128));
+    } else {
+      // Dark means dark: the window and its cells, not only Qt's own controls.
+      EXPECT_LT(window.lightnessF(), 0.35) << window.name().toStdString();
+      EXPECT_LT(cell.lightnessF(), 0.35) << cell.name().toStdString();
+    }
   }
-  // The colours the layout names stay as named.
-  EXPECT_EQ(Find<QLabel>("Text1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-  EXPECT_EQ(Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(224, 224, 224));
-  EXPECT_EQ(Find<QLineEdit>("txtTo(0)")->palette().color(QPalette::Base), QColor(255, 255, 128));
   QApplication::setPalette(original);
 }
 
