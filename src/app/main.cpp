@@ -15,6 +15,7 @@
 #include "model/month_browser.h"
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
+#include "view/day_panel.h"
 #include "view/window_settings.h"
 
 namespace {
@@ -124,8 +125,10 @@ int main(int argc, char** argv) {
   // The size, place and maximised state the window had when it was last closed.
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("luach"),
                      QStringLiteral("luach"));
+  window.SetDayPanelShown(luach::ReadDayPanelShown(settings));
   luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
   const int status = app.exec();
+  luach::WriteDayPanelShown(settings, window.dayPanelShown());
   luach::WriteWindowPlace(settings, window);
   return status;
 }

@@ -20,10 +20,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QUrl>
 
 #include "core/text_number.h"
 #include "core/version.h"
+#include "model/gregorian_text.h"
+#include "view/day_panel.h"
+#include "view/grid_overlay.h"
 #include "view/month_page.h"
 
 namespace luach {
@@ -117,7 +122,8 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<void()>([] { QApplication::quit(); })),
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
-                               [](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+                               [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
+      items_(std::move(options.items)) {
   InstallFonts();
   if (QPixmapCache::cacheLimit() > kPixmapCacheKiB) QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   Build();
@@ -146,9 +152,18 @@ void Form1::Layout() {
   // One zoom for width and height keeps the proportions; the rest of the window is shared
   // out evenly on both sides.
   const QSize design = DesignSize();
-  zoom_ = std::min(double(width()) / design.width(), double(height()) / design.height());
-  origin_ =
-      QPointF((width() - design.width() * zoom_) / 2, (height() - design.height() * zoom_) / 2);
+  // The day panel takes its width beside the layout, at the layout's zoom: in the spare width
+  // of a wide window, and from the layout's share on a narrow one.
+  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
+  zoom_ = std::min(double(width()) / (design.width() + panel), double(height()) / design.height());
+  const double left = panel * zoom_;
+  origin_ = QPointF(left + (width() - left - design.width() * zoom_) / 2,
+                    (height() - design.height() * zoom_) / 2);
+  if (panel_) {
+    panel_->setVisible(panelShown_);
+    panel_->setGeometry(0, qRound(origin_.y()), qRound(left), qRound(design.height() * zoom_));
+    panel_->SetZoom(zoom_);
+  }
   for (QWidget* w : findChildren<QWidget*>()) {
     const QVariant twips = w->property("twips");
     if (!twips.isValid()) continue;
@@ -164,6 +179,13 @@ void Form1::Layout() {
   for (QLabel* h : hodaa_)
     if (h) h->setContentsMargins(inset, 0, inset, 0);
   if (Image1_->width() > 0) Image1_->setPixmap(CalendarPicture(Image1_->width()));
+  if (overlay_ && d_[kCells - 1]) {
+    std::array<QRect, kCells> boxes;
+    for (int i = 0; i < kCells; ++i)
+      boxes[i] = d_[i]->geometry() | dh_[i]->geometry() | hodaa_[i]->geometry();
+    overlay_->SetCells(boxes, zoom_);
+    overlay_->raise();
+  }
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -188,6 +210,8 @@ void Form1::ApplyInks() {
       SetColor(w, QPalette::WindowText, inks_.Ink(rgb, inks_.grey));
   for (int i = 0; i < kCells; ++i)
     if (d_[i]) PaintCell(i);
+  if (panel_) panel_->SetInks(inks_);
+  if (overlay_) overlay_->SetInks(inks_);
 }
 
 void Form1::PaintCell(int i) {
@@ -405,14 +429,17 @@ void Form1::Build() {
   auto key = [this](QKeySequence seq, QPushButton* target) {
     auto* s = new QShortcut(seq, this);
     connect(s, &QShortcut::activated, target, [target] {
-      if (target->isVisibleTo(target->parentWidget())) target->click();
+      if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();
     });
   };
   key(QKeySequence(Qt::Key_PageDown), Command3_);
   key(QKeySequence(Qt::Key_PageUp), Command4_);
   key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Command5_);
   key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Command6_);
+  // Home is the current year outside the text boxes, which keep Home and End for their
+  // cursor; Ctrl+Home is the current year from anywhere.
   key(QKeySequence(Qt::Key_Home), Command10_);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Home), Command10_);
 
   // The right-click menu and its keys.
   auto action = [this](const QString& text, QKeySequence keys, void (Form1::*slot)()) {
@@ -432,6 +459,7 @@ void Form1::Build() {
   QWidget* order[] = {Text7_, Command9_,  Command10_, Command4_, Command3_, Command6_, Command5_,
                       Text8_, Command11_, txtTo_[0],  txtTo_[1], Command1_, txtTo_[2], Command7_};
   for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  BuildDaily();
 }
 
 void Form1::BuildGrid() {
@@ -452,6 +480,7 @@ void Form1::BuildGrid() {
     e->setLayoutDirection(from->layoutDirection());
     e->setFocusPolicy(from->focusPolicy());
     e->setTextMargins(from->textMargins());
+    e->setReadOnly(from->isReadOnly());
     e->installEventFilter(this);
     return e;
   };
@@ -468,6 +497,7 @@ void Form1::BuildGrid() {
     h->setAutoFillBackground(true);
     h->setPalette(hodaa_[0]->palette());
     h->setContentsMargins(hodaa_[0]->contentsMargins());
+    h->installEventFilter(this);
     hodaa_[i] = h;
     const QRect pd = Twips(d_[i - 1]), pdh = Twips(dh_[i - 1]), ph = Twips(hodaa_[i - 1]);
     if (i % 7 != 0) {
@@ -487,6 +517,8 @@ void Form1::BuildGrid() {
   }
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
+  overlay_ = new GridOverlay(this);
+  overlay_->SetInks(inks_);
   Layout();
 }
 
@@ -498,8 +530,16 @@ void Form1::Form1_Load() {
 
 template <class Action>
 void Form1::Run(Action action) {
+  // A month button that the pass hides hands the focus to the other one, so that the next
+  // Enter does not fall through to a button with another meaning.
+  QWidget* focused = QApplication::focusWidget();
   action();
   Repaint();
+  if (focused == Command3_ || focused == Command4_) {
+    const auto to = FocusAfterPass(
+        focused == Command3_ ? MonthButton::kNext : MonthButton::kPrevious, model_.grid);
+    if (to) (*to == MonthButton::kNext ? Command3_ : Command4_)->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::Repaint() {
@@ -541,11 +581,14 @@ void Form1::Repaint() {
   SetText(Label3_1_, Q(m.grid.Label3_1));
   Command3_->setVisible(m.grid.Command3Visible);
   Command4_->setVisible(m.grid.Command4Visible);
+  Command5_->setEnabled(m.Command5Enabled());
+  Command6_->setEnabled(m.Command6Enabled());
   SetText(Command10_, Q(m.Command10));
   if (m.Text8 != paintedText8_) Text8_->setText(Q(paintedText8_ = m.Text8));
   SetText(Label16_, Q(m.Label16));
   for (int k = 0; k < 3; ++k)
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
+  RepaintDay();
 }
 
 void Form1::HighlightText(QLineEdit* box) {
@@ -609,14 +652,28 @@ void Form1::SavePdf() {
   }
 }
 
+QMenu* Form1::WindowMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("WindowMenu");
+  // Hebrew menus read right to left: the shortcut column on the left, nothing clipped.
+  menu->setLayoutDirection(Qt::RightToLeft);
+  menu->addActions(actions());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  return menu;
+}
+
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  menu.setObjectName("WindowMenu");
-  menu.addActions(actions());
-  menu.exec(event->globalPos());
+  // From the Menu key the menu opens at the focused control, not where the pointer is.
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && isAncestorOf(f)) at = f->mapToGlobal(f->rect().center());
+  }
+  WindowMenu()->exec(at);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (DayEvent(watched, event)) return true;
   switch (event->type()) {
     case QEvent::FocusIn:
       if (watched == Text7_ || watched == Text8_) {
@@ -626,14 +683,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
           QMetaObject::invokeMethod(
               this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
-      }
-      break;
-    case QEvent::ShortcutOverride:
-      // A text box would take Home for its cursor; in this window Home is the current
-      // year wherever the focus is (Shift+Home still selects within the box).
-      if (qobject_cast<QLineEdit*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier) return true;
       }
       break;
     case QEvent::KeyPress:
@@ -668,6 +717,182 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void Form1::BuildDaily() {
+  // The day cells show the calendar; typing into them changed nothing but confused.
+  for (QLineEdit* e : {d_[0], dh_[0]}) e->setReadOnly(true);
+  hodaa_[0]->installEventFilter(this);
+
+  panel_ = new DayPanel(this);
+  panel_->SetInks(inks_);
+  auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
+  toggle->setObjectName("ToggleDayPanel");
+  toggle->setCheckable(true);
+  toggle->setChecked(panelShown_);
+  toggle->setShortcut(QKeySequence(Qt::Key_F9));
+  toggle->setShortcutContext(Qt::WindowShortcut);
+  connect(toggle, &QAction::toggled, this, &Form1::SetDayPanelShown);
+  addAction(toggle);
+
+  // Names for screen readers, saying what each control does, and tooltips on the tools.
+  struct Named {
+    QWidget* w;
+    const char* name;
+    const char* tip;  // nullptr: the name is tip enough, or no tip
+  };
+  const Named named[] = {
+      {Command3_, "חודש הבא", "חודש הבא (Page Down)"},
+      {Command4_, "חודש קודם", "חודש קודם (Page Up)"},
+      {Command5_, "שנה הבאה", "נובמבר של השנה הבאה (Ctrl+Page Down)"},
+      {Command6_, "שנה קודמת", "נובמבר של השנה הקודמת (Ctrl+Page Up)"},
+      {Command10_, "חזרה לשנה הנוכחית", "חזרה לשנה הנוכחית (Ctrl+Home)"},
+      {Text7_, "שנה להצגה", "שנה בין 1601 ל־2230"},
+      {Command9_, "הצגת השנה שהוקלדה", nullptr},
+      {Text8_, "תאריך להמרה", "תאריך לועזי יום/חודש/שנה, או תאריך עברי"},
+      {Command11_, "המרת התאריך", nullptr},
+      {Label16_, "התאריך המומר", nullptr},
+      {txtTo_[0], "תאריך התחלה", "תאריך יום/חודש/שנה"},
+      {txtTo_[1], "תאריך סיום", "תאריך יום/חודש/שנה"},
+      {Command1_, "חישוב מספר הימים", nullptr},
+      {txtTo_[2], "מספר הימים", nullptr},
+      {Command7_, "סיום התוכנית", nullptr},
+      {Label8_, "הסברים על הלוח העברי", nullptr},
+      {Label7_, "אתר פלדורי", nullptr},
+      {Label11_, "אתר הלוח", nullptr},
+      {Image1_, "תמונת לוח שנה", nullptr},
+  };
+  for (const Named& n : named) {
+    n.w->setAccessibleName(QString::fromUtf8(n.name));
+    if (n.tip) n.w->setToolTip(QString::fromUtf8(n.tip));
+  }
+  // The links take the focus from the keyboard and open with Enter.
+  for (QLabel* l : {Label8_, Label7_, Label11_}) {
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setToolTip(Q(l == Label8_ ? site_.calendar : site_.home));
+  }
+  // The day-count boxes' hints, in Hebrew and below their boxes.
+  for (const char* hint : {"Label12", "Label13"})
+    if (auto* l = findChild<QLabel*>(hint)) {
+      l->setText(QString::fromUtf8("יום/חודש/שנה"));
+      QRect t = Twips(l);
+      t.moveTop(7680 + 285);
+      Place(l, t);
+    }
+}
+
+int Form1::CellOf(const QObject* w) const {
+  for (int i = 0; i < kCells; ++i)
+    if (w == d_[i] || w == dh_[i] || w == hodaa_[i]) return i;
+  return -1;
+}
+
+void Form1::SetDayPanelShown(bool shown) {
+  if (shown == panelShown_) return;
+  panelShown_ = shown;
+  if (auto* a = findChild<QAction*>("ToggleDayPanel")) a->setChecked(shown);
+  Layout();
+}
+
+void Form1::RepaintDay() {
+  const WindowModel& m = model_;
+  setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
+  if (panel_ && (panel_->day().date != m.chosen || panel_->day().gregorian.empty() ||
+                 paintedDrawing_ != panel_->property("drawing").toUInt())) {
+    panel_->Show(DayViewOf(m, m.chosen, items_));
+    panel_->setProperty("drawing", paintedDrawing_);
+  }
+  if (!overlay_) return;
+  std::array<bool, kCells> marked{};
+  if (items_)
+    for (int i = 0; i < kCells; ++i) {
+      const Cell& c = m.grid.cells[i];
+      if (c.d.empty()) continue;
+      const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
+      for (const DayItem& item : items_(day)) marked[i] = marked[i] || !item.inNote;
+    }
+  overlay_->SetMarks(m.ChosenCell(), marked);
+}
+
+bool Form1::DayEvent(QObject* watched, QEvent* event) {
+  const int cell = CellOf(watched);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // Ctrl+Home is the current year even inside a text box; Home is the current year
+      // outside the boxes one types into (the day cells are read only).
+      const auto* key = static_cast<QKeyEvent*>(event);
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box && key->key() == Qt::Key_Home &&
+          (key->modifiers() == Qt::ControlModifier ||
+           (key->modifiers() == Qt::NoModifier && box->isReadOnly())))
+        return true;
+      return false;
+    }
+    case QEvent::ContextMenu:
+      // A text box's own edit menu, right to left like the window's.
+      if (auto* box = qobject_cast<QLineEdit*>(watched); box && cell < 0) {
+        const auto* e = static_cast<QContextMenuEvent*>(event);
+        QMenu* menu = box->createStandardContextMenu();
+        menu->setLayoutDirection(Qt::RightToLeft);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->reason() == QContextMenuEvent::Keyboard
+                        ? box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
+                        : e->globalPos());
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (watched == Label7_ || watched == Label8_ || watched == Label11_)) {
+        Open(watched == Label8_ ? site_.calendar : site_.home);
+        return true;
+      }
+      if (cell < 0 || key->modifiers() & ~Qt::KeypadModifier) return false;
+      // The grid's columns run Sunday to Saturday from the left: right is the next day.
+      long days = 0;
+      switch (key->key()) {
+        case Qt::Key_Right: days = 1; break;
+        case Qt::Key_Left: days = -1; break;
+        case Qt::Key_Down: days = 7; break;
+        case Qt::Key_Up: days = -7; break;
+        default: return false;
+      }
+      Run([this, days] { model_.MoveChosen(days); });
+      if (const int now = model_.ChosenCell(); now >= 0) d_[now]->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+      if (cell >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Run([this, cell] { model_.ChooseCell(cell); });
+        if (model_.ChosenCell() == cell) d_[cell]->setFocus(Qt::MouseFocusReason);
+        return watched == hodaa_[cell];
+      }
+      return false;
+    case QEvent::Wheel: {
+      if (cell < 0) return false;
+      // A notch (120 eighths of a degree) a month: up is back in time, as a page turns.
+      wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+      while (wheel_ >= 120 || wheel_ <= -120) {
+        QPushButton* b = wheel_ > 0 ? Command4_ : Command3_;
+        wheel_ += wheel_ > 0 ? -120 : 120;
+        if (b->isVisibleTo(this)) b->click();
+      }
+      return true;
+    }
+    case QEvent::ToolTip:
+      if (cell >= 0 && !model_.grid.cells[cell].d.empty()) {
+        const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
+                                  LeadingNumberOfDigits(model_.grid.cells[cell].d));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Q(DayViewOf(model_, day, items_).ToolTip()),
+                           static_cast<QWidget*>(watched));
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 }  // namespace luach

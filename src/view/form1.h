@@ -7,15 +7,17 @@
 #include <array>
 #include <functional>
 
+#include "model/day_view.h"
+#include "model/window_model.h"
 #include "tools/links.h"
 #include "view/inks.h"
-#include "model/window_model.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QUrl;
+class QMenu;
 
 namespace luach {
 
@@ -31,6 +33,8 @@ class Form1 : public QWidget {
     // Hands an address to the desktop; QDesktopServices::openUrl by default. False when
     // nothing could open it.
     std::function<bool(const QUrl&)> open;
+    // The items of a day beyond its note; none when empty.
+    DayItems items;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -52,6 +56,15 @@ class Form1 : public QWidget {
   double zoom() const { return zoom_; }
   const Inks& inks() const { return inks_; }
 
+  // The day panel beside the month (F9 and the window menu show and hide it). It stands in
+  // the spare width of a wide window; on a narrow one the layout makes room for it.
+  class DayPanel* dayPanel() const { return panel_; }
+  bool dayPanelShown() const { return panelShown_; }
+  void SetDayPanelShown(bool shown);
+  class GridOverlay* overlay() const { return overlay_; }
+  // The window's menu, right to left, as the right button and the Menu key open it.
+  QMenu* WindowMenu();
+
   // The right-click menu's actions, also on the keys Ctrl+P, Ctrl+S and Ctrl+T.
   void Print();
   void SavePdf();
@@ -64,6 +77,11 @@ class Form1 : public QWidget {
 
  private:
   void Build();
+  // The day as a daily calendar has it: the panel, the chosen cell, names and keys.
+  void BuildDaily();
+  void RepaintDay();
+  int CellOf(const QObject* w) const;
+  bool DayEvent(QObject* watched, QEvent* event);
   void BuildGrid();
   void Repaint();
   void Place(QWidget* w, int left, int top, int width, int height);
@@ -88,6 +106,11 @@ class Form1 : public QWidget {
   Inks inks_;
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
+  DayItems items_;
+  class DayPanel* panel_ = nullptr;
+  class GridOverlay* overlay_ = nullptr;
+  bool panelShown_ = false;  // the program shows it from the settings, by default
+  int wheel_ = 0;  // wheel turns not yet used up, in eighths of a degree
   std::array<QLineEdit*, kCells> d_{};
   std::array<QLineEdit*, kCells> dh_{};
   std::array<QLabel*, kCells> hodaa_{};

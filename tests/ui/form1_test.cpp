@@ -110,7 +110,8 @@ TEST_F(Window, StartsOnNovemberOfTheCurrentYear) {
     EXPECT_EQ(Find<QLineEdit>("Text8")->text(), c.text8);
     EXPECT_EQ(Find<QPushButton>("Command10")->text(), c.command10);
     EXPECT_FALSE(Text("Label16").isEmpty());  // today's Hebrew date, without a click
-    EXPECT_TRUE(form->windowTitle().isEmpty());
+    // Titled with the month on show, for the title bar, task switchers and screen readers.
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("לוח – נובמבר ") + c.command10);
   }
   Start(Ymd(2006, 11, 30));
   EXPECT_EQ(Text("Text4"), QString::fromUtf8("התשסז"));
@@ -334,7 +335,11 @@ TEST_F(Window, EveryTextBoxKeepsTheFirst256LettersOfALongPaste) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "7");
-    EXPECT_EQ(box->text(), "7") << box->objectName().toStdString();
+    // The day cells are read only: typing leaves them as the calendar wrote them.
+    EXPECT_EQ(box->text(), box->isReadOnly() ? page.left(256) : "7")
+        << box->objectName().toStdString();
+    const QString name = box->objectName();
+    EXPECT_EQ(box->isReadOnly(), name.startsWith("d(") || name.startsWith("dh(")) << name.toStdString();
   }
 }
 
@@ -600,18 +605,35 @@ TEST_F(Window, DayCountResultReplacesTypedTextEvenWhenTheSame) {
   EXPECT_EQ(result->text(), "typed");
 }
 
-TEST_F(Window, HomeGoesToTheCurrentYearFromEveryTextBox) {
+TEST_F(Window, CtrlHomeGoesToTheCurrentYearFromEveryTextBoxAndHomeEditsInside) {
   Start(Ymd(2006, 11, 30));
   for (const char* box : {"Text7", "Text8", "txtTo(0)", "txtTo(1)", "txtTo(2)", "d(3)", "dh(9)"}) {
     Click("Command5");
     ASSERT_EQ(Text("Text1"), "11 / 2007");
     QLineEdit* e = Find<QLineEdit>(box);
     e->setFocus();
-    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(Text("Text1"), "11 / 2006") << box;
   }
-  // Shift+Home still selects within the box.
+  // Home and End move the cursor in a box one types into, and change no view.
+  Click("Command5");
   QLineEdit* text8 = Find<QLineEdit>("Text8");
+  text8->setFocus();
+  text8->setText("15/3/20");
+  text8->end(false);
+  QTest::keyClick(text8, Qt::Key_Home);
+  EXPECT_EQ(text8->cursorPosition(), 0);
+  QTest::keyClick(text8, Qt::Key_End);
+  EXPECT_EQ(text8->cursorPosition(), 7);
+  EXPECT_EQ(Text("Text1"), "11 / 2007");
+  // In a read-only day cell and on a button, Home is the current year.
+  for (QWidget* w : {static_cast<QWidget*>(form->d(3)), static_cast<QWidget*>(Find<QPushButton>("Command7"))}) {
+    Click("Command5");
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Home);
+    EXPECT_EQ(Text("Text1"), "11 / 2006") << w->objectName().toStdString();
+  }
+  // Shift+Home still selects within the box.
   text8->setFocus();
   text8->setText("1/1/2007");
   text8->end(false);
@@ -781,13 +803,14 @@ TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
     for (QAction* a : menu->actions()) shown << a->shortcut().toString();
-    menu->actions().last()->trigger();
+    menu->actions().at(2)->trigger();
     menu->close();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(form.get(), &event);
-  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T"}));
+  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T", "F9"}));
   EXPECT_EQ(Text("Text1"), "3 / 2007");
 }
 
