@@ -803,6 +803,11 @@ void Form1::RepaintDay() {
     panel_->setProperty("drawing", paintedDrawing_);
   }
   if (!overlay_) return;
+  // An empty cell is no day to choose: it takes no focus.
+  for (int i = 0; i < kCells; ++i) {
+    const Qt::FocusPolicy policy = m.grid.cells[i].d.empty() ? Qt::NoFocus : Qt::ClickFocus;
+    if (d_[i]->focusPolicy() != policy) d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
+  }
   std::array<bool, kCells> marked{};
   if (items_)
     for (int i = 0; i < kCells; ++i) {
