@@ -44,17 +44,17 @@ std::string HebrewDayText(const HebrewDateText& convert, Date d) {
 }
 
 bool DayView::HasHiddenItem() const {
-  return std::any_of(items.begin(), items.end(), [](const DayItem& i) { return !i.inNote; });
+  return std::any_of(items.begin(), items.end(), [](const ShownItem& i) { return !i.inNote; });
 }
 
 std::string DayView::ToolTip() const {
   std::string s = hebrew;
   if (items.empty() && !note.empty()) s += "\n" + note;
-  for (const DayItem& i : items) s += "\n" + i.name;
+  for (const ShownItem& i : items) s += "\n" + i.name;
   return s;
 }
 
-DayView DayViewOf(const WindowModel& m, Date d, const DayItems& items) {
+DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items) {
   DayView v;
   v.date = d;
   v.gregorian = GregorianDayText(d);

@@ -12,22 +12,22 @@
 namespace luach {
 
 // One item of a day: a fast as kept, a Rosh Chodesh, a modern day, a portion ...
-struct DayItem {
+struct ShownItem {
   std::string kind;   // what sort of item, in English, for scripts and tests: "fast", "portion"
   std::string name;   // its Hebrew name as the window shows it
   bool inNote = false;  // whether the grid's note already shows it
-  friend bool operator==(const DayItem&, const DayItem&) = default;
+  friend bool operator==(const ShownItem&, const ShownItem&) = default;
 };
 
 // The items of a day, in the order they are shown.
-using DayItems = std::function<std::vector<DayItem>(Date)>;
+using ItemSource = std::function<std::vector<ShownItem>(Date)>;
 
 struct DayView {
   Date date{};
   std::string gregorian;  // "יום חמישי, 30 בנובמבר 2006"
   std::string hebrew;     // "ט׳ בכסלו תשס״ז", without the weekday the Gregorian text has
   std::string note;       // the grid's note on one line
-  std::vector<DayItem> items;
+  std::vector<ShownItem> items;
   std::string portion;    // the coming Shabbat's portion, when it is known
 
   // True when an item is one that the grid's note does not show: the cell's mark.
@@ -45,6 +45,6 @@ std::string NoteLine(std::string_view note);
 
 // The day as `m` shows it: the note from the grid when the day lies in the month on show,
 // otherwise from that month drawn and annotated on its own. `items` may be empty.
-DayView DayViewOf(const WindowModel& m, Date d, const DayItems& items = {});
+DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items = {});
 
 }  // namespace luach

@@ -57,7 +57,7 @@ void DayPanel::Fill() {
   note_->setText(Q(day_.note));
   note_->setVisible(!day_.note.empty());
   QStringList items;
-  for (const DayItem& i : day_.items) items << QString::fromUtf8("• ") + Q(i.name);
+  for (const ShownItem& i : day_.items) items << QString::fromUtf8("• ") + Q(i.name);
   items_->setText(items.join('\n'));
   items_->setVisible(!items.isEmpty());
   portion_->setText(day_.portion.empty() ? QString()

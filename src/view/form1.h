@@ -34,7 +34,7 @@ class Form1 : public QWidget {
     // nothing could open it.
     std::function<bool(const QUrl&)> open;
     // The items of a day beyond its note; none when empty.
-    DayItems items;
+    ItemSource items;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -106,7 +106,7 @@ class Form1 : public QWidget {
   Inks inks_;
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
-  DayItems items_;
+  ItemSource items_;
   class DayPanel* panel_ = nullptr;
   class GridOverlay* overlay_ = nullptr;
   bool panelShown_ = false;  // the program shows it from the settings, by default

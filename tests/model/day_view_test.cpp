@@ -84,8 +84,8 @@ TEST(DayView, NoteOutsideTheMonthIsItsCellsNote) {
 
 TEST(DayView, ItemsMarkAndToolTip) {
   const WindowModel m = Started(Ymd(2024, 3, 21));
-  const DayItems items = [](Date d) {
-    std::vector<DayItem> v;
+  const ItemSource items = [](Date d) {
+    std::vector<ShownItem> v;
     if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר (מוקדמת)", false});
     if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
     return v;

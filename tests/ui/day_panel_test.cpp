@@ -25,7 +25,7 @@ namespace {
 
 class Daily : public ::testing::Test {
  protected:
-  void Start(Date today, DayItems items = {}) {
+  void Start(Date today, ItemSource items = {}) {
     Form1::Options o;
     o.clock = FixedClock(today);
     o.site = SiteFor("", "/opt/luach/site");
@@ -168,8 +168,8 @@ TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
 
 TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {
   // A stand-in for the day's items: a fast kept on Thursday, and Purim, which the note shows.
-  const DayItems items = [](Date d) {
-    std::vector<DayItem> v;
+  const ItemSource items = [](Date d) {
+    std::vector<ShownItem> v;
     if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר", false});
     if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
     return v;
