@@ -10,6 +10,7 @@
 #include "numerals/hebrew_numerals.h"
 #include "tools/day_count.h"
 #include "core/span.h"
+#include "model/gregorian_text.h"
 #include "model/month_drawing.h"
 
 namespace luach {
@@ -18,6 +19,17 @@ WindowModel::WindowModel(Clock clock, HebrewDateText convert)
     : clock_(std::move(clock)), convert_(std::move(convert)) {}
 
 namespace {
+// Whether the text holds a letter of the Hebrew alphabet (U+05D0 to U+05EA, two bytes in
+// UTF-8: D7 90 to D7 AA).
+bool HasHebrewLetter(std::string_view text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) == 0xD7) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x90 && next <= 0xAA) return true;
+    }
+  return false;
+}
+
 // Whether the day lies in a month of the span.
 bool InSpanDays(Date d) {
   const DayMonthYear p = Split(d);
@@ -195,6 +207,12 @@ void WindowModel::Command11_Click() {
   const auto date = ReadDate(Text8);
   if (!date) {
     Label16.clear();
+    // Not a Gregorian date: a Hebrew one, when the text holds Hebrew letters. Anything
+    // else leaves the box empty, as for a Gregorian date that does not exist.
+    if (readHebrew && HasHebrewLetter(Text8)) {
+      const TypedHebrewDate typed = readHebrew(Text8);
+      Label16 = typed.date ? GregorianDayText(*typed.date) : typed.error;
+    }
     return;
   }
   const DayMonthYear p = Split(*date);

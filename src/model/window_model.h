@@ -4,7 +4,9 @@
 // event copies the input text the action reads into the model, runs the action, and
 // repaints every control from the model.
 #include <array>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "annotate/grid.h"
@@ -14,6 +16,13 @@
 #include "tools/hebrew_date_text.h"
 
 namespace luach {
+
+// A typed Hebrew date read: its Gregorian day, or one line that says why there is none.
+struct TypedHebrewDate {
+  std::optional<Date> date;
+  std::string error;
+};
+using HebrewDateReader = std::function<TypedHebrewDate(std::string_view text)>;
 
 class WindowModel {
  public:
@@ -35,6 +44,8 @@ class WindowModel {
   std::string Label16;               // converted Hebrew date
   std::array<std::string, 3> txtTo;  // day count: from, to, result
   unsigned drawings = 0;  // grows with every month drawing, so a view knows the grid is new
+  // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
+  HebrewDateReader readHebrew;
   // The day the panel shows: today at start, then a click or the arrow keys. A month move
   // keeps its day number, as far as the new month has it.
   Date chosen{};
@@ -49,7 +60,9 @@ class WindowModel {
   void Command8_Click();   // compute the Hebrew year of CurYear and annotate
   void Command9_Click();   // go to the year typed in Text7
   void Command10_Click();  // go to the current year
-  void Command11_Click();  // convert Text8 into Label16
+  // Converts Text8 into Label16: a Gregorian date into its Hebrew long date, a Hebrew date
+  // into its Gregorian date with the weekday.
+  void Command11_Click();
   // Today's month, against the Hebrew year that contains the month's last day; before the
   // supported months begin, the current year.
   void Today_Click();

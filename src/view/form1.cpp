@@ -124,6 +124,7 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
       items_(std::move(options.items)) {
+  model_.readHebrew = std::move(options.readHebrew);
   InstallFonts();
   if (QPixmapCache::cacheLimit() > kPixmapCacheKiB) QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   Build();

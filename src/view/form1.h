@@ -35,6 +35,8 @@ class Form1 : public QWidget {
     std::function<bool(const QUrl&)> open;
     // The items of a day beyond its note; none when empty.
     ItemSource items;
+    // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
+    HebrewDateReader readHebrew;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 

@@ -202,5 +202,38 @@ TEST(MonthButtons, FocusGoesToTheOtherWhenTheFocusedOneHides) {
   EXPECT_EQ(FocusAfterPass(MonthButton::kNext, m.grid), MonthButton::kPrevious);
 }
 
+// The conversion box reads a Hebrew date too; Gregorian dates still go to the Hebrew text.
+TEST(Conversion, BothWays) {
+  WindowModel m(FixedClock(Ymd(2026, 12, 22)), [](int d, int mo, int y) {
+    return "heb " + std::to_string(d) + "/" + std::to_string(mo) + "/" + std::to_string(y);
+  });
+  // A stand-in reader: one date it knows, a refusal for anything else.
+  m.readHebrew = [](std::string_view text) {
+    if (text == "ט״ו בשבט תשפ״ז") return TypedHebrewDate{Ymd(2027, 1, 23), ""};
+    return TypedHebrewDate{std::nullopt, "אין תאריך כזה"};
+  };
+  m.Form1_Load();
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"23/1/2027", "heb 23/1/2027"},
+      {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
+      {"ל׳ בטבת תשפ״ז", "אין תאריך כזה"},  // refused, in one line
+      {"abc", ""},                           // no Hebrew letter: nothing, as before
+      {"31/04/2007", ""},
+      {"\xD7", ""},
+  };
+  for (const Case& c : cases) {
+    m.Text8 = c.typed;
+    m.Command11_Click();
+    EXPECT_EQ(m.Label16, c.shown) << c.typed;
+  }
+  m.readHebrew = nullptr;  // without a reader, Hebrew text gives nothing
+  m.Text8 = "ט״ו בשבט תשפ״ז";
+  m.Command11_Click();
+  EXPECT_EQ(m.Label16, "");
+}
+
 }  // namespace
 }  // namespace luach
