@@ -28,6 +28,7 @@
 #include "core/version.h"
 #include "model/gregorian_text.h"
 #include "view/day_panel.h"
+#include "view/focus_ring.h"
 #include "view/grid_overlay.h"
 #include "view/month_page.h"
 
@@ -187,6 +188,7 @@ void Form1::Layout() {
     overlay_->SetCells(boxes, zoom_);
     overlay_->raise();
   }
+  if (focusRing_) focusRing_->SetZoom(zoom_);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -213,6 +215,7 @@ void Form1::ApplyInks() {
     if (d_[i]) PaintCell(i);
   if (panel_) panel_->SetInks(inks_);
   if (overlay_) overlay_->SetInks(inks_);
+  if (focusRing_) focusRing_->SetColor(inks_.outline);
 }
 
 void Form1::PaintCell(int i) {
@@ -725,6 +728,8 @@ void Form1::BuildDaily() {
   for (QLineEdit* e : {d_[0], dh_[0]}) e->setReadOnly(true);
   hodaa_[0]->installEventFilter(this);
 
+  focusRing_ = new FocusRing(this);
+  focusRing_->SetColor(inks_.outline);
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);

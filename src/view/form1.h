@@ -111,6 +111,7 @@ class Form1 : public QWidget {
   ItemSource items_;
   class DayPanel* panel_ = nullptr;
   class GridOverlay* overlay_ = nullptr;
+  class FocusRing* focusRing_ = nullptr;
   bool panelShown_ = false;  // the program shows it from the settings, by default
   int wheel_ = 0;  // wheel turns not yet used up, in eighths of a degree
   std::array<QLineEdit*, kCells> d_{};

@@ -18,8 +18,10 @@ double Luminance(const QColor& c) {
   return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-// Every background the calendar names: the ones the outline must stand out on.
-constexpr Rgb kCellBacks[] = {kWhite, kTodayTint, {214, 214, 214}, {255, 237, 238}, {255, 200, 200}};
+// Every background the calendar names: the ones the outline and the focus ring must stand
+// out on.
+constexpr Rgb kCellBacks[] = {kWhite,          kTodayTint,      {214, 214, 214},
+                              {255, 237, 238}, {255, 200, 200}, kWindowGrey};
 
 // The dark twin of a light background: the same hue, the lightness turned over into the
 // dark end (white becomes nearly black, a pale pink a deep rose), the saturation tempered so

@@ -46,7 +46,8 @@ struct Inks {
   QColor dayCount;             // their text
   QColor conversionBack;       // background of the converted date (title-bar text colour)
   QColor conversion;           // its text (the title-bar colour)
-  QColor outline;              // the chosen day's outline, clear on every cell colour
+  QColor outline;              // the chosen day's outline and the focus ring, clear on every
+                               // cell colour and on the window's background
   QPalette system;             // the palette these were derived from
 
   // A background the calendar names (a cell's white, a festival's pink, today's tint ...):

@@ -17,6 +17,7 @@
 
 #include "support/ymd.h"
 #include "view/day_panel.h"
+#include "view/focus_ring.h"
 #include "view/form1.h"
 #include "view/grid_overlay.h"
 
@@ -248,6 +249,31 @@ TEST_F(Daily, EveryFocusableControlHasAHebrewName) {
     auto* l = Find<QLabel>(hint);
     EXPECT_EQ(l->text(), QString::fromUtf8("יום/חודש/שנה"));
     EXPECT_GE(l->y(), Find<QLineEdit>("txtTo(0)")->geometry().bottom());  // below, clear
+  }
+}
+
+TEST_F(Daily, FocusRingTwoPixelsAroundTheFocusedControl) {
+  Start(Ymd(2006, 11, 30));
+  auto* ring = form->findChild<FocusRing*>("FocusRing");
+  ASSERT_NE(ring, nullptr);
+  for (const char* name : {"Command3", "Text8", "txtTo(1)", "Command7", "Label7"}) {
+    QWidget* w = Find<QWidget>(name);
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ring->target() == w; }, 1000)) << name;
+    EXPECT_GE(ring->Width(), 2);
+    EXPECT_TRUE(ring->isVisible());
+    const QRect around(w->mapTo(form.get(), QPoint()), w->size());
+    EXPECT_EQ(ring->geometry(), around.adjusted(-ring->Width(), -ring->Width(), ring->Width(),
+                                                ring->Width()))
+        << name;
+    // Its pixels, just outside the control, are the ring's colour.
+    const QImage image = form->grab().toImage();
+    const QColor c = image.pixelColor(around.left() - 1, around.center().y());
+    const QColor o = form->inks().outline;
+    EXPECT_LE(std::abs(c.red() - o.red()) + std::abs(c.green() - o.green()) +
+                  std::abs(c.blue() - o.blue()),
+              6)
+        << name;
   }
 }
 

@@ -79,6 +79,7 @@ TEST(Inks, EveryPairReadsUnderEitherPalette) {
       EXPECT_GE(Contrast(k.Note(back), back), kMinContrast) << which;
       EXPECT_GE(Contrast(k.outline, back), kMinMarkContrast) << which << " " << back.name().toStdString();
     }
+    EXPECT_GE(Contrast(k.outline, k.grey), kMinMarkContrast) << which;
     for (Rgb ink : {kDarkRed, kDarkBlue, kRangeRed, kLinkBlue})
       EXPECT_GE(Contrast(k.Ink(ink, k.grey), k.grey), kMinContrast) << which;
     EXPECT_GE(Contrast(k.onGrey, k.grey), kMinContrast) << which;
