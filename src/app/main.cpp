@@ -117,7 +117,6 @@ int main(int argc, char** argv) {
 
   luach::InstallQtHebrew(app);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));  // no title text
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
   luach::Form1 window(std::move(options));
