@@ -54,21 +54,30 @@ std::string DayView::ToolTip() const {
   return s;
 }
 
+std::string_view GridNoteOf(const WindowModel& m, Date d) {
+  const DayMonthYear p = Split(d);
+  if (p.month == m.state.CurMonth && p.year == m.state.CurYear)
+    return m.grid.cells[DayOfWeek(m.state.FirstOfMonth) - 2 + p.day].hodaa;
+  if (!InSpan(p.month, p.year)) return {};
+  // The cells' texts live as long as the program, so the view outlives the month drawn here.
+  MonthBrowser month(d);  // the note does not depend on today
+  const WindowModel& shown = month.Show(p.month, p.year);
+  return shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
+}
+
 DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items) {
   DayView v;
   v.date = d;
   v.gregorian = GregorianDayText(d);
-  const DayMonthYear p = Split(d);
   v.hebrew = HebrewDayText(m.converter(), d);
-  if (p.month == m.state.CurMonth && p.year == m.state.CurYear) {
-    const int i = DayOfWeek(MakeDate(p.year, p.month, 1)) - 2 + p.day;
-    v.note = NoteLine(m.grid.cells[i].hodaa);
-  } else if (InSpan(p.month, p.year)) {
-    MonthBrowser month(d);  // the note does not depend on today
-    const WindowModel& shown = month.Show(p.month, p.year);
-    v.note = NoteLine(shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa);
-  }
-  if (items) v.items = items(d);
+  const std::string_view note = GridNoteOf(m, d);
+  v.note = NoteLine(note);
+  if (!items) return v;
+  v.items = items(d, note);
+  // The portion read on the coming Shabbat (the day itself on a Saturday).
+  const Date shabbat = AddDays((7 - DayOfWeek(d)) % 7, d);
+  for (const ShownItem& i : items(shabbat, GridNoteOf(m, shabbat)))
+    if (i.kind == kPortionKind) v.portion += (v.portion.empty() ? "" : ", ") + i.name;
   return v;
 }
 

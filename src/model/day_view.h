@@ -4,6 +4,7 @@
 // items beyond it. The day panel, the cells' marks and their tooltips read only this.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/date.h"
@@ -19,8 +20,14 @@ struct ShownItem {
   friend bool operator==(const ShownItem&, const ShownItem&) = default;
 };
 
-// The items of a day, in the order they are shown.
-using ItemSource = std::function<std::vector<ShownItem>(Date)>;
+// The items of a day, in the order they are shown; `gridNote` is the day's note as the grid
+// holds it (lines separated by LF), by which an item is known to be shown there.
+using ItemSource = std::function<std::vector<ShownItem>(Date, std::string_view gridNote)>;
+// The kind of the weekly portion's items.
+inline constexpr std::string_view kPortionKind = "portion";
+
+// The day's note as the grid holds it, whichever month `m` shows; empty outside the span.
+std::string_view GridNoteOf(const WindowModel& m, Date d);
 
 struct DayView {
   Date date{};

@@ -820,7 +820,7 @@ void Form1::RepaintDay() {
       const Cell& c = m.grid.cells[i];
       if (c.d.empty()) continue;
       const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-      for (const ShownItem& item : items_(day)) marked[i] = marked[i] || !item.inNote;
+      for (const ShownItem& item : items_(day, c.hodaa)) marked[i] = marked[i] || !item.inNote;
     }
   overlay_->SetMarks(m.ChosenCell(), marked);
 }

@@ -84,14 +84,21 @@ TEST(DayView, NoteOutsideTheMonthIsItsCellsNote) {
 
 TEST(DayView, ItemsMarkAndToolTip) {
   const WindowModel m = Started(Ymd(2024, 3, 21));
-  const ItemSource items = [](Date d) {
+  const ItemSource items = [](Date d, std::string_view note) {
     std::vector<ShownItem> v;
+    // The source is handed each day's own note.
+    if (d == Ymd(2024, 3, 24)) EXPECT_NE(note.find("פורים"), std::string_view::npos);
+    if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "צו", false});
+    if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "שבת זכור", false});
     if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר (מוקדמת)", false});
     if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
     return v;
   };
   const DayView fast = DayViewOf(m, Ymd(2024, 3, 21), items);
   EXPECT_TRUE(fast.HasHiddenItem());
+  EXPECT_EQ(fast.portion, "צו, שבת זכור");  // the coming Shabbat's
+  EXPECT_EQ(DayViewOf(m, Ymd(2024, 3, 23), items).portion, "צו, שבת זכור");  // that Shabbat
+  EXPECT_EQ(DayViewOf(m, Ymd(2024, 3, 24), items).portion, "");  // the next week's
   EXPECT_EQ(fast.ToolTip(), "י״א באדר ב תשפ״ד\nתענית אסתר (מוקדמת)");
   const DayView purim = DayViewOf(m, Ymd(2024, 3, 24), items);
   EXPECT_FALSE(purim.HasHiddenItem());  // the note already says it

@@ -169,7 +169,7 @@ TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
 
 TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {
   // A stand-in for the day's items: a fast kept on Thursday, and Purim, which the note shows.
-  const ItemSource items = [](Date d) {
+  const ItemSource items = [](Date d, std::string_view) {
     std::vector<ShownItem> v;
     if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר", false});
     if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
