@@ -802,27 +802,26 @@ void Form1::SetDayPanelShown(bool shown) {
 
 void Form1::RepaintDay() {
   const WindowModel& m = model_;
-  setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
-  if (panel_ && (panel_->day().date != m.chosen || panel_->day().gregorian.empty() ||
-                 paintedDrawing_ != panel_->property("drawing").toUInt())) {
+  const bool newGrid = m.drawings != dayDrawing_;
+  dayDrawing_ = m.drawings;
+  if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
+  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty()))
     panel_->Show(DayViewOf(m, m.chosen, items_));
-    panel_->setProperty("drawing", paintedDrawing_);
-  }
   if (!overlay_) return;
-  // An empty cell is no day to choose: it takes no focus.
-  for (int i = 0; i < kCells; ++i) {
-    const Qt::FocusPolicy policy = m.grid.cells[i].d.empty() ? Qt::NoFocus : Qt::ClickFocus;
-    if (d_[i]->focusPolicy() != policy) d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
-  }
-  std::array<bool, kCells> marked{};
-  if (items_)
+  if (newGrid) {
     for (int i = 0; i < kCells; ++i) {
       const Cell& c = m.grid.cells[i];
-      if (c.d.empty()) continue;
+      // An empty cell is no day to choose: it takes no focus.
+      const Qt::FocusPolicy policy = c.d.empty() ? Qt::NoFocus : Qt::ClickFocus;
+      if (d_[i]->focusPolicy() != policy)
+        d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
+      marked_[i] = false;
+      if (!items_ || c.d.empty()) continue;
       const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-      for (const ShownItem& item : items_(day, c.hodaa)) marked[i] = marked[i] || !item.inNote;
+      for (const ShownItem& item : items_(day, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
     }
-  overlay_->SetMarks(m.ChosenCell(), marked);
+  }
+  overlay_->SetMarks(m.ChosenCell(), marked_);
 }
 
 bool Form1::DayEvent(QObject* watched, QEvent* event) {

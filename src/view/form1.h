@@ -114,6 +114,8 @@ class Form1 : public QWidget {
   class FocusRing* focusRing_ = nullptr;
   bool panelShown_ = false;  // the program shows it from the settings, by default
   int wheel_ = 0;  // wheel turns not yet used up, in eighths of a degree
+  unsigned dayDrawing_ = ~0u;           // the drawing the title, marks and cell focus show
+  std::array<bool, kCells> marked_{};  // cells of days with items their notes leave out
   std::array<QLineEdit*, kCells> d_{};
   std::array<QLineEdit*, kCells> dh_{};
   std::array<QLabel*, kCells> hodaa_{};
