@@ -797,6 +797,12 @@ void Form1::SetDayPanelShown(bool shown) {
   if (shown == panelShown_) return;
   panelShown_ = shown;
   if (auto* a = findChild<QAction*>("ToggleDayPanel")) a->setChecked(shown);
+  // Before the window is first shown its size is the designed one: with the panel, it
+  // grows by the panel's width, so that the layout still opens at zoom 1.
+  if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+    const int panel = qRound(DayPanel::kWidthTwips * logicalDpiX() / 1440.0);
+    resize(DesignSize() + QSize(shown ? panel : 0, 0));
+  }
   Layout();
 }
 

@@ -152,6 +152,19 @@ TEST_F(Daily, PanelStandsInTheSpareWidthAndF9HidesIt) {
   EXPECT_LE(form->dayPanel()->geometry().right(), Find<QWidget>("Frame1")->x());
 }
 
+TEST(DayPanelWindow, OpensAtZoomOneWithThePanelBeside) {
+  Form1::Options o;
+  o.clock = FixedClock(Ymd(2006, 11, 30));
+  Form1 form(std::move(o));
+  form.Form1_Load();
+  form.SetDayPanelShown(true);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_DOUBLE_EQ(form.zoom(), 1.0);
+  EXPECT_TRUE(form.dayPanel()->isVisible());
+  EXPECT_GT(form.width(), form.DesignSize().width());
+}
+
 TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
   QTemporaryDir dir;
   QSettings missing(dir.filePath("missing.ini"), QSettings::IniFormat);
