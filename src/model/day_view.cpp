@@ -65,11 +65,12 @@ std::string_view GridNoteOf(const WindowModel& m, Date d) {
   return shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
 }
 
-DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items) {
+DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items,
+                  const HebrewDayWriter& hebrew) {
   DayView v;
   v.date = d;
   v.gregorian = GregorianDayText(d);
-  v.hebrew = HebrewDayText(m.converter(), d);
+  v.hebrew = hebrew ? hebrew(d) : HebrewDayText(m.converter(), d);
   const std::string_view note = GridNoteOf(m, d);
   v.note = NoteLine(note);
   if (!items) return v;

@@ -52,6 +52,9 @@ std::string NoteLine(std::string_view note);
 
 // The day as `m` shows it: the note from the grid when the day lies in the month on show,
 // otherwise from that month drawn and annotated on its own. `items` may be empty.
-DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items = {});
+// `hebrew` writes the Hebrew date; without it, the converter's long date without its weekday.
+using HebrewDayWriter = std::function<std::string(Date)>;
+DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items = {},
+                  const HebrewDayWriter& hebrew = {});
 
 }  // namespace luach

@@ -107,6 +107,12 @@ TEST(DayView, ItemsMarkAndToolTip) {
   EXPECT_EQ(plain.ToolTip(), "ט״ז באדר ב תשפ״ד\n" + plain.note);
 }
 
+TEST(DayView, HebrewTextFromTheWriterWhenGiven) {
+  const WindowModel m = Started(Ymd(2024, 3, 21));
+  const DayView v = DayViewOf(m, Ymd(2024, 3, 21), {}, [](Date) { return std::string("written"); });
+  EXPECT_EQ(v.hebrew, "written");
+}
+
 TEST(DayView, WithoutAConverterTheHebrewTextIsEmpty) {
   WindowModel m(FixedClock(Ymd(2006, 11, 30)), nullptr);
   m.Form1_Load();
