@@ -124,7 +124,8 @@ Form1::Form1(Options options, QWidget* parent)
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
-      items_(std::move(options.items)) {
+      items_(std::move(options.items)),
+      hebrew_(std::move(options.hebrew)) {
   model_.readHebrew = std::move(options.readHebrew);
   InstallFonts();
   if (QPixmapCache::cacheLimit() > kPixmapCacheKiB) QPixmapCache::setCacheLimit(kPixmapCacheKiB);
@@ -812,7 +813,7 @@ void Form1::RepaintDay() {
   dayDrawing_ = m.drawings;
   if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
   if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty()))
-    panel_->Show(DayViewOf(m, m.chosen, items_));
+    panel_->Show(DayViewOf(m, m.chosen, items_, hebrew_));
   if (!overlay_) return;
   if (newGrid) {
     for (int i = 0; i < kCells; ++i) {
@@ -901,7 +902,7 @@ bool Form1::DayEvent(QObject* watched, QEvent* event) {
         const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
                                   LeadingNumberOfDigits(model_.grid.cells[cell].d));
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           Q(DayViewOf(model_, day, items_).ToolTip()),
+                           Q(DayViewOf(model_, day, items_, hebrew_).ToolTip()),
                            static_cast<QWidget*>(watched));
         return true;
       }

@@ -37,6 +37,8 @@ class Form1 : public QWidget {
     ItemSource items;
     // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
     HebrewDateReader readHebrew;
+    // Writes the day panel's Hebrew date; none: the conversion's long date.
+    HebrewDayWriter hebrew;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -109,6 +111,7 @@ class Form1 : public QWidget {
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
   ItemSource items_;
+  HebrewDayWriter hebrew_;
   class DayPanel* panel_ = nullptr;
   class GridOverlay* overlay_ = nullptr;
   class FocusRing* focusRing_ = nullptr;
