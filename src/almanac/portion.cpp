@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <optional>
 #include <span>
 
 #include "core/hebrew_year.h"
@@ -49,38 +50,44 @@ int PairAt(int k) {
   return kPairCount;
 }
 
-// The days of a Hebrew year that the rules need.
+// A Hebrew year on one schedule: the days that the rules need, and the Saturdays whose
+// reading is a festival's.
 struct Year {
   Date rosh;      // 1 Tishrei
   Date pesach;    // 15 Nisan
   Date nextRosh;  // 1 Tishrei of the next year
   bool leap;
+  Schedule schedule;
+  std::array<Date, 8> festivalShabbatot{};  // at most two at each of the three festivals
+  int festivalCount = 0;
 };
 
 // Festival days counted from 1 Tishrei or from 15 Nisan. Every day from 15 Nisan on lies
 // a fixed number of days after it in every year: Nisan, Sivan and Av have 30 days, Iyar,
 // Tammuz and Elul 29; so 6 Sivan is 15 Nisan + 50.
 enum class From { kRosh, kPesach };
-enum class Kept { kBoth, kDiaspora };
+enum class Kept { kBoth, kIsrael, kDiaspora };
 struct FestivalDays {
   From from;
   int first, last;  // days after the start
   Kept kept;
   std::string_view name;
 };
-// The first row that holds a day names its reading.
+// No two rows of one schedule share a day.
 constexpr FestivalDays kFestivals[] = {
     // from         first last  kept by           name
     {From::kRosh, 0, 1, Kept::kBoth, "ראש השנה"},
     {From::kRosh, 9, 9, Kept::kBoth, "יום הכפורים"},
     {From::kRosh, 14, 14, Kept::kBoth, "סוכות"},
     {From::kRosh, 15, 15, Kept::kDiaspora, "סוכות"},  // the second festival day
-    {From::kRosh, 15, 20, Kept::kBoth, "חול המועד סוכות"},
+    {From::kRosh, 15, 15, Kept::kIsrael, "חול המועד סוכות"},
+    {From::kRosh, 16, 20, Kept::kBoth, "חול המועד סוכות"},
     {From::kRosh, 21, 21, Kept::kBoth, "שמיני עצרת"},  // with Simchat Torah in Israel
     {From::kRosh, 22, 22, Kept::kDiaspora, "שמחת תורה"},
     {From::kPesach, 0, 0, Kept::kBoth, "פסח"},
     {From::kPesach, 1, 1, Kept::kDiaspora, "פסח"},
-    {From::kPesach, 1, 5, Kept::kBoth, "חול המועד פסח"},
+    {From::kPesach, 1, 1, Kept::kIsrael, "חול המועד פסח"},
+    {From::kPesach, 2, 5, Kept::kBoth, "חול המועד פסח"},
     {From::kPesach, 6, 6, Kept::kBoth, "שביעי של פסח"},
     {From::kPesach, 7, 7, Kept::kDiaspora, "אחרון של פסח"},
     {From::kPesach, 50, 50, Kept::kBoth, "שבועות"},
@@ -117,20 +124,27 @@ Date Start(const Year& y, From from) { return from == From::kRosh ? y.rosh : y.p
 Date SaturdayOnOrAfter(Date d) { return AddDays((7 - DayOfWeek(d)) % 7, d); }
 
 // The festival whose reading a day has on the schedule, or empty.
-std::string_view FestivalOf(Date d, const Year& y, Schedule s) {
+bool KeptBy(const FestivalDays& f, Schedule s) {
+  return f.kept == Kept::kBoth || (f.kept == Kept::kIsrael) == (s == Schedule::kIsrael);
+}
+std::string_view FestivalOf(Date d, const Year& y) {
   for (const FestivalDays& f : kFestivals) {
-    if (f.kept == Kept::kDiaspora && s == Schedule::kIsrael) continue;
     const long n = DaysBetween(Start(y, f.from), d);
-    if (n >= f.first && n <= f.last) return f.name;
+    if (n >= f.first && n <= f.last && KeptBy(f, y.schedule)) return f.name;
   }
   return {};
 }
 
-// Saturdays in [from, to) that read a portion.
-int FreeShabbatot(Date from, Date to, const Year& y, Schedule s) {
-  int n = 0;
-  for (Date d = SaturdayOnOrAfter(from); d < to; d = AddDays(7, d))
-    if (FestivalOf(d, y, s).empty()) ++n;
+// Saturdays in [from, to).
+int Saturdays(Date from, Date to) {
+  const Date first = SaturdayOnOrAfter(from);
+  return first < to ? static_cast<int>((DaysBetween(first, to) + 6) / 7) : 0;
+}
+// Saturdays in [from, to) that read a portion: all but the festival days'.
+int FreeShabbatot(Date from, Date to, const Year& y) {
+  int n = Saturdays(from, to);
+  for (int i = 0; i < y.festivalCount; ++i)
+    n -= y.festivalShabbatot[i] >= from && y.festivalShabbatot[i] < to;
   return n;
 }
 
@@ -148,9 +162,13 @@ int Next(int k, const Joined& joined) {
   const int p = PairAt(k);
   return p < kPairCount && joined[p] ? k + 2 : k + 1;
 }
+// The portion read after a number of Shabbatot from portion k: one more for each
+// joined pair passed on the way.
 int Advance(int k, int shabbatot, const Joined& joined) {
-  while (shabbatot-- > 0) k = Next(k, joined);
-  return k;
+  int next = k + shabbatot;
+  for (int p = 0; p < kPairCount; ++p)
+    if (joined[p] && kPairs[p].first >= k && kPairs[p].first < next) ++next;
+  return next;
 }
 
 // Which pairs are read together in the cycle from Bereshit after the year's Simchat
@@ -163,21 +181,21 @@ int Advance(int k, int shabbatot, const Joined& joined) {
 //   has only one Shabbat before Sukkot, which then reads Haazinu.
 // Before Shavuot the earliest pairs join first; after it Matot-Masei, then Chukat-Balak
 // (the diaspora's catch-up when the 2nd day of Shavuot falls on Shabbat).
-Joined JoinedPairs(const Year& y, Schedule s, Date bereshit, Date chazon) {
+Joined JoinedPairs(const Year& y, Date bereshit, Date chazon) {
   Joined joined{};
   const Date shavuot = AddDays(kShavuotEnd[0], y.pesach);
   int k = 0;  // the portion that the first Shabbat of a stretch reads
   int shabbatot = 0;
   if (!y.leap) {
     // From Bereshit to Tzav, 25 portions, in 24 or 25 Shabbatot.
-    shabbatot = FreeShabbatot(bereshit, y.pesach, y, s);
+    shabbatot = FreeShabbatot(bereshit, y.pesach, y);
     assert(shabbatot == kTzav || shabbatot == kTzav + 1);
     joined[kVayakhelPekudei] = shabbatot == kTzav;
     k = Advance(0, shabbatot, joined);
     assert(k == kTzav + 1);
-    shabbatot = FreeShabbatot(y.pesach, shavuot, y, s);
+    shabbatot = FreeShabbatot(y.pesach, shavuot, y);
   } else {
-    shabbatot = FreeShabbatot(bereshit, shavuot, y, s);
+    shabbatot = FreeShabbatot(bereshit, shavuot, y);
   }
   // Up to Bamidbar before Shavuot.
   int joins = std::max(0, kBamidbar + 1 - k - shabbatot);
@@ -187,22 +205,36 @@ Joined JoinedPairs(const Year& y, Schedule s, Date bereshit, Date chazon) {
   k = Advance(k, shabbatot, joined);
   assert(k > kBamidbar && k <= kPairs[kChukatBalak].first);
   // Up to Masei before Shabbat Chazon.
-  joins = kMasei + 1 - k - FreeShabbatot(shavuot, chazon, y, s);
+  joins = kMasei + 1 - k - FreeShabbatot(shavuot, chazon, y);
   assert(joins >= 0 && joins <= 2);
   joined[kMatotMasei] = joins >= 1;
   joined[kChukatBalak] = joins == 2;
   // Devarim to Nitzavim: eight Shabbatot from Shabbat Chazon, since Tisha B'Av is 51 days
   // before the next Rosh Hashanah and falls on Saturday, Sunday, Tuesday or Thursday.
-  assert(FreeShabbatot(chazon, y.nextRosh, y, s) == kNitzavim - kDevarim + 1);
+  assert(FreeShabbatot(chazon, y.nextRosh, y) == kNitzavim - kDevarim + 1);
   joined[kNitzavimVayeilech] = ShabbatotBeforeSukkot(y.nextRosh) == 1;
   return joined;
 }
 
-Year YearOf(Date d) {
-  const int gregorian = Split(d).year;
-  HebrewYear h = HebrewYearOf(gregorian);
-  if (d < h.roshHashanah) h = HebrewYearOf(gregorian - 1);
-  return {h.roshHashanah, h.pesachNext, AddDays(h.length, h.roshHashanah), h.length > 355};
+// The Hebrew year of a day in the span.
+Year YearOf(Date d, Schedule s) {
+  // Rosh Hashanah never falls before September: a day before September belongs to the
+  // year that began the autumn before.
+  const DayMonthYear g = Split(d);
+  const int autumn = g.month < 9 ? g.year - 1 : g.year;
+  HebrewYear h = HebrewYearOf(autumn);
+  if (d < h.roshHashanah) h = HebrewYearOf(autumn - 1);
+  Year y{h.roshHashanah, h.pesachNext, AddDays(h.length, h.roshHashanah), h.length > 355, s};
+  for (const FestivalDays& f : kFestivals) {
+    if (!KeptBy(f, s)) continue;
+    const Date last = AddDays(f.last, Start(y, f.from));
+    for (Date day = SaturdayOnOrAfter(AddDays(f.first, Start(y, f.from))); day <= last;
+         day = AddDays(7, day)) {
+      assert(y.festivalCount < static_cast<int>(y.festivalShabbatot.size()));
+      y.festivalShabbatot[y.festivalCount++] = day;
+    }
+  }
+  return y;
 }
 
 std::string_view SpecialOf(Date d, const Year& y) {
@@ -211,6 +243,31 @@ std::string_view SpecialOf(Date d, const Year& y) {
     if (n >= sp.first && n <= sp.last) return sp.name;
   }
   return {};
+}
+
+// What a year reads on one schedule.
+struct Plan {
+  Year year;
+  Date bereshit;       // the Shabbat after Simchat Torah
+  Joined joined;       // the pairs read together from then to the year's end
+  bool vayeilechFirst;  // Vayeilech is read in Tishrei, before Haazinu
+};
+
+Plan PlanOf(const Year& y) {
+  const int diaspora = y.schedule == Schedule::kDiaspora ? 1 : 0;
+  const Date bereshit = SaturdayOnOrAfter(AddDays(kSimchatTorah[diaspora] + 1, y.rosh));
+  const Date chazon = SaturdayOnOrAfter(AddDays(kChazon, y.pesach));
+  return {y, bereshit, JoinedPairs(y, bereshit, chazon), ShabbatotBeforeSukkot(y.rosh) == 2};
+}
+
+// Calls come mostly for the Saturdays of one year in turn (a month, a year, the span in
+// order), so each thread keeps the last plan of each schedule and uses it again for a day
+// of its year: a plan depends on nothing but the year and the schedule.
+const Plan& PlanOf(Date d, Schedule s) {
+  thread_local std::array<std::optional<Plan>, 2> last;
+  std::optional<Plan>& plan = last[s == Schedule::kDiaspora ? 1 : 0];
+  if (!plan || d < plan->year.rosh || d >= plan->year.nextRosh) plan = PlanOf(YearOf(d, s));
+  return *plan;
 }
 
 ShabbatReading Reading(int first, const Joined& joined) {
@@ -229,24 +286,23 @@ std::string_view PortionName(int number) {
 
 std::optional<ShabbatReading> Portion(Date saturday, Schedule schedule) {
   static const Date kFirstDay = HebrewYearOf(kFirstYear).roshHashanah;
-  static const Date kEnd = YearOf(HebrewYearOf(kLastYear).roshHashanah).nextRosh;
+  static const Date kEnd = [] {
+    const HebrewYear last = HebrewYearOf(kLastYear);
+    return AddDays(last.length, last.roshHashanah);
+  }();
   if (saturday < kFirstDay || saturday >= kEnd || DayOfWeek(saturday) != 7) return std::nullopt;
-  const Year y = YearOf(saturday);
-  const int diaspora = schedule == Schedule::kDiaspora ? 1 : 0;
+  const Plan& plan = PlanOf(saturday, schedule);
+  const Year& y = plan.year;
 
   ShabbatReading r;
-  if (std::string_view festival = FestivalOf(saturday, y, schedule); !festival.empty()) {
+  if (std::string_view festival = FestivalOf(saturday, y); !festival.empty()) {
     r.festival = festival;
-  } else if (DaysBetween(y.rosh, saturday) < kSimchatTorah[diaspora]) {
+  } else if (saturday < plan.bereshit) {
     // Tishrei before Sukkot: Haazinu, after Vayeilech when there are two such Shabbatot.
     const bool first = saturday < AddDays(7, y.rosh);
-    const bool two = ShabbatotBeforeSukkot(y.rosh) == 2;
-    r = Reading(two && first ? kVayeilech : kHaazinu, Joined{});
+    r = Reading(plan.vayeilechFirst && first ? kVayeilech : kHaazinu, Joined{});
   } else {
-    const Date bereshit = SaturdayOnOrAfter(AddDays(kSimchatTorah[diaspora] + 1, y.rosh));
-    const Date chazon = SaturdayOnOrAfter(AddDays(kChazon, y.pesach));
-    const Joined joined = JoinedPairs(y, schedule, bereshit, chazon);
-    r = Reading(Advance(0, FreeShabbatot(bereshit, saturday, y, schedule), joined), joined);
+    r = Reading(Advance(0, FreeShabbatot(plan.bereshit, saturday, y), plan.joined), plan.joined);
   }
   r.special = r.first == kBeshalach ? kShira : SpecialOf(saturday, y);
   return r;
