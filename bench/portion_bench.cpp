@@ -9,7 +9,7 @@ namespace luach {
 namespace {
 
 void BM_PortionOfOneSaturday(benchmark::State& state) {
-  const Date saturday = MakeDate(2024, 4, 27);  // Israel reads Achrei Mot, the diaspora Pesach
+  const Date saturday = MakeDate(2019, 4, 27);  // Israel reads Achrei Mot, the diaspora Pesach
   for (auto _ : state) {
     benchmark::DoNotOptimize(Portion(saturday, Schedule::kIsrael));
     benchmark::DoNotOptimize(Portion(saturday, Schedule::kDiaspora));
