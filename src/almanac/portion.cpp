@@ -5,7 +5,6 @@
 #include <array>
 #include <cassert>
 #include <optional>
-#include <span>
 
 #include "core/hebrew_year.h"
 
@@ -16,8 +15,8 @@ namespace {
 // The portions in the order of reading, from the Shabbat after Simchat Torah.
 constexpr std::array<std::string_view, kPortionCount> kNames = {
     // Bereshit
-    "בראשית", "נח", "לך לך", "וירא", "חיי שרה", "תולדות", "ויצא", "וישלח", "וישב", "מקץ",
-    "ויגש", "ויחי",
+    "בראשית", "נח", "לך לך", "וירא", "חיי שרה", "תולדות", "ויצא", "וישלח", "וישב", "מקץ", "ויגש",
+    "ויחי",
     // Shemot
     "שמות", "וארא", "בא", "בשלח", "יתרו", "משפטים", "תרומה", "תצוה", "כי תשא", "ויקהל", "פקודי",
     // Vayikra
@@ -32,14 +31,22 @@ constexpr int kBeshalach = 15, kTzav = 24, kBamidbar = 33, kMasei = 42, kDevarim
               kNitzavim = 50, kVayeilech = 51, kHaazinu = 52;
 
 // The seven pairs that may be read together on one Shabbat, by the first of the two.
-enum Pair { kVayakhelPekudei, kTazriaMetzora, kAchreiKedoshim, kBeharBechukotai, kChukatBalak,
-            kMatotMasei, kNitzavimVayeilech, kPairCount };
+enum Pair {
+  kVayakhelPekudei,
+  kTazriaMetzora,
+  kAchreiKedoshim,
+  kBeharBechukotai,
+  kChukatBalak,
+  kMatotMasei,
+  kNitzavimVayeilech,
+  kPairCount
+};
 constexpr struct {
   int first;
   std::string_view name;
 } kPairs[kPairCount] = {
     {21, "ויקהל-פקודי"}, {26, "תזריע-מצורע"}, {28, "אחרי מות-קדושים"}, {31, "בהר-בחוקותי"},
-    {38, "חוקת-בלק"},   {41, "מטות-מסעי"},   {50, "נצבים-וילך"},
+    {38, "חוקת-בלק"},    {41, "מטות-מסעי"},   {50, "נצבים-וילך"},
 };
 using Joined = std::array<bool, kPairCount>;
 
@@ -73,7 +80,10 @@ struct FestivalDays {
   Kept kept;
   std::string_view name;
 };
-// No two rows of one schedule share a day.
+// No two rows of one schedule share a day. Of the diaspora's second days only the 8th of
+// Pesach and the 2nd of Shavuot can fall on a Saturday: 15 Nisan falls only on Sunday,
+// Tuesday, Thursday or Saturday, 15 Tishrei (the weekday of 1 Tishrei) only on Monday,
+// Tuesday, Thursday or Saturday, so the day after either is never a Saturday.
 constexpr FestivalDays kFestivals[] = {
     // from         first last  kept by           name
     {From::kRosh, 0, 1, Kept::kBoth, "ראש השנה"},
@@ -93,9 +103,9 @@ constexpr FestivalDays kFestivals[] = {
     {From::kPesach, 50, 50, Kept::kBoth, "שבועות"},
     {From::kPesach, 51, 51, Kept::kDiaspora, "שבועות"},  // the second festival day
 };
-// Simchat Torah, the last festival day of Tishrei, and the last day of Shavuot.
-constexpr int kSimchatTorah[] = {21, 22};  // Israel, diaspora: days after 1 Tishrei
-constexpr int kShavuotEnd[] = {50, 51};    // days after 15 Nisan
+// Simchat Torah, the last festival day of Tishrei, in Israel and in the diaspora.
+constexpr int kSimchatTorah[] = {21, 22};  // days after 1 Tishrei
+constexpr int kShavuot = 50;               // 6 Sivan, days after 15 Nisan
 
 // Special Shabbatot: the Saturday among seven days counted from 1 Tishrei or 15 Nisan.
 // Adar (Adar II in a leap year) has 29 days and the month before it 30, so these too
@@ -108,14 +118,14 @@ struct SpecialShabbat {
   std::string_view name;
 };
 constexpr SpecialShabbat kSpecial[] = {
-    {From::kRosh, 2, 8, "שבת שובה"},         // 3 to 9 Tishrei, before Yom Kippur
-    {From::kPesach, -49, -43, "שבת שקלים"},  // on or before 1 Adar
-    {From::kPesach, -37, -31, "שבת זכור"},   // 7 to 13 Adar, before Purim
-    {From::kPesach, -27, -21, "שבת פרה"},    // the Shabbat before HaChodesh
-    {From::kPesach, -20, -14, "שבת החודש"},  // on or before 1 Nisan
-    {From::kPesach, -7, -1, "שבת הגדול"},    // 8 to 14 Nisan, before Pesach
+    {From::kRosh, 2, 8, "שבת שובה"},                    // 3 to 9 Tishrei, before Yom Kippur
+    {From::kPesach, -49, -43, "שבת שקלים"},             // on or before 1 Adar
+    {From::kPesach, -37, -31, "שבת זכור"},              // 7 to 13 Adar, before Purim
+    {From::kPesach, -27, -21, "שבת פרה"},               // the Shabbat before HaChodesh
+    {From::kPesach, -20, -14, "שבת החודש"},             // on or before 1 Nisan
+    {From::kPesach, -7, -1, "שבת הגדול"},               // 8 to 14 Nisan, before Pesach
     {From::kPesach, kChazon, kChazon + 6, "שבת חזון"},  // 3 to 9 Av, up to Tisha B'Av
-    {From::kPesach, 113, 119, "שבת נחמו"},   // 10 to 16 Av, after Tisha B'Av
+    {From::kPesach, 113, 119, "שבת נחמו"},              // 10 to 16 Av, after Tisha B'Av
 };
 // Shabbat Shira is the Shabbat of Beshalach, whatever its date.
 constexpr std::string_view kShira = "שבת שירה";
@@ -123,10 +133,10 @@ constexpr std::string_view kShira = "שבת שירה";
 Date Start(const Year& y, From from) { return from == From::kRosh ? y.rosh : y.pesach; }
 Date SaturdayOnOrAfter(Date d) { return AddDays((7 - DayOfWeek(d)) % 7, d); }
 
-// The festival whose reading a day has on the schedule, or empty.
 bool KeptBy(const FestivalDays& f, Schedule s) {
   return f.kept == Kept::kBoth || (f.kept == Kept::kIsrael) == (s == Schedule::kIsrael);
 }
+// The festival whose reading a day has on the year's schedule, or empty.
 std::string_view FestivalOf(Date d, const Year& y) {
   for (const FestivalDays& f : kFestivals) {
     const long n = DaysBetween(Start(y, f.from), d);
@@ -179,11 +189,12 @@ int Advance(int k, int shabbatot, const Joined& joined) {
 // - Devarim is read on the Shabbat on or before Tisha B'Av (Shabbat Chazon);
 // - Nitzavim is read on the last Shabbat of the year, with Vayeilech when the next year
 //   has only one Shabbat before Sukkot, which then reads Haazinu.
-// Before Shavuot the earliest pairs join first; after it Matot-Masei, then Chukat-Balak
-// (the diaspora's catch-up when the 2nd day of Shavuot falls on Shabbat).
+// Before Shavuot the earliest pairs join first (a leap year's extra month leaves room
+// for all of them apart); after it Matot-Masei, then Chukat-Balak (the diaspora's
+// catch-up when the 2nd day of Shavuot falls on Shabbat).
 Joined JoinedPairs(const Year& y, Date bereshit, Date chazon) {
   Joined joined{};
-  const Date shavuot = AddDays(kShavuotEnd[0], y.pesach);
+  const Date shavuot = AddDays(kShavuot, y.pesach);
   int k = 0;  // the portion that the first Shabbat of a stretch reads
   int shabbatot = 0;
   if (!y.leap) {
@@ -248,8 +259,8 @@ std::string_view SpecialOf(Date d, const Year& y) {
 // What a year reads on one schedule.
 struct Plan {
   Year year;
-  Date bereshit;       // the Shabbat after Simchat Torah
-  Joined joined;       // the pairs read together from then to the year's end
+  Date bereshit;        // the Shabbat after Simchat Torah
+  Joined joined;        // the pairs read together from then to the year's end
   bool vayeilechFirst;  // Vayeilech is read in Tishrei, before Haazinu
 };
 

@@ -24,7 +24,7 @@ struct ShabbatReading {
   int last = -1;              // first, or first + 1 when two portions are read together
   std::string_view name;      // "בראשית", "ויקהל-פקודי"; empty on a festival
   std::string_view festival;  // the festival whose reading replaces the portion: "פסח", ...
-  std::string_view special;   // "שבת שובה", "שבת שירה", ... "שבת נחמו", or empty
+  std::string_view special;  // "שבת שובה", "שבת שירה", ... "שבת נחמו", or empty
 };
 
 // The reading of a Saturday in the Hebrew years 5362 to 5991 (autumn 1601 to autumn

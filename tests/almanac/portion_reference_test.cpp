@@ -34,14 +34,15 @@ std::string Output(const std::string& command) {
 
 // hebcal's transliterated names, in the order of reading (the last is never a Shabbat's).
 constexpr std::array<std::string_view, kPortionCount> kHebcalNames = {
-    "Bereshit", "Noach", "Lech-Lecha", "Vayera", "Chayei Sara", "Toldot", "Vayetzei",
-    "Vayishlach", "Vayeshev", "Miketz", "Vayigash", "Vayechi", "Shemot", "Vaera", "Bo",
-    "Beshalach", "Yitro", "Mishpatim", "Terumah", "Tetzaveh", "Ki Tisa", "Vayakhel",
-    "Pekudei", "Vayikra", "Tzav", "Shmini", "Tazria", "Metzora", "Achrei Mot", "Kedoshim",
-    "Emor", "Behar", "Bechukotai", "Bamidbar", "Nasso", "Beha'alotcha", "Sh'lach", "Korach",
-    "Chukat", "Balak", "Pinchas", "Matot", "Masei", "Devarim", "Vaetchanan", "Eikev",
-    "Re'eh", "Shoftim", "Ki Teitzei", "Ki Tavo", "Nitzavim", "Vayeilech", "Ha'Azinu",
-    "Vezot Haberakhah"};
+    "Bereshit",   "Noach",      "Lech-Lecha", "Vayera",    "Chayei Sara", "Toldot",
+    "Vayetzei",   "Vayishlach", "Vayeshev",   "Miketz",    "Vayigash",    "Vayechi",
+    "Shemot",     "Vaera",      "Bo",         "Beshalach", "Yitro",       "Mishpatim",
+    "Terumah",    "Tetzaveh",   "Ki Tisa",    "Vayakhel",  "Pekudei",     "Vayikra",
+    "Tzav",       "Shmini",     "Tazria",     "Metzora",   "Achrei Mot",  "Kedoshim",
+    "Emor",       "Behar",      "Bechukotai", "Bamidbar",  "Nasso",       "Beha'alotcha",
+    "Sh'lach",    "Korach",     "Chukat",     "Balak",     "Pinchas",     "Matot",
+    "Masei",      "Devarim",    "Vaetchanan", "Eikev",     "Re'eh",       "Shoftim",
+    "Ki Teitzei", "Ki Tavo",    "Nitzavim",   "Vayeilech", "Ha'Azinu",    "Vezot Haberakhah"};
 
 int HebcalNumber(std::string_view name) {
   for (int i = 0; i < kPortionCount; ++i)
@@ -52,15 +53,24 @@ int HebcalNumber(std::string_view name) {
 // hebcal's names of the special Shabbatot and of the festivals whose reading replaces a
 // portion on a Saturday, and ours.
 constexpr std::pair<std::string_view, std::string_view> kHebcalDays[] = {
-    {"Shabbat Shuva", "שבת שובה"},     {"Shabbat Shekalim", "שבת שקלים"},
-    {"Shabbat Zachor", "שבת זכור"},    {"Shabbat Parah", "שבת פרה"},
-    {"Shabbat HaChodesh", "שבת החודש"}, {"Shabbat HaGadol", "שבת הגדול"},
-    {"Shabbat Chazon", "שבת חזון"},    {"Shabbat Nachamu", "שבת נחמו"},
-    {"Rosh Hashana", "ראש השנה"},      {"Yom Kippur", "יום הכפורים"},
-    {"Sukkot I", "סוכות"},             {"Sukkot II", "סוכות"},
-    {"Shmini Atzeret", "שמיני עצרת"},  {"Pesach I", "פסח"},
-    {"Pesach II", "פסח"},              {"Pesach VII", "שביעי של פסח"},
-    {"Pesach VIII", "אחרון של פסח"},   {"Shavuot I", "שבועות"},
+    {"Shabbat Shuva", "שבת שובה"},
+    {"Shabbat Shekalim", "שבת שקלים"},
+    {"Shabbat Zachor", "שבת זכור"},
+    {"Shabbat Parah", "שבת פרה"},
+    {"Shabbat HaChodesh", "שבת החודש"},
+    {"Shabbat HaGadol", "שבת הגדול"},
+    {"Shabbat Chazon", "שבת חזון"},
+    {"Shabbat Nachamu", "שבת נחמו"},
+    {"Rosh Hashana", "ראש השנה"},
+    {"Yom Kippur", "יום הכפורים"},
+    {"Sukkot I", "סוכות"},
+    {"Sukkot II", "סוכות"},
+    {"Shmini Atzeret", "שמיני עצרת"},
+    {"Pesach I", "פסח"},
+    {"Pesach II", "פסח"},
+    {"Pesach VII", "שביעי של פסח"},
+    {"Pesach VIII", "אחרון של פסח"},
+    {"Shavuot I", "שבועות"},
     {"Shavuot II", "שבועות"},
 };
 
@@ -187,8 +197,8 @@ TEST(AgainstPyluach, EverySaturdayOfTheSpanOnBothSchedules) {
       ASSERT_EQ(DaysBetween(previous, date), 7) << line;
     }
     previous = date;
-    for (auto [schedule, text] : {std::pair{Schedule::kIsrael, israel},
-                                  std::pair{Schedule::kDiaspora, diaspora}}) {
+    for (auto [schedule, text] :
+         {std::pair{Schedule::kIsrael, israel}, std::pair{Schedule::kDiaspora, diaspora}}) {
       const auto ours = Portion(date, schedule);
       ASSERT_TRUE(ours.has_value()) << line;
       EXPECT_EQ(std::pair(ours->first, ours->last), PyluachReading(text))

@@ -180,8 +180,9 @@ TEST_P(EverySaturday, EachCycleReadsEveryPortionOnceInOrder) {
     if (r->last == r->first) {
       EXPECT_EQ(r->name, PortionName(r->first)) << DateText(d);
     } else {
-      EXPECT_EQ(r->name, std::string(PortionName(r->first)) + "-" +
-                             std::string(PortionName(r->last))) << DateText(d);
+      EXPECT_EQ(r->name,
+                std::string(PortionName(r->first)) + "-" + std::string(PortionName(r->last)))
+          << DateText(d);
     }
   });
   EXPECT_EQ(cycles, kLastYear - kFirstYear + 1);
@@ -199,9 +200,10 @@ TEST_P(EverySaturday, EachSpecialShabbatOnceAYear) {
     ++byYear[h.number][r->special];
     EXPECT_TRUE(r->festival.empty()) << DateText(d);
     // The portions that can go with it.
-    static const std::map<std::string_view, std::pair<int, int>> kWith = {
-        {"שבת שירה", {15, 15}}, {"שבת חזון", {43, 43}}, {"שבת נחמו", {44, 44}},
-        {"שבת שובה", {51, 52}}};
+    static const std::map<std::string_view, std::pair<int, int>> kWith = {{"שבת שירה", {15, 15}},
+                                                                          {"שבת חזון", {43, 43}},
+                                                                          {"שבת נחמו", {44, 44}},
+                                                                          {"שבת שובה", {51, 52}}};
     if (const auto it = kWith.find(r->special); it != kWith.end()) {
       EXPECT_GE(r->first, it->second.first) << DateText(d);
       EXPECT_LE(r->first, it->second.second) << DateText(d);
