@@ -210,8 +210,11 @@ Joined JoinedPairs(const Year& y, Date bereshit, Date chazon) {
   }
   // Up to Bamidbar before Shavuot.
   int joins = std::max(0, kBamidbar + 1 - k - shabbatot);
-  for (int p = kVayakhelPekudei; p <= kBeharBechukotai && joins > 0; ++p)
-    if (kPairs[p].first >= k) joined[p] = true, --joins;
+  for (int p = kVayakhelPekudei; p <= kBeharBechukotai && joins > 0; ++p) {
+    if (kPairs[p].first < k) continue;
+    joined[p] = true;
+    --joins;
+  }
   assert(joins == 0);
   k = Advance(k, shabbatot, joined);
   assert(k > kBamidbar && k <= kPairs[kChukatBalak].first);
