@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every Saturday of the Hebrew years 5362 to 5991, on both schedules, against Debian's
-// hebcal 4.31 (one process a schedule for the whole span) and python3-pyluach (one
-// process for both schedules).
+// hebcal 4.31 (one process a schedule for the whole span), python3-pyluach (one process
+// for both schedules) and libhdate.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +14,9 @@
 #include "almanac/portion.h"
 #include "core/hebrew_year.h"
 #include "support/ymd.h"
+#ifdef LUACH_HAVE_LIBHDATE
+#include "support/hdate_oracle.h"
+#endif
 
 namespace luach {
 namespace {
@@ -209,6 +212,44 @@ TEST(AgainstPyluach, EverySaturdayOfTheSpanOnBothSchedules) {
   EXPECT_EQ(compared, SaturdaysInSpan());
   RecordProperty("saturdays", static_cast<int>(compared));
 }
+
+#ifdef LUACH_HAVE_LIBHDATE
+// The one difference: when 22 Tishrei, Shemini Atzeret, is a Saturday (in the years whose
+// Rosh Hashanah is), libhdate gives it Vezot HaBracha (54) on both schedules, where we
+// give the festival, as on every festival Shabbat. In Israel Vezot HaBracha is indeed read
+// that day, as the festival's own reading of Simchat Torah; in the diaspora it is read on
+// Sunday, Simchat Torah there, and not on Shabbat at all.
+TEST(AgainstLibhdate, EverySaturdayOfTheSpanOnBothSchedules) {
+  constexpr int kVezotHaBracha = 54, kFirstPair = 55;
+  constexpr int kPairFirst[] = {21, 26, 28, 31, 38, 41, 50};  // 55 to 61
+  long compared = 0, simchatTorah = 0, roshOnShabbat = 0;
+  for (Date d = FirstSaturday(); d < SpanEnd(); d = AddDays(7, d)) {
+    for (Schedule schedule : {Schedule::kIsrael, Schedule::kDiaspora}) {
+      const auto ours = Portion(d, schedule);
+      ASSERT_TRUE(ours.has_value()) << DateText(d);
+      const int theirs = testing::OracleParasha(d, schedule == Schedule::kDiaspora);
+      std::pair<int, int> expected{-1, -1};
+      if (theirs >= kFirstPair) {
+        expected = {kPairFirst[theirs - kFirstPair], kPairFirst[theirs - kFirstPair] + 1};
+      } else if (theirs > 0) {
+        expected = {theirs - 1, theirs - 1};
+      }
+      if (theirs == kVezotHaBracha && ours->festival == "שמיני עצרת") {
+        ++simchatTorah;
+        continue;
+      }
+      EXPECT_EQ(std::pair(ours->first, ours->last), expected)
+          << DateText(d) << " " << Name(schedule) << " libhdate " << theirs;
+    }
+    ++compared;
+  }
+  for (int y = kFirstYear; y <= kLastYear; ++y)
+    roshOnShabbat += DayOfWeek(HebrewYearOf(y).roshHashanah) == 7;
+  EXPECT_EQ(compared, SaturdaysInSpan());
+  EXPECT_EQ(simchatTorah, 2 * roshOnShabbat);
+  RecordProperty("saturdays", static_cast<int>(compared));
+}
+#endif
 
 }  // namespace
 }  // namespace luach
