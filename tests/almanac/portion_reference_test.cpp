@@ -13,6 +13,7 @@
 
 #include "almanac/portion.h"
 #include "core/hebrew_year.h"
+#include "support/span_saturdays.h"
 #include "support/ymd.h"
 #ifdef LUACH_HAVE_LIBHDATE
 #include "support/hdate_oracle.h"
@@ -82,14 +83,6 @@ struct Reading {
   std::string festival, special;
   bool seen = false;
 };
-
-Date SpanStart() { return HebrewYearOf(kFirstYear).roshHashanah; }
-Date SpanEnd() {
-  const HebrewYear last = HebrewYearOf(kLastYear);
-  return AddDays(last.length, last.roshHashanah);
-}
-Date FirstSaturday() { return AddDays((7 - DayOfWeek(SpanStart())) % 7, SpanStart()); }
-long SaturdaysInSpan() { return (DaysBetween(FirstSaturday(), SpanEnd()) + 6) / 7; }
 
 // hebcal -s over the span, its Saturdays only.
 std::map<Date, Reading> Hebcal(Schedule schedule) {

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "core/hebrew_year.h"
+#include "support/span_saturdays.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -17,18 +17,6 @@ namespace {
 
 // The portion's name, or the festival's when its reading takes the Shabbat.
 std::string_view What(const ShabbatReading& r) { return r.name.empty() ? r.festival : r.name; }
-
-Date SpanStart() { return HebrewYearOf(kFirstYear).roshHashanah; }
-Date SpanEnd() {
-  const HebrewYear last = HebrewYearOf(kLastYear);
-  return AddDays(last.length, last.roshHashanah);
-}
-Date FirstSaturday() { return AddDays((7 - DayOfWeek(SpanStart())) % 7, SpanStart()); }
-
-template <class F>
-void ForEverySaturday(F f) {
-  for (Date d = FirstSaturday(); d < SpanEnd(); d = AddDays(7, d)) f(d);
-}
 
 struct Case {
   Date saturday;
