@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/qt_setup.h"
 #include "core/version.h"
 #include "first_frame.h"
 #include "view/form1.h"
@@ -48,6 +49,7 @@ Spread Of(std::vector<double> v) {
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "luach";
   QApplication app(argc, argv);
+  luach::SetUpQt();
   luach::InstallQtHebrew(app);
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
