@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 
 #include "core/text_number.h"
 #include "core/version.h"
+#include "view/controls.h"
 #include "view/layout.h"
 #include "view/month_page.h"
 #include "view/qt_text.h"
@@ -33,64 +33,13 @@ namespace luach {
 
 namespace {
 
-// Setting a text relayouts the control even when the text is the same.
+// Each member set to the control of its name, made from the layout.
 template <class W>
-void SetText(W* w, const QString& text) {
-  if (w->text() != text) w->setText(text);
-}
-
-// The control called `name`, made by Build.
-template <class W>
-void Take(const QObject* from, W*& control, const char* name) {
-  control = from->findChild<W*>(QLatin1String(name));
-  assert(control);
-}
-
-void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  if (w->palette().color(role) == c) return;
-  QPalette p = w->palette();
-  p.setColor(role, c);
-  w->setPalette(p);
-}
-
-// A background and the text on it in one palette change: each change makes Qt work out the
-// window's opaque area again.
-void SetColors(QWidget* w, QPalette::ColorRole back, const QColor& b, QPalette::ColorRole text,
-               const QColor& t) {
-  const QPalette& now = w->palette();
-  if (now.color(back) == b && now.color(text) == t) return;
-  QPalette p = now;
-  p.setColor(back, b);
-  p.setColor(text, t);
-  w->setPalette(p);
-}
-
-// The most letters a text box holds. Qt keeps a box's undo steps, one for each letter that
-// typing over a selection removes, and keeps the room they took after they are dropped: a
-// long text pasted and typed over would hold a megabyte in that box for the window's life.
-// No year, date or day count the boxes read comes near this length.
-constexpr int kBoxLetters = 256;
-
-// A small calendar page, drawn without text so that painting it loads no font: the
-// picture beside the site link.
-QPixmap CalendarPicture(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  const QRectF page(size * 0.08, size * 0.1, size * 0.84, size * 0.82);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(128, 0, 0));
-  p.drawRect(page);
-  p.setBrush(Qt::white);
-  const double cell = page.width() / 7;
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 7; ++col)
-      p.drawRect(QRectF(page.left() + col * cell + 1,
-                        page.top() + page.height() * 0.3 + row * cell + 1, cell - 2, cell - 2));
-  p.setBrush(QColor(255, 200, 200));
-  p.drawRect(QRectF(page.left() + 6 * cell + 1, page.top() + page.height() * 0.3 + 1, cell - 2,
-                    3 * cell - 2));
-  return pixmap;
+void Take(const QObject* from, std::initializer_list<std::pair<W**, const char*>> members) {
+  for (auto [member, name] : members) {
+    *member = from->findChild<W*>(QLatin1String(name));
+    assert(*member);
+  }
 }
 
 }  // namespace
@@ -157,8 +106,8 @@ void Form1::ApplyInks() {
   SetColor(this, QPalette::Window, inks_.grey);
   SetColor(this, QPalette::WindowText, inks_.onGrey);
   for (QLineEdit* e : txtTo_) SetColor(e, QPalette::Text, inks_.dayCount);
-  SetColor(Label16_, QPalette::Window, inks_.conversionBack);
-  SetColor(Label16_, QPalette::WindowText, inks_.conversion);
+  SetColors(Label16_, QPalette::Window, inks_.conversionBack, QPalette::WindowText,
+            inks_.conversion);
   for (int i = 0; i < kCells; ++i) {
     if (!d_[i]) continue;
     SetColor(dh_[i], QPalette::Text, inks_.HebrewDay(dh_[i]->palette().color(QPalette::Base)));
@@ -174,66 +123,7 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 QWidget* Form1::Make(const Control& c, QWidget* parent) {
-  QWidget* w;
-  const QString text = Q(c.text);
-  QPalette::ColorRole inkRole = QPalette::WindowText;
-  switch (c.kind) {
-    case Kind::kButton:
-      w = new QPushButton(text, parent);
-      break;
-    case Kind::kBox:
-    case Kind::kDayBox: {
-      auto* e = new QLineEdit(parent);
-      e->setMaxLength(kBoxLetters);
-      // Absolute: in a right-to-left box a plain AlignRight would be read as "leading".
-      if (c.align) e->setAlignment(c.align | Qt::AlignAbsolute);
-      if (c.kind == Kind::kDayBox) {
-        e->setFrame(false);
-        e->setFocusPolicy(Qt::ClickFocus);
-        e->setTextMargins(0, 0, 0, 0);
-      }
-      if (c.back.isValid()) SetColor(e, QPalette::Base, c.back);
-      inkRole = QPalette::Text;
-      w = e;
-      break;
-    }
-    case Kind::kFrame:
-      w = new QGroupBox(text, parent);
-      break;
-    case Kind::kPicture:
-      w = new QLabel(parent);
-      break;
-    case Kind::kLabel:
-    case Kind::kLink:
-    case Kind::kOpaque: {
-      auto* l = new QLabel(text, parent);
-      // Absolute: Hebrew text is laid out right to left, where a plain AlignRight would be
-      // read as "trailing" and land on the left.
-      l->setAlignment(c.align | Qt::AlignTop | Qt::AlignAbsolute);
-      l->setWordWrap(true);
-      l->setTextFormat(Qt::PlainText);  // every text is plain: no guessing at markup
-      if (c.kind == Kind::kOpaque) {
-        l->setAutoFillBackground(true);
-        SetColor(l, QPalette::Window, QGuiApplication::palette().color(QPalette::Base));
-      }
-      w = l;
-      break;
-    }
-  }
-  w->setObjectName(QLatin1String(c.name));
-  if (c.kind != Kind::kPicture) {
-    // The font at zoom 1; Layout() scales it with the window.
-    QFont f = LuachFont(c.family, c.points, c.bold);
-    f.setUnderline(c.kind == Kind::kLink);
-    w->setProperty("points", c.points);
-    w->setFont(f);
-  }
-  if (c.ink.isValid()) SetColor(w, inkRole, c.ink);
-  if (c.rightToLeft) w->setLayoutDirection(Qt::RightToLeft);
-  if (c.pointer) w->setCursor(Qt::PointingHandCursor);
-  if (c.kind == Kind::kButton || c.kind == Kind::kBox || c.kind == Kind::kDayBox ||
-      c.kind == Kind::kLink)
-    w->installEventFilter(this);
+  QWidget* w = MakeControl(c, parent, this);
   Place(w, c.twips);
   return w;
 }
@@ -250,52 +140,35 @@ void Form1::Build() {
   setMinimumSize(DesignSize() * 0.6);
 
   // The header, from the layout the printed page shares, then every other control.
-  for (int k = 0; k < kHeaderLabels; ++k) {
-    const HeaderLabel& h = kHeader[k];
-    header_[k] = static_cast<QLabel*>(Make({.name = h.name, .kind = Kind::kLabel, .twips = h.twips,
-                                            .text = HeaderText(model_, h), .points = h.points,
-                                            .align = h.align, .ink = h.color},
-                                           this));
-  }
+  for (int k = 0; k < kHeaderLabels; ++k)
+    header_[k] = static_cast<QLabel*>(Make(HeaderControl(kHeader[k], model_), this));
   for (const Control& c : kControls)
     Make(c, c.frame ? findChild<QWidget*>(QLatin1String(c.frame)) : this);
 
-  Take(this, Text7_, "Text7");
-  Take(this, Text8_, "Text8");
-  for (int k = 0; k < 3; ++k) Take(this, txtTo_[k], qPrintable(QString("txtTo(%1)").arg(k)));
-  for (int k = 0; k < 7; ++k) Take(this, label1_[k], qPrintable(QString("label1(%1)").arg(k)));
-  Take(this, Command1_, "Command1");
-  Take(this, Command3_, "Command3");
-  Take(this, Command4_, "Command4");
-  Take(this, Command5_, "Command5");
-  Take(this, Command6_, "Command6");
-  Take(this, Command7_, "Command7");
-  Take(this, Command9_, "Command9");
-  Take(this, Command10_, "Command10");
-  Take(this, Command11_, "Command11");
-  Take(this, Label7_, "Label7");
-  Take(this, Label8_, "Label8");
-  Take(this, Label11_, "Label11");
-  Take(this, Label16_, "Label16");
-  Take(this, Image1_, "Image1");
-  Take(this, d_[0], "d(0)");
-  Take(this, dh_[0], "dh(0)");
-  Take(this, hodaa_[0], "hodaa(0)");
+  Take<QLineEdit>(this, {{&Text7_, "Text7"}, {&Text8_, "Text8"}, {&txtTo_[0], "txtTo(0)"},
+                         {&txtTo_[1], "txtTo(1)"}, {&txtTo_[2], "txtTo(2)"}, {&d_[0], "d(0)"},
+                         {&dh_[0], "dh(0)"}});
+  Take<QPushButton>(this, {{&Command1_, "Command1"}, {&Command3_, "Command3"},
+                           {&Command4_, "Command4"}, {&Command5_, "Command5"},
+                           {&Command6_, "Command6"}, {&Command7_, "Command7"},
+                           {&Command9_, "Command9"}, {&Command10_, "Command10"},
+                           {&Command11_, "Command11"}});
+  Take<QLabel>(this, {{&Label7_, "Label7"}, {&Label8_, "Label8"}, {&Label11_, "Label11"},
+                      {&Label16_, "Label16"}, {&Image1_, "Image1"}, {&hodaa_[0], "hodaa(0)"}});
+  for (int k = 0; k < 7; ++k)
+    Take<QLabel>(this, {{&label1_[k], qPrintable(QString("label1(%1)").arg(k))}});
   Label11_->setText(Q(site_.caption));
   findChild<QLabel*>("Label14")->setText(QStringLiteral("Ver . ") + kVersion);
   ApplyInks();
 
   // Events.
-  connect(Command3_, &QPushButton::clicked, this,
-          [this] { Run([this] { model_.Command3_Click(); }); });
-  connect(Command4_, &QPushButton::clicked, this,
-          [this] { Run([this] { model_.Command4_Click(); }); });
-  connect(Command5_, &QPushButton::clicked, this,
-          [this] { Run([this] { model_.Command5_Click(); }); });
-  connect(Command6_, &QPushButton::clicked, this,
-          [this] { Run([this] { model_.Command6_Click(); }); });
-  connect(Command10_, &QPushButton::clicked, this,
-          [this] { Run([this] { model_.Command10_Click(); }); });
+  for (auto [button, click] : {std::pair{Command3_, &WindowModel::Command3_Click},
+                                {Command4_, &WindowModel::Command4_Click},
+                                {Command5_, &WindowModel::Command5_Click},
+                                {Command6_, &WindowModel::Command6_Click},
+                                {Command10_, &WindowModel::Command10_Click}})
+    connect(button, &QPushButton::clicked, this,
+            [this, click] { Run([this, click] { (model_.*click)(); }); });
   connect(Command9_, &QPushButton::clicked, this, [this] {
     model_.Text7 = Text7_->text().toStdString();
     Run([this] { model_.Command9_Click(); });
@@ -359,30 +232,27 @@ void Form1::BuildGrid() {
   const int columnStep = h0.width() + 25;
   const int rowGap = h0.height() + 50;
   // Member i of an array: member 0's row of the layout, member 0's colours as they stand.
-  auto copy = [this](QWidget* first, const char* array, int i) {
+  auto copy = [this](auto* first, const char* array, int i) {
     const auto row = std::find_if(kControls.begin(), kControls.end(), [&](const Control& c) {
       return first->objectName() == QLatin1String(c.name);
     });
     QWidget* w = Make(*row, this);
     w->setObjectName(QString("%1(%2)").arg(array).arg(i));
     w->setPalette(first->palette());
-    return w;
+    return static_cast<decltype(first)>(w);
   };
   for (int i = 1; i < kCells; ++i) {
-    d_[i] = static_cast<QLineEdit*>(copy(d_[0], "d", i));
-    dh_[i] = static_cast<QLineEdit*>(copy(dh_[0], "dh", i));
-    hodaa_[i] = static_cast<QLabel*>(copy(hodaa_[0], "hodaa", i));
-    const QRect pd = Twips(d_[i - 1]), pdh = Twips(dh_[i - 1]), ph = Twips(hodaa_[i - 1]);
-    if (i % 7 != 0) {
-      Place(d_[i], pd.translated(columnStep, 0));
-      Place(dh_[i], pdh.translated(columnStep, 0));
-      Place(hodaa_[i], ph.translated(columnStep, 0));
-    } else {
-      Place(d_[i], QRect(d0.left(), pd.top() + rowGap + pd.height(), pd.width(), pd.height()));
-      Place(dh_[i], QRect(Twips(dh_[0]).left(), pdh.top() + rowGap + pdh.height(), pdh.width(),
-                          pdh.height()));
-      Place(hodaa_[i], QRect(h0.left(), ph.top() + rowGap + pd.height(), ph.width(), ph.height()));
-    }
+    // One column on from member i - 1, or at member 0's left edge one row down: below
+    // member i - 1 by the row gap and the height of d(i - 1).
+    auto place = [&](QWidget* w, QWidget* previous, QWidget* first) {
+      const QRect p = Twips(previous);
+      const int down = p.top() + rowGap + Twips(d_[i - 1]).height();
+      Place(w, i % 7 ? p.translated(columnStep, 0)
+                     : QRect(QPoint(Twips(first).left(), down), p.size()));
+    };
+    place(d_[i] = copy(d_[0], "d", i), d_[i - 1], d_[0]);
+    place(dh_[i] = copy(dh_[0], "dh", i), dh_[i - 1], dh_[0]);
+    place(hodaa_[i] = copy(hodaa_[0], "hodaa", i), hodaa_[i - 1], hodaa_[0]);
   }
   for (int k = 0; k < 7; ++k) {
     const QRect t = Twips(label1_[k]);

@@ -72,6 +72,8 @@ inline constexpr int kControlCount = 40;
 // weekday headings at the top and height they keep: the grid construction places the
 // rest.
 extern const std::array<Control, kControlCount> kControls;
+// Header label `h` as a row of the window's controls, showing what the model gives it.
+Control HeaderControl(const HeaderLabel& h, const WindowModel& m);
 
 // Boxes of cell i's day number, Hebrew day and note, and of weekday heading k.
 // Column step 1135 (note width 1110 + 25), row step 1085 (day box 300 + note 735 + 50).
