@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window, measured, for bench/startup-bench:
 //   startup_probe luach               starts as the program does, on 30 November 2006, and
-//                                     reports its first painted frame (first_frame.h)
+//                                     reports its final painted frame (final_frame.h)
 //   startup_probe move ZOOM [ROUNDS]  month moves from the key press to the repainted frame,
 //                                     against forced repaints of the whole window, at a zoom
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
@@ -19,7 +19,7 @@
 
 #include "app/qt_setup.h"
 #include "core/version.h"
-#include "first_frame.h"
+#include "final_frame.h"
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
   luach::Form1 window(On30November2006());
   window.Form1_Load();
   if (std::strcmp(mode, "luach") == 0) {
-    FirstFrame firstFrame;
-    window.installEventFilter(&firstFrame);
+    FinalFrame finalFrame(&window);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
     luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
     return app.exec();

@@ -243,7 +243,8 @@ void Form1::BuildGrid() {
   };
   for (int i = 1; i < kCells; ++i) {
     // One column on from member i - 1, or at member 0's left edge one row down: below
-    // member i - 1 by the row gap and the height of d(i - 1).
+    // member i - 1 by the row gap and the day box's height (d and dh are equally high;
+    // the note steps by the day box, not by itself).
     auto place = [&](QWidget* w, QWidget* previous, QWidget* first) {
       const QRect p = Twips(previous);
       const int down = p.top() + rowGap + Twips(d_[i - 1]).height();
