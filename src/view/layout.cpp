@@ -8,13 +8,13 @@ namespace luach {
 
 namespace {
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft, kRight = Qt::AlignRight,
-                        kCentre = Qt::AlignHCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft, kRight = Qt::AlignRight, kCentre = Qt::AlignHCenter;
 constexpr QColor kDarkRed(128, 0, 0), kDarkBlue(0, 0, 192), kRed(255, 0, 0), kBlue(0, 0, 255),
     kLightYellow(255, 255, 128);
 
+// A header label's text: a member of the model, or of its grid.
 template <auto field>
-const std::string& Model(const WindowModel& m) {
+const std::string& Of(const WindowModel& m) {
   return m.*field;
 }
 template <auto field>
@@ -31,26 +31,32 @@ QFont LuachFont(const char* family, double points, bool bold) {
   return f;
 }
 
+using M = WindowModel;
+using G = Grid;
+// clang-format off
 constexpr std::array<HeaderLabel, kHeaderLabels> kHeader = {{
-    // name       left, top; width × height  alignment size colour   RTL  caption, model text
-    {"Text1", QRect(1800, 0, 1215, 375), kLeft, 13.5, kDarkRed, false, {}, Model<&WindowModel::Text1>},
-    {"Text4", QRect(8880, 0, 1215, 375), kRight, 13.5, kDarkBlue, true, {}, Model<&WindowModel::Text4>},
-    {"txtPesach", QRect(1800, 360, 855, 255), kLeft, 8.25, {}, false, {}, Model<&WindowModel::txtPesach>},
-    {"Label3(2)", QRect(2760, 360, 495, 255), kLeft, 8.25, {}, true, "פסח", nullptr},
-    {"txtT", QRect(3240, 360, 1095, 255), kRight, 8.25, {}, false, {}, Model<&WindowModel::txtT>},
-    {"Label3(0)", QRect(4440, 360, 1095, 255), kLeft, 8.25, {}, true, "ראש השנה", nullptr},
-    {"Label2", QRect(7440, 360, 495, 255), kRight, 8.25, {}, true, "ימים", nullptr},
-    {"Text3", QRect(8040, 360, 495, 255), kLeft, 8.25, {}, false, {}, Model<&WindowModel::Text3>},
-    // Text3 and Text5 overlap: the number of days and the right-aligned year type show together.
-    {"Text5", QRect(8040, 360, 1575, 255), kRight, 8.25, {}, true, {}, OfGrid<&Grid::Text5>},
-    {"Label3(1)", QRect(9720, 360, 375, 255), kLeft, 8.25, {}, true, {}, OfGrid<&Grid::Label3_1>},
+    // name     left, top; width × height   align  size  colour     RTL    caption, model text
+    {"Text1",     {1800, 0, 1215, 375},   kLeft,  13.5, kDarkRed,  false, {}, Of<&M::Text1>},
+    {"Text4",     {8880, 0, 1215, 375},   kRight, 13.5, kDarkBlue, true,  {}, Of<&M::Text4>},
+    {"txtPesach", {1800, 360, 855, 255},  kLeft,  8.25, {},        false, {}, Of<&M::txtPesach>},
+    {"Label3(2)", {2760, 360, 495, 255},  kLeft,  8.25, {},        true,  "פסח", nullptr},
+    {"txtT",      {3240, 360, 1095, 255}, kRight, 8.25, {},        false, {}, Of<&M::txtT>},
+    {"Label3(0)", {4440, 360, 1095, 255}, kLeft,  8.25, {},        true,  "ראש השנה", nullptr},
+    {"Label2",    {7440, 360, 495, 255},  kRight, 8.25, {},        true,  "ימים", nullptr},
+    {"Text3",     {8040, 360, 495, 255},  kLeft,  8.25, {},        false, {}, Of<&M::Text3>},
+    // Text3 and Text5 overlap: the number of days and the right-aligned year type show
+    // together.
+    {"Text5",     {8040, 360, 1575, 255}, kRight, 8.25, {},        true,  {}, OfGrid<&G::Text5>},
+    {"Label3(1)", {9720, 360, 375, 255},  kLeft,  8.25, {},        true,  {}, OfGrid<&G::Label3_1>},
 }};
+// clang-format on
 
 std::string_view HeaderText(const WindowModel& m, const HeaderLabel& h) {
   return h.text ? std::string_view(h.text(m)) : h.caption;
 }
 
 using enum Kind;
+// clang-format off
 constexpr std::array<Control, kControlCount> kControls = {{
     // Year and month controls.
     {.name = "Label15", .kind = kLabel, .twips = {480, 600, 975, 495},
@@ -142,6 +148,7 @@ constexpr std::array<Control, kControlCount> kControls = {{
     {.name = "hodaa(0)", .kind = kOpaque, .twips = {1800, 1440, 1110, 735}, .align = kRight,
      .family = kSerif},
 }};
+// clang-format on
 static_assert(kControls.back().name != nullptr, "a row for every control");
 
 Control HeaderControl(const HeaderLabel& h, const WindowModel& m) {

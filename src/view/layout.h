@@ -58,9 +58,9 @@ struct Control {
   std::string_view text = {};  // a fixed caption
   double points = 8.25;
   bool bold = false;
-  Qt::Alignment align = {};  // none: the control's own default
-  QColor ink = {};           // the text's colour; invalid: the desktop's
-  QColor back = {};          // a text box's background; invalid: the desktop's
+  Qt::Alignment align = {};     // none: the control's own default
+  QColor ink = {};              // the text's colour; invalid: the desktop's
+  QColor back = {};             // a text box's background; invalid: the desktop's
   const char* frame = nullptr;  // the frame it stands in; null: the window
   const char* family = kSans;
   bool rightToLeft = false;  // laid out right to left (Hebrew text boxes and frames)

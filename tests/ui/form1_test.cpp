@@ -380,12 +380,12 @@ TEST_F(Window, Screenshot) {
     int cell;
     QColor back;
   } cases[] = {
-      {0, Qt::white},                // before the 1st
-      {4, Qt::white},                // Thursday 2 November
-      {5, QColor(255, 237, 238)},    // Friday 3 November: LightColor
-      {6, QColor(255, 200, 200)},    // Saturday 4 November: ShabbatColor
-      {32, QColor(168, 255, 255)},   // Thursday 30 November, today
-      {41, Qt::white},               // after the 30th
+      {0, Qt::white},               // before the 1st
+      {4, Qt::white},               // Thursday 2 November
+      {5, QColor(255, 237, 238)},   // Friday 3 November: LightColor
+      {6, QColor(255, 200, 200)},   // Saturday 4 November: ShabbatColor
+      {32, QColor(168, 255, 255)},  // Thursday 30 November, today
+      {41, Qt::white},              // after the 30th
   };
   for (const Case& c : cases) {
     // Corners the right-aligned texts leave bare: the day box's top left, the note's
