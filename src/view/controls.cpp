@@ -34,7 +34,7 @@ QWidget* MakeControl(const Control& c, QWidget* parent, QObject* filter) {
     case Kind::kDayBox: {
       auto* e = new QLineEdit(parent);
       e->setMaxLength(kBoxLetters);
-      // Absolute: in a right-to-left box a plain AlignRight would be read as "leading".
+      // Absolute: right stays right in a right-to-left box.
       if (c.align) e->setAlignment(c.align | Qt::AlignAbsolute);
       if (c.kind == Kind::kDayBox) {
         e->setFrame(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/form1.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <QAction>

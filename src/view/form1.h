@@ -12,7 +12,6 @@
 #include "view/inks.h"
 #include "view/layout.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
