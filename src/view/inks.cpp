@@ -57,8 +57,6 @@ QColor Readable(const QColor& ink, const QColor& background, double ratio) {
   return Contrast(c, background) >= ratio ? c.toRgb() : extreme;
 }
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 QColor Inks::Back(Rgb named) const { return dark ? DarkTwin(named) : ToQColor(named); }
 
 QColor Inks::Ink(Rgb named, const QColor& background) const {

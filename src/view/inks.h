@@ -11,6 +11,9 @@
 
 namespace luach {
 
+// A cell colour of the model as Qt's.
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
 // WCAG 2 contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
 
@@ -24,9 +27,6 @@ inline constexpr double kMinMarkContrast = 3.0;
 // white for a grey, and for a colour the same hue made darker (on a light background) or
 // lighter (on a dark one) until it does.
 QColor Readable(const QColor& ink, const QColor& background, double ratio = kMinContrast);
-
-// The calendar's named colours, as the model holds them.
-QColor ToQColor(Rgb c);
 
 // The window's fixed colours that are no cell's: its grey, the day-count boxes' yellow, and
 // the inks of the header, the range label and the links.
