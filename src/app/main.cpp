@@ -15,6 +15,7 @@
 #include "view/form1.h"
 #include "model/month_browser.h"
 #include "view/day_panel.h"
+#include "view/day_sources.h"
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
+  options.items = luach::EngineItems();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.

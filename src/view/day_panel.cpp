@@ -57,11 +57,13 @@ void DayPanel::Fill() {
   note_->setText(Q(day_.note));
   note_->setVisible(!day_.note.empty());
   QStringList items;
-  for (const ShownItem& i : day_.items) items << QString::fromUtf8("• ") + Q(i.name);
+  // The portion has its own line below, for the coming Shabbat.
+  for (const ShownItem& i : day_.items)
+    if (i.kind != kPortionKind) items << QString::fromUtf8("• ") + Q(i.name);
   items_->setText(items.join('\n'));
   items_->setVisible(!items.isEmpty());
   portion_->setText(day_.portion.empty() ? QString()
-                                         : QString::fromUtf8("פרשת השבוע: ") + Q(day_.portion));
+                                         : QString::fromUtf8("בשבת: ") + Q(day_.portion));
   portion_->setVisible(!day_.portion.empty());
 }
 
