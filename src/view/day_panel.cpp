@@ -2,6 +2,7 @@
 #include "view/day_panel.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -20,7 +21,6 @@ const char* const kShownKey = "window/dayPanel";
 DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("DayPanel");
   setLayoutDirection(Qt::RightToLeft);
-  setAutoFillBackground(true);
   setAccessibleName(QString::fromUtf8("פרטי היום הנבחר"));
   auto* column = new QVBoxLayout(this);
   auto label = [&](const char* name, const char* accessible) {
@@ -43,6 +43,13 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   column->addStretch(1);
   SetInks(InksFor(palette()));
   SetZoom(1);
+}
+
+void DayPanel::paintEvent(QPaintEvent*) {
+  // Its own background, painted here rather than filled by Qt: Qt leaves a filled child's
+  // area out of the window's own paint, and the window's frames would no longer cover it
+  // whole (the startup probe counts a frame as a paint of the whole window).
+  QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void DayPanel::Show(const DayView& day) {

@@ -27,6 +27,9 @@ class DayPanel : public QWidget {
   void SetZoom(double zoom);
   const DayView& day() const { return day_; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void Fill();
 
