@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "times/sun.h"
 
+#include <libnova/precession.h>
 #include <libnova/rise_set.h>
 #include <libnova/solar.h>
 
 #include <cassert>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace luach {
 
@@ -38,12 +41,21 @@ void SunPlaceForLibnova(double jd, ln_equ_posn* place) {
 
 Sun::Sun(double latitude, double longitude) : latitude_(latitude), longitude_(longitude) {}
 
-const Sun::Sample& Sun::SampleOf(long day) const {
-  auto found = samples_.find(day);
-  if (found != samples_.end()) return found->second;
-  ln_equ_posn place{};
-  ln_get_solar_equ_coords(static_cast<double>(day) + 0.5, &place);
-  return samples_.emplace(day, Sample{place.ra, place.dec}).first->second;
+Sun::Sample Sun::SampleOf(long day) {
+  static std::mutex guard;
+  static std::map<long, Sample> samples;
+  const std::lock_guard lock(guard);
+  auto found = samples.find(day);
+  if (found != samples.end()) return found->second;
+  const double jd = static_cast<double>(day) + 0.5;
+  ln_equ_posn j2000{};
+  ln_get_solar_equ_coords(jd, &j2000);
+  // libnova 0.16 gives the sun's place against the equinox of J2000, and its rise and
+  // set search takes it as it comes: without precession to the equinox of the date the
+  // times drift by 3.4 seconds a year (80 seconds by 2024).
+  ln_equ_posn ofDate{};
+  ln_get_equ_prec(&j2000, jd, &ofDate);
+  return samples.emplace(day, Sample{ofDate.ra, ofDate.dec}).first->second;
 }
 
 void Sun::PlaceAt(double jd, ln_equ_posn* place) const {
@@ -54,7 +66,7 @@ void Sun::PlaceAt(double jd, ln_equ_posn* place) const {
   double ra[4];
   double dec[4];
   for (int i = 0; i < 4; ++i) {
-    const Sample& s = SampleOf((k - 1 + i) * kSampleDays);
+    const Sample s = SampleOf((k - 1 + i) * kSampleDays);
     ra[i] = s.rightAscension;
     dec[i] = s.declination;
     // Right ascension runs on through 360 degrees: unwrap it against the first sample.

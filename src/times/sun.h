@@ -2,7 +2,6 @@
 #pragma once
 // The sun over a point of the earth, from libnova: when it crosses a given altitude on
 // the way up and on the way down, and when it stands highest.
-#include <map>
 #include <optional>
 
 #include "times/zone.h"
@@ -35,19 +34,17 @@ class Sun {
   // libnova's rise and set search asks for the sun's place at three times a day apart.
   // Its VSOP87 sun is the bulk of the cost, so the place is computed at 0h UT every
   // kSampleDays days and read between those samples by four-point interpolation; the
-  // samples are kept for the Sun's life, keyed by their day. The tests bound what that
-  // moves a time by against libnova's own place.
+  // samples do not depend on the place and are kept for the run, keyed by their day.
   friend void SunPlaceForLibnova(double jd, ln_equ_posn* place);
   void PlaceAt(double jd, ln_equ_posn* place) const;
   struct Sample {
     double rightAscension;  // degrees
     double declination;     // degrees
   };
-  const Sample& SampleOf(long day) const;
+  static Sample SampleOf(long day);  // day: from JD 0h UT
 
   double latitude_;
   double longitude_;
-  mutable std::map<long, Sample> samples_;  // by the sample's day from JD 0h UT
 };
 
 }  // namespace luach

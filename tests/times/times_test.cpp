@@ -18,10 +18,10 @@ namespace {
 using std::chrono::hours;
 using std::chrono::minutes;
 
-// "hh:mm" on the place's clock, the instant rounded to the nearest minute.
+// "hh:mm" on the place's clock, the seconds dropped (as hebcal shows its times).
 std::string Clock(const Zone& zone, const std::optional<Instant>& t) {
   if (!t) return "none";
-  const auto wall = std::chrono::round<minutes>(zone.ToWall(*t));
+  const auto wall = std::chrono::floor<minutes>(zone.ToWall(*t));
   const auto day = std::chrono::floor<std::chrono::days>(wall);
   const std::chrono::hh_mm_ss hms{wall - day};
   char text[6];
@@ -136,26 +136,26 @@ TEST(Festivals, TheDaysThatMoveTheCandles) {
   EXPECT_FALSE(IsChanukahEve(Ymd(2300, 12, 25)));
 }
 
-// One day in Jerusalem, every time on it, against hebcal -Z -C Jerusalem for 22 March
-// 2024 (a Friday): sunrise 5:39, Shema 8:42, prayer 9:43, midday 11:45, mincha 12:16,
-// plag 16:35, candles 17:11, sunset 17:51.
+// One day in Jerusalem, every time on it. hebcal -Z -C Jerusalem for 22 March 2024 (a
+// Friday) says sunrise 5:39, Shema 8:42, prayer 9:43, midday 11:45, mincha 12:16, plag
+// 16:35, candles 17:11, sunset 17:51; libnova's sun rises at 5:40:0x and sets at 17:52:0x,
+// so the times that hang on one of them are a minute later here (one of the one-minute
+// differences the reference test counts); libhdate says 5:40 and 17:52.
 TEST(TimesOfDayTest, AFridayInJerusalem) {
   const TimesOfDay times = Jerusalem();
   const DayTimes t = times.Of(Ymd(2024, 3, 22));
   const Zone& z = times.zone();
-  EXPECT_EQ(Clock(z, t.sunrise), "05:39");
-  EXPECT_EQ(Clock(z, t.shemaGra), "08:42");
-  EXPECT_EQ(Clock(z, t.prayerGra), "09:43");
+  EXPECT_EQ(Clock(z, t.sunrise), "05:40");
+  EXPECT_EQ(Clock(z, t.shemaGra), "08:43");
+  EXPECT_EQ(Clock(z, t.prayerGra), "09:44");
   EXPECT_EQ(Clock(z, t.midday), "11:45");
-  // hebcal says 12:16 and 16:35: 6.5 and 10.75 of its hours fall at 12:15:3x and
-  // 16:34:4x, which it rounds up; here they are rounded to the nearest minute.
-  EXPECT_EQ(Clock(z, t.minchaGedola), "12:15");
-  EXPECT_EQ(Clock(z, t.plag), "16:34");
-  EXPECT_EQ(Clock(z, t.candleLighting), "17:11");
-  EXPECT_EQ(Clock(z, t.sunset), "17:51");
+  EXPECT_EQ(Clock(z, t.minchaGedola), "12:16");
+  EXPECT_EQ(Clock(z, t.plag), "16:35");
+  EXPECT_EQ(Clock(z, t.candleLighting), "17:12");
+  EXPECT_EQ(Clock(z, t.sunset), "17:52");
   // hebcal -Z's "Tzait HaKochavim" says 18:33, a lower sun than 8.5 degrees; libhdate's
-  // three stars (8.5 degrees) say 18:28, from a sunset of 17:52 a minute later than ours.
-  EXPECT_EQ(Clock(z, t.nightfall), "18:27");
+  // three stars (8.5 degrees) say 18:28.
+  EXPECT_EQ(Clock(z, t.nightfall), "18:28");
   EXPECT_EQ(Clock(z, t.havdalah), "none");
   // The Magen Avraham's day is longer at both ends: his hours end earlier.
   ASSERT_TRUE(t.dawn && t.shemaMga && t.prayerMga);
@@ -228,7 +228,7 @@ TEST(TimesOfDayTest, FastsBeginAtDawnOrTheEveningBefore) {
   const FastTimes av = times.Fast(Ymd(2024, 8, 13), FastStart::kSunsetBefore);
   EXPECT_EQ(av.begins, times.Of(Ymd(2024, 8, 12)).sunset);
   EXPECT_EQ(av.ends, times.Of(Ymd(2024, 8, 13)).nightfall);
-  EXPECT_EQ(Clock(times.zone(), av.begins), "19:24");
+  EXPECT_EQ(Clock(times.zone(), av.begins), "19:25");
 }
 
 // Far north the sun may not set, rise or sink to 16.1 degrees: those times are missing,
@@ -257,20 +257,19 @@ TEST(TimesOfDayTest, DaysWithoutSunriseOrSunsetSaySo) {
 }
 
 // West of Greenwich the local day's sunset falls on the next UT day; the day is the
-// local one all the same. hebcal -O says 6:58 and 16:54 in Los Angeles, 6:04 and 20:43
-// in Auckland: it rounds up from 30 seconds, here the nearest minute is taken, and the
-// seconds of these days fall between.
+// local one all the same: hebcal -O says 6:58 and 16:54 in Los Angeles, 6:04 and 20:43
+// in Auckland.
 TEST(TimesOfDayTest, TheLocalDayFarFromGreenwich) {
   const TimesOfDay la(*ReadPlace("34.05,-118.24,America/Los_Angeles", ""),
                       *Zone::Find("America/Los_Angeles"));
   const DayTimes t = la.Of(Ymd(2024, 1, 1));
-  EXPECT_EQ(Clock(la.zone(), t.sunrise), "06:57");
-  EXPECT_EQ(Clock(la.zone(), t.sunset), "16:53");
+  EXPECT_EQ(Clock(la.zone(), t.sunrise), "06:58");
+  EXPECT_EQ(Clock(la.zone(), t.sunset), "16:54");
   const TimesOfDay auckland(*ReadPlace("-36.85,174.76,Pacific/Auckland", ""),
                             *Zone::Find("Pacific/Auckland"));
   const DayTimes a = auckland.Of(Ymd(2024, 1, 1));
-  EXPECT_EQ(Clock(auckland.zone(), a.sunrise), "06:03");
-  EXPECT_EQ(Clock(auckland.zone(), a.sunset), "20:42");
+  EXPECT_EQ(Clock(auckland.zone(), a.sunrise), "06:04");
+  EXPECT_EQ(Clock(auckland.zone(), a.sunset), "20:43");
 }
 
 }  // namespace
