@@ -14,9 +14,6 @@ namespace luach {
 
 namespace {
 
-// Days between samples of the sun's place.
-constexpr long kSampleDays = 1;
-
 constexpr double kUnixEpochJd = 2440587.5;
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -39,7 +36,8 @@ void SunPlaceForLibnova(double jd, ln_equ_posn* place) {
   searching->PlaceAt(jd, place);
 }
 
-Sun::Sun(double latitude, double longitude) : latitude_(latitude), longitude_(longitude) {}
+Sun::Sun(double latitude, double longitude, long sampleDays)
+    : latitude_(latitude), longitude_(longitude), sampleDays_(sampleDays < 1 ? 1 : sampleDays) {}
 
 Sun::Sample Sun::SampleOf(long day) {
   static std::mutex guard;
@@ -60,13 +58,13 @@ Sun::Sample Sun::SampleOf(long day) {
 
 void Sun::PlaceAt(double jd, ln_equ_posn* place) const {
   // Samples at days d0 - h, d0, d0 + h, d0 + 2h around jd (days counted from JD 0h UT).
-  const double x = (jd - 0.5) / static_cast<double>(kSampleDays);
+  const double x = (jd - 0.5) / static_cast<double>(sampleDays_);
   const long k = static_cast<long>(std::floor(x));
   const double u = x - static_cast<double>(k);  // 0 <= u < 1 between samples 1 and 2
   double ra[4];
   double dec[4];
   for (int i = 0; i < 4; ++i) {
-    const Sample s = SampleOf((k - 1 + i) * kSampleDays);
+    const Sample s = SampleOf((k - 1 + i) * sampleDays_);
     ra[i] = s.rightAscension;
     dec[i] = s.declination;
     // Right ascension runs on through 360 degrees: unwrap it against the first sample.

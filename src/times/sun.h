@@ -17,6 +17,9 @@ inline constexpr double kSunriseAltitude = -0.8333;
 inline constexpr double kDawnAltitude = -16.1;       // dawn, and the end of the day of the Magen Avraham
 inline constexpr double kNightfallAltitude = -8.5;   // three stars seen
 
+// Days between the computed places of the sun that the others are interpolated from.
+inline constexpr long kSunSampleDays = 8;
+
 struct SunCrossings {
   std::optional<Instant> rise;  // none when the sun stays above or below all day
   std::optional<Instant> set;
@@ -25,16 +28,19 @@ struct SunCrossings {
 
 class Sun {
  public:
-  Sun(double latitude, double longitude);
+  // `sampleDays`: the days between computed places of the sun (see below); 1 computes
+  // one for every day.
+  Sun(double latitude, double longitude, long sampleDays = kSunSampleDays);
 
   // The crossings of `altitude` in the 24 hours from `from` (a local midnight).
   SunCrossings Crossings(Instant from, double altitude) const;
 
  private:
   // libnova's rise and set search asks for the sun's place at three times a day apart.
-  // Its VSOP87 sun is the bulk of the cost, so the place is computed at 0h UT every
-  // kSampleDays days and read between those samples by four-point interpolation; the
-  // samples do not depend on the place and are kept for the run, keyed by their day.
+  // Its VSOP87 sun is the bulk of the cost (70 microseconds a place), so the place is
+  // computed at 0h UT every sampleDays days and read between those samples by cubic
+  // interpolation; the samples do not depend on the place and are kept for the run,
+  // keyed by their day.
   friend void SunPlaceForLibnova(double jd, ln_equ_posn* place);
   void PlaceAt(double jd, ln_equ_posn* place) const;
   struct Sample {
@@ -45,6 +51,7 @@ class Sun {
 
   double latitude_;
   double longitude_;
+  long sampleDays_;
 };
 
 }  // namespace luach

@@ -7,6 +7,7 @@
 #include <hdate.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -175,6 +176,50 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
     EXPECT_EQ(within3, t->compared) << t->Text();
     EXPECT_GT(t->same + t->Off(-1) + t->Off(1), t->compared * 9 / 10) << t->Text();
   }
+}
+
+// Israel's summer time 1990-2040 under its changing laws: the zone's offset at every
+// local noon as glibc reads the same tzdata (its own reader, the file's closing rule
+// included), and the Fridays on either side of each switch: their candle lighting on
+// the clock that day holds, against hebcal up to 2037.
+TEST(Reference, SummerTimeSwitches1990To2040) {
+  const Zone zone = *Zone::Find("Asia/Jerusalem");
+  ASSERT_EQ(setenv("TZ", "Asia/Jerusalem", 1), 0);
+  tzset();
+  const City* jerusalem = nullptr;
+  for (const City& c : Cities()) {
+    if (c.name == "Jerusalem") jerusalem = &c;
+  }
+  ASSERT_NE(jerusalem, nullptr);
+  const auto hebcal = RunHebcal(*jerusalem);
+  const TimesOfDay times(DefaultPlace(), zone);
+  int switches = 0, fridays = 0;
+  std::chrono::seconds before{0};
+  for (Date d = Ymd(kFirst, 1, 1); d < Ymd(kLast + 1, 1, 1); d = AddDays(1, d)) {
+    const Instant noon = zone.StartOfDay(d) + std::chrono::hours(12);
+    const std::time_t t = noon.time_since_epoch().count();
+    std::tm local{};
+    ASSERT_NE(localtime_r(&t, &local), nullptr);
+    const std::chrono::seconds offset = zone.Offset(noon);
+    ASSERT_EQ(offset.count(), local.tm_gmtoff) << DateText(d);
+    if (d != Ymd(kFirst, 1, 1) && offset != before) {
+      ++switches;
+      // The Friday before the switch day and the Friday after.
+      const int weekday = DayOfWeek(d);
+      const Date previous = AddDays(-((weekday - 6 + 7) % 7 == 0 ? 7 : (weekday - 6 + 7) % 7), d);
+      for (Date friday : {previous, AddDays(7, previous)}) {
+        const DayTimes ours = times.Of(friday);
+        ASSERT_TRUE(ours.candleLighting) << DateText(friday);
+        int theirs = hebcal.at(friday).candles;
+        if (Split(friday).year > 2037 && zone.Offset(*ours.candleLighting) == std::chrono::hours(3)) theirs += 60;
+        EXPECT_LE(std::abs(WallMinutes(zone, *ours.candleLighting) - theirs), 1) << DateText(friday);
+        ++fridays;
+      }
+    }
+    before = offset;
+  }
+  std::printf("summer-time switches: %d, Fridays around them: %d\n", switches, fridays);
+  EXPECT_EQ(switches, 2 * (kLast - kFirst + 1));
 }
 
 }  // namespace

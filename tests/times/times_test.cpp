@@ -3,6 +3,8 @@
 // with hebcal and libhdate over 1990-2040 are in reference_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "support/ymd.h"
@@ -270,6 +272,33 @@ TEST(TimesOfDayTest, TheLocalDayFarFromGreenwich) {
   const DayTimes a = auckland.Of(Ymd(2024, 1, 1));
   EXPECT_EQ(Clock(auckland.zone(), a.sunrise), "06:04");
   EXPECT_EQ(Clock(auckland.zone(), a.sunset), "20:43");
+}
+
+}  // namespace
+}  // namespace luach
+
+namespace luach {
+namespace {
+
+// The sun's place is computed every kSunSampleDays days and interpolated between: over
+// 1990-2040 no crossing moves by more than two seconds from the one with a place
+// computed for every day.
+TEST(SunTest, SampledPlacesMoveNoTimeByMoreThanTwoSeconds) {
+  const Zone zone = *Zone::Find("Asia/Jerusalem");
+  const Sun everyDay(31.783, 35.233, 1);
+  const Sun sampled(31.783, 35.233);
+  long worst = 0;
+  for (Date d = Ymd(1990, 1, 1); d < Ymd(2041, 1, 1); d = AddDays(1, d)) {
+    const Instant midnight = zone.StartOfDay(d);
+    for (double altitude : {kSunriseAltitude, kDawnAltitude, kNightfallAltitude}) {
+      const SunCrossings a = everyDay.Crossings(midnight, altitude);
+      const SunCrossings b = sampled.Crossings(midnight, altitude);
+      ASSERT_TRUE(a.rise && b.rise && a.set && b.set) << DateText(d);
+      worst = std::max({worst, std::labs((*a.rise - *b.rise).count()),
+                        std::labs((*a.set - *b.set).count()), std::labs((*a.transit - *b.transit).count())});
+    }
+  }
+  EXPECT_LE(worst, 2);
 }
 
 }  // namespace
