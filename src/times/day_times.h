@@ -54,6 +54,7 @@ class TimesOfDay {
 
   const Place& place() const { return place_; }
   const Zone& zone() const { return zone_; }
+  const TimesOptions& options() const { return options_; }
 
  private:
   struct Sky {
