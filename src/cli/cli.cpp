@@ -226,6 +226,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
   if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
   return r;
 }
 

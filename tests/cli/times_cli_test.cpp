@@ -64,6 +64,7 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--times", "--havdalah=x"}, "--havdalah needs a whole number, not 'x'"},
       {{"--times", "--ics"}, "--times and --ics exclude each other"},
       {{"--times", "--in-force=2024", "3", "2024"}, "--in-force goes with the month grid, not --times"},
+      {{"--times", "--years=3", "2024"}, "--years goes with the month grid, not --times"},
       {{"--times", "13", "2024"}, "months run from 1 to 12"},
       {{"--times", "1", "1500"}, "months run from September 1601 to August 2231"},
   };
