@@ -18,7 +18,7 @@ inline constexpr double kDawnAltitude = -16.1;       // dawn, and the end of the
 inline constexpr double kNightfallAltitude = -8.5;   // three stars seen
 
 // Days between the computed places of the sun that the others are interpolated from.
-inline constexpr long kSunSampleDays = 8;
+inline constexpr long kSunSampleDays = 12;
 
 struct SunCrossings {
   std::optional<Instant> rise;  // none when the sun stays above or below all day
