@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "times/day_times.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -56,7 +57,12 @@ DayTimes TimesOfDay::Of(Date day) const {
   t.midday = sky.sun.transit;
   t.shemaGra = HoursInto(t.sunrise, t.sunset, 3);
   t.prayerGra = HoursInto(t.sunrise, t.sunset, 4);
+  // Half an hour of the day past midday, but never less than half an hour of the clock:
+  // in winter, when the day's hours are short, the clock's half hour decides.
   t.minchaGedola = HoursInto(t.sunrise, t.sunset, 6.5);
+  if (t.minchaGedola && t.midday) {
+    t.minchaGedola = std::max(*t.minchaGedola, *t.midday + std::chrono::minutes(30));
+  }
   t.plag = HoursInto(t.sunrise, t.sunset, 10.75);
   t.shemaMga = HoursInto(t.dawn, sky.twilight.set, 3);
   t.prayerMga = HoursInto(t.dawn, sky.twilight.set, 4);

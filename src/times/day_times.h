@@ -28,7 +28,7 @@ struct DayTimes {
   std::optional<Instant> prayerMga;     // latest morning prayer: 4 such hours
   std::optional<Instant> prayerGra;
   std::optional<Instant> midday;        // the sun at its highest
-  std::optional<Instant> minchaGedola;  // earliest afternoon prayer: 6.5 hours
+  std::optional<Instant> minchaGedola;  // earliest afternoon prayer: 6.5 hours, at least 30 minutes past midday
   std::optional<Instant> plag;          // plag hamincha: 10.75 hours
   std::optional<Instant> sunset;
   std::optional<Instant> nightfall;     // three stars: 8.5 degrees below

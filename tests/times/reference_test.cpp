@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -175,6 +176,50 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
     for (int d = -3; d <= 3; ++d) within3 += d == 0 ? t->same : t->Off(d);
     EXPECT_EQ(within3, t->compared) << t->Text();
     EXPECT_GT(t->same + t->Off(-1) + t->Off(1), t->compared * 9 / 10) << t->Text();
+  }
+}
+
+// The hours of the Gra against hebcal -Z ("zemanim") in Jerusalem, every day 1990-2037
+// (hebcal's clock lacks summer time after 2037, see above): the latest Shema and prayer,
+// midday, the earliest mincha and plag, each to the minute but for the one-minute
+// differences of the two suns. hebcal's "Tzait HaKochavim" is not the 8.5 degrees of
+// nightfall here (it comes 5 to 7 minutes later) and is left out.
+TEST(Reference, HebcalZmanimInJerusalem1990To2037) {
+  const std::string command = "hebcal -Z -E -C Jerusalem --years 48 1990";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  const TimesOfDay times(DefaultPlace(), *Zone::Find("Asia/Jerusalem"));
+  const struct {
+    const char* label;
+    std::optional<Instant> DayTimes::*time;
+  } kinds[] = {
+      {"Kriat Shema, sof zeman: ", &DayTimes::shemaGra}, {"Tefilah, sof zeman: ", &DayTimes::prayerGra},
+      {"Chatzot hayom: ", &DayTimes::midday},           {"Mincha Gedolah: ", &DayTimes::minchaGedola},
+      {"Plag HaMincha: ", &DayTimes::plag},
+  };
+  std::map<std::string, Tally> tallies;
+  Date day{};
+  DayTimes ours;
+  char line[256];
+  while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
+    int m = 0, d = 0, y = 0, used = 0;
+    if (std::sscanf(line, "%d/%d/%d %n", &m, &d, &y, &used) != 3) continue;
+    if (Ymd(y, m, d) != day) {
+      day = Ymd(y, m, d);
+      ours = times.Of(day);
+    }
+    const std::string rest = line + used;
+    for (const auto& k : kinds) {
+      if (rest.rfind(k.label, 0) != 0) continue;
+      ASSERT_TRUE(ours.*k.time) << DateText(day);
+      tallies[k.label].Add(WallMinutes(times.zone(), *(ours.*k.time)), ReadClock(rest.substr(std::strlen(k.label))));
+    }
+  }
+  for (const auto& k : kinds) {
+    const Tally& t = tallies[k.label];
+    std::printf("hebcal -Z %s%s\n", k.label, t.Text().c_str());
+    EXPECT_GT(t.compared, 17000) << k.label;
+    EXPECT_EQ(t.compared, t.same + t.Off(-1) + t.Off(1)) << k.label << t.Text();
   }
 }
 
