@@ -48,8 +48,9 @@ Instant Zone::StartOfDay(Date day) const {
       day.time_since_epoch())};
   const auto info = zone_->get_info(midnight);
   if (rule_ && OpenEnded(zone_->get_info(Instant{midnight.time_since_epoch()}))) {
-    // After the last listed change: the closing rule's offset an hour either side of
-    // midnight (no clock moves at midnight in those rules' zones here: Israel moves at 2:00).
+    // After the last listed change the closing rule tells the offset: taken at midnight
+    // read as UTC, then again at the instant that offset gives (two looks suffice while
+    // the rule's clocks move at night but not at midnight itself, as Israel's at 2:00).
     const Instant guess{midnight.time_since_epoch() - Offset(Instant{midnight.time_since_epoch()})};
     return Instant{midnight.time_since_epoch() - Offset(guess)};
   }
