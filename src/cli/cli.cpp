@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "cli/terminal_style.h"
+#ifdef LUACH_HAVE_TIMES
+#include "cli/times_output.h"
+#endif
 #include "core/hebrew_year.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
@@ -42,6 +45,12 @@ constexpr std::string_view kUsage =
     "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --times        the times of the day instead: a table of the month's days\n"
+    "                     (or of YEAR's), with --json one line of JSON per month\n"
+    "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
+    "      --place=LAT,LON[,ZONE]  ... or for a point (degrees, north and east positive)\n"
+    "                     on the clock of ZONE (a tz name; default the system's)\n"
+    "      --havdalah=N   havdalah N minutes after sunset (default at nightfall)\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "\n"
@@ -59,6 +68,9 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  bool times = false;
+  std::optional<std::string> city, place;
+  std::optional<int> havdalah;
 };
 
 struct Refusal {
@@ -72,7 +84,7 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual };
+enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah };
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -82,6 +94,10 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"times", no_argument, nullptr, kTimes},
+    {"city", required_argument, nullptr, kCity},
+    {"place", required_argument, nullptr, kPlace},
+    {"havdalah", required_argument, nullptr, kHavdalah},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -128,12 +144,25 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         r.format = c == 'j' ? Format::Json : Format::Ics;
         break;
       case 'y':
-      case kInForce: {
+      case kInForce:
+      case kHavdalah: {
         const auto n = WholeNumber(value);
         if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
-        (c == 'y' ? r.years : r.inForce) = *n;
+        (c == 'y' ? r.years : c == kInForce ? r.inForce : r.havdalah) = *n;
         break;
       }
+      case kTimes:
+#ifndef LUACH_HAVE_TIMES
+        return Refusal{"--times is not available in this build (no libnova)"};
+#endif
+        r.times = true;
+        break;
+      case kCity:
+        r.city = std::string(value);
+        break;
+      case kPlace:
+        r.place = std::string(value);
+        break;
       case kToday:
         r.today = ReadDate(value);
         if (!r.today) return Refusal{"--today needs a date D/M/YYYY, not '" + Echo(value) + "'"};
@@ -190,6 +219,14 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
   }
+  if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
+  if (!r.times && (r.city || r.place || r.havdalah)) {
+    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
+                   " goes with --times"};
+  }
+  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
+  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
   return r;
 }
 
@@ -329,6 +366,18 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
+#ifdef LUACH_HAVE_TIMES
+  if (request.times) {
+    std::vector<std::pair<int, int>> wanted;
+    for (const Month& m : std::get<std::vector<Month>>(months)) wanted.emplace_back(m.month, m.year);
+    const auto output = TimesOutput({request.city, request.place, request.havdalah,
+                                     request.format == Format::Json},
+                                    wanted);
+    if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
+    return finish();
+  }
+#endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
