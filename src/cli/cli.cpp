@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -16,7 +17,7 @@
 #include "core/hebrew_year.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
-#include "export/ics_writer.h"
+#include "cli/ics_loader.h"
 #endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
@@ -301,7 +302,7 @@ std::string Echo(std::string_view arg) {
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock, Terminal terminal) {
+           const Clock& clock, Terminal terminal, const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
     return kRefused;
@@ -329,21 +330,25 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
+#ifdef LUACH_HAVE_LIBICAL
+  std::unique_ptr<CalendarWriter> ics;
+  if (request.format == Format::Ics) {
+    // DTSTAMP: the day given as today at midnight, or the clock's moment, in UTC.
+    const LocalDateTime stamp = request.today ? LocalDateTime{*request.today} : now;
+    auto loaded =
+        LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
+    if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+    if (!Put(out, ics->Head())) return WriteFailed(err, errno);
+  }
+#endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
-#ifdef LUACH_HAVE_LIBICAL
-  // DTSTAMP: the day given as today at midnight, or the clock's moment.
-  IcsWriter ics(request.today ? LocalDateTime{*request.today} : now);
-#endif
   TextBuffer text;
-
-#ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Head())) return WriteFailed(err, errno);
-#endif
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
@@ -368,7 +373,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         break;
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
-        ok = Put(out, ics.Write(model));
+        ok = Put(out, ics->Write(model));
 #endif
         break;
     }
@@ -377,7 +382,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
+  if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();
 }
