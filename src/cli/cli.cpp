@@ -4,7 +4,6 @@
 #include <getopt.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -15,6 +14,8 @@
 
 #include "cli/terminal_style.h"
 #include "core/hebrew_year.h"
+#include "core/month_argument.h"
+#include "core/span.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
 #include "cli/ics_loader.h"
@@ -65,13 +66,6 @@ struct Request {
 struct Refusal {
   std::string message;
 };
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 enum LongOnly { kInForce = 256, kToday, kColor, kVisual };
 
@@ -207,11 +201,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (first < 1601 || first > 2231 || first > 2231 - (count - 1))
-      return Refusal{"years run from 1601 to 2231"};
-    for (int y = first; y < first + count; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if (InSpan(m, y)) months.push_back({m, y});
+    if (first < kFirstSpanYear || first > kLastSpanYear || first > kLastSpanYear - (count - 1))
+      return Refusal{fmt::format("years run from {} to {}", kFirstSpanYear, kLastSpanYear)};
+    ForEachMonthOfYears(first, first + count - 1,
+                        [&](int month, int year) { months.push_back({month, year}); });
     return months;
   }
   Month one{};
@@ -220,11 +213,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     one = {t.month, t.year};
   } else {
     one = {r.numbers[0], r.numbers[1]};
-    if (one.month < 1 || one.month > 12) return Refusal{"months run from 1 to 12"};
   }
-  if (!InSpan(one.month, one.year)) return Refusal{"months run from September 1601 to August 2231"};
+  if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
-    return Refusal{"--in-force years run from 1601 to 2230"};
+    return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
   months.push_back(one);
   return months;
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "annotate/rules.h"
+#include "core/span.h"
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
@@ -47,13 +48,11 @@ class Sweep : public ::testing::Test {
   template <class F>
   static void ForEveryDatedCell(F f) {
     MonthBrowser browser(sys_days(year(1500) / 1 / 1));
-    for (int y = 1601; y <= 2231; ++y)
-      for (int m = 1; m <= 12; ++m) {
-        if (!InSpan(m, y)) continue;
-        const WindowModel& model = browser.Show(m, y);
-        for (const Cell& c : model.grid.cells)
-          if (!c.d.empty()) f(MakeDate(y, m, LeadingNumber(c.d)), c);
-      }
+    ForEachMonthOfSpan([&](int m, int y) {
+      const WindowModel& model = browser.Show(m, y);
+      for (const Cell& c : model.grid.cells)
+        if (!c.d.empty()) f(MakeDate(y, m, LeadingNumber(c.d)), c);
+    });
   }
 };
 
@@ -162,18 +161,16 @@ TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
 // A cell outside the month shown gets no note and keeps its white, in every grid.
 TEST_F(Sweep, BlankCellsStayBlankAndWhite) {
   MonthBrowser browser(sys_days(year(1500) / 1 / 1));
-  for (int y = 1601; y <= 2231; ++y)
-    for (int m = 1; m <= 12; ++m) {
-      if (!InSpan(m, y)) continue;
-      const WindowModel& model = browser.Show(m, y);
-      for (int i = 0; i < kCells; ++i) {
-        const Cell& c = model.grid.cells[i];
-        if (!c.d.empty()) continue;
-        ASSERT_TRUE(c.hodaa.empty() && c.dh.empty() && c.dColor == kWhite && c.dhColor == kWhite &&
-                    c.hodaaColor == kWhite)
-            << m << "/" << y << " cell " << i << " " << c.hodaa;
-      }
+  ForEachMonthOfSpan([&](int m, int y) {
+    const WindowModel& model = browser.Show(m, y);
+    for (int i = 0; i < kCells; ++i) {
+      const Cell& c = model.grid.cells[i];
+      if (!c.d.empty()) continue;
+      EXPECT_TRUE(c.hodaa.empty() && c.dh.empty() && c.dColor == kWhite && c.dhColor == kWhite &&
+                  c.hodaaColor == kWhite)
+          << m << "/" << y << " cell " << i << " " << c.hodaa;
     }
+  });
 }
 
 }  // namespace
