@@ -181,8 +181,9 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       const NameLines& names = LinesOf(line);
       if (names.monthName) continue;
       if (dates.empty()) {
-        icalproperty_set_dtstart(start_.get(), DateOnly(dmy));
-        icalproperty_set_dtend(end_.get(), DateOnly(Split(date + std::chrono::days(1))));
+        icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
+        icalvalue_set_date(icalproperty_get_value(end_.get()),
+                           DateOnly(Split(date + std::chrono::days(1))));
         // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
         // Chodesh note names) and the year.
         const std::string_view first = note.substr(0, note.find('\n'));
@@ -196,7 +197,7 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
         }
         text_.clear();
         fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{} {} {}"), c.dh, month, year);
-        icalproperty_set_description(description_.get(), text_.c_str());
+        icalvalue_set_text(icalproperty_get_value(description_.get()), text_.c_str());
         AppendSerialised(dates, start_.get());
         AppendSerialised(dates, end_.get());
         description.clear();
@@ -206,7 +207,7 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       text_.clear();
       fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{:016x}@luach"),
                      dmy.year, dmy.month, dmy.day, names.hash);
-      icalproperty_set_uid(uid_.get(), text_.c_str());
+      icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
       out_ += eventBegin_;
       AppendSerialised(out_, uid_.get());
       out_ += stampLine_;

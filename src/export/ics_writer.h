@@ -49,7 +49,8 @@ class IcsWriter final : public CalendarWriter {
   // What every event has: its first line, DTSTAMP, and TRANSP with the last line.
   std::string eventBegin_, stampLine_, eventEnd_;
   std::unordered_map<std::string, NameLines, TextHash, std::equal_to<>> names_;
-  // Properties kept for the values that change from event to event.
+  // Properties kept for the values that change from event to event; each keeps its value
+  // and is given the new one in place.
   Property uid_, start_, end_, description_;
   std::string text_;  // a value being made
   std::string out_;
