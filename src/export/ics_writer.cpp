@@ -222,3 +222,9 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
 }
 
 }  // namespace luach
+
+// The module's entry point (ics_module.h): luach-cli finds it by its name.
+extern "C" __attribute__((visibility("default"))) luach::CalendarWriter* luach_make_ics_writer(
+    std::int64_t stampUtc) {
+  return new luach::IcsWriter(stampUtc);
+}
