@@ -28,12 +28,13 @@ namespace luach {
 
 namespace {
 
+// The help; {0} and {1} are the span's first and last years.
 constexpr std::string_view kUsage =
     "Usage: luach-cli [OPTION]... [[MONTH] YEAR]\n"
     "Print months of the Hebrew-Gregorian calendar as the Luach window shows them.\n"
     "\n"
-    "  MONTH YEAR         that month (1 to 12; September 1601 to August 2231)\n"
-    "  YEAR               the months of that year (1601 to 2231) that the calendar covers\n"
+    "  MONTH YEAR         that month (1 to 12; September {0} to August {1})\n"
+    "  YEAR               the months of that year ({0} to {1}) that the calendar covers\n"
     "                     (without numbers: the current month)\n"
     "\n"
     "  -j, --json         one line of JSON per month\n"
@@ -309,7 +310,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return out.bad() ? WriteFailed(err, errno) : kDone;
   };
   if (request.help) {
-    Put(out, kUsage);
+    Put(out, fmt::format(fmt::runtime(kUsage), kFirstSpanYear, kLastSpanYear));
     return finish();
   }
   if (request.version) {
