@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "annotate/grid.h"
@@ -144,19 +145,30 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
 std::string_view IcsWriter::Head() { return calendarHead_; }
 std::string_view IcsWriter::Tail() { return calendarTail_; }
 
-const IcsWriter::NameLines& IcsWriter::LinesOf(std::string_view line) {
-  auto it = names_.find(line);
-  if (it == names_.end()) {
-    NameLines lines{IsMonthName(line), {}, {}, Fnv1a(line)};
-    if (!lines.monthName) {
-      const std::string text(line);
-      lines.summary = Once(icalproperty_new_summary(text.c_str()));
-      lines.categories =
-          Once(icalproperty_new_categories(std::string(KindName(KindOf(line))).c_str()));
+const IcsWriter::NoteEvents& IcsWriter::EventsOf(std::string_view note) {
+  auto found = notes_.find(note);
+  if (found != notes_.end()) return found->second;
+  NoteEvents events;
+  // The month of the Hebrew date: the note's first line, or the month a Rosh Chodesh note
+  // names.
+  const std::string_view first = note.substr(0, note.find('\n')), trimmed = Trimmed(first);
+  events.month = trimmed.starts_with(kRoshChodesh) ? trimmed.substr(kRoshChodesh.size()) : first;
+  std::istringstream in{std::string(note)};
+  for (std::string text; std::getline(in, text);) {
+    const std::string_view line = Trimmed(text);
+    if (line.empty() || IsMonthName(line)) continue;
+    auto it = names_.find(line);
+    if (it == names_.end()) {
+      const std::string name(line), kind(KindName(KindOf(line)));
+      it = names_
+               .emplace(name, NameLines{Once(icalproperty_new_summary(name.c_str())),
+                                        Once(icalproperty_new_categories(kind.c_str())),
+                                        Fnv1a(line)})
+               .first;
     }
-    it = names_.emplace(line, std::move(lines)).first;
+    events.names.push_back(&it->second);
   }
-  return it->second;
+  return notes_.emplace(note, std::move(events)).first->second;
 }
 
 std::string_view IcsWriter::Write(const WindowModel& m) {
@@ -167,54 +179,40 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   std::string dates, description;  // the day's DTSTART and DTEND lines, its DESCRIPTION line
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty() || c.hodaa.empty()) continue;
-    const std::string_view note = c.hodaa;
+    const NoteEvents& events = EventsOf(c.hodaa);
+    if (events.names.empty()) continue;
     const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
     const DayMonthYear dmy = Split(date);
+    // What the day's events share: the dates and the Hebrew date.
+    icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
+    icalvalue_set_date(icalproperty_get_value(end_.get()),
+                       DateOnly(Split(date + std::chrono::days(1))));
+    std::string_view year = m.Text4;
+    if (date < s.RoshDate) {
+      if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
+      year = yearBefore;
+    }
+    text_.clear();
+    fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{} {} {}"), c.dh, events.month, year);
+    icalvalue_set_text(icalproperty_get_value(description_.get()), text_.c_str());
     dates.clear();
-    size_t from = 0;
-    while (from <= note.size()) {
-      size_t to = note.find('\n', from);
-      if (to == std::string_view::npos) to = note.size();
-      const std::string_view line = Trimmed(note.substr(from, to - from));
-      from = to + 1;
-      if (line.empty()) continue;
-      const NameLines& names = LinesOf(line);
-      if (names.monthName) continue;
-      if (dates.empty()) {
-        icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
-        icalvalue_set_date(icalproperty_get_value(end_.get()),
-                           DateOnly(Split(date + std::chrono::days(1))));
-        // The Hebrew date: the day, the month (the note's first line, or the month a Rosh
-        // Chodesh note names) and the year.
-        const std::string_view first = note.substr(0, note.find('\n'));
-        std::string_view month = first;
-        if (const std::string_view t = Trimmed(first); t.starts_with(kRoshChodesh))
-          month = t.substr(kRoshChodesh.size());
-        std::string_view year = m.Text4;
-        if (date < s.RoshDate) {
-          if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
-          year = yearBefore;
-        }
-        text_.clear();
-        fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{} {} {}"), c.dh, month, year);
-        icalvalue_set_text(icalproperty_get_value(description_.get()), text_.c_str());
-        AppendSerialised(dates, start_.get());
-        AppendSerialised(dates, end_.get());
-        description.clear();
-        AppendSerialised(description, description_.get());
-      }
+    AppendSerialised(dates, start_.get());
+    AppendSerialised(dates, end_.get());
+    description.clear();
+    AppendSerialised(description, description_.get());
+    for (const NameLines* names : events.names) {
       // The UID: the date and the hash of the name, the same in every run.
       text_.clear();
       fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{:016x}@luach"),
-                     dmy.year, dmy.month, dmy.day, names.hash);
+                     dmy.year, dmy.month, dmy.day, names->hash);
       icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
       out_ += eventBegin_;
       AppendSerialised(out_, uid_.get());
       out_ += stampLine_;
       out_ += dates;
-      out_ += names.summary;
+      out_ += names->summary;
       out_ += description;
-      out_ += names.categories;
+      out_ += names->categories;
       out_ += eventEnd_;
     }
   }

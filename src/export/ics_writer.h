@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "export/ics_module.h"
 #include "export/text_map.h"
@@ -39,16 +40,23 @@ class IcsWriter final : public CalendarWriter {
   using Property = std::unique_ptr<icalproperty, PropertyFree>;
   // The lines of the events that name the same note line.
   struct NameLines {
-    bool monthName;  // a month's name: no event
     std::string summary, categories;
     std::uint64_t hash;  // of the line, for the UID
   };
-  const NameLines& LinesOf(std::string_view line);
+  // What a note gives every day it stands on: the Hebrew month of the day and an event for
+  // each line that is no month's name, in order.
+  struct NoteEvents {
+    std::string month;
+    std::vector<const NameLines*> names;
+  };
+  const NoteEvents& EventsOf(std::string_view note);
 
   std::string calendarHead_, calendarTail_;
   // What every event has: its first line, DTSTAMP, and TRANSP with the last line.
   std::string eventBegin_, stampLine_, eventEnd_;
+  // Kept by the text of the note line and of the note (a map's elements stay in place).
   std::unordered_map<std::string, NameLines, TextHash, std::equal_to<>> names_;
+  std::unordered_map<std::string, NoteEvents, TextHash, std::equal_to<>> notes_;
   // Properties kept for the values that change from event to event; each keeps its value
   // and is given the new one in place.
   Property uid_, start_, end_, description_;
