@@ -28,6 +28,12 @@ int OracleHoliday(Date d) {
   return hdate_get_holyday(&h, 0);
 }
 
+int OracleParasha(Date saturday, bool diaspora) {
+  hdate_struct h{};
+  hdate_set_jd(&h, static_cast<int>(saturday.time_since_epoch().count() + kUnixEpochJd));
+  return hdate_get_parasha(&h, diaspora ? 1 : 0);
+}
+
 std::string MonthName(int oracleMonth) {
   static const char* const kNames[] = {"",     "תשרי", "חשון", "כסלו",  "טבת",
                                        "שבט",  "אדר",  "ניסן", "אייר",  "סיון",
