@@ -12,7 +12,9 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
-  hide();
+  // Shown at once and only moved: showing a child makes the window work out its opaque area
+  // again and paint itself whole.
+  setGeometry(QRect());
   connect(qApp, &QApplication::focusChanged, this, [this] { Follow(); });
 }
 
@@ -34,7 +36,7 @@ void FocusRing::Follow() {
   if (target_ && target_ != f) target_->removeEventFilter(this);
   if (!f || f == window || !window->isAncestorOf(f) || !f->isVisible()) {
     target_ = nullptr;
-    hide();
+    setGeometry(QRect());
     return;
   }
   if (target_ != f) f->installEventFilter(this);
@@ -42,8 +44,6 @@ void FocusRing::Follow() {
   const int w = Width();
   const QRect r(f->mapTo(window, QPoint()), f->size());
   setGeometry(r.adjusted(-w, -w, w, w));
-  raise();
-  show();
   update();
 }
 

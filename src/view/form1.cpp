@@ -313,6 +313,7 @@ void Form1::BuildGrid() {
   for (QLabel* h : hodaa_) h->installEventFilter(this);
   overlay_ = new GridOverlay(this);
   overlay_->SetInks(inks_);
+  if (focusRing_) focusRing_->raise();  // over every control, the cells made just now too
   Layout();
 }
 
