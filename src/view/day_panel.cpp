@@ -29,7 +29,6 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop | Qt::AlignAbsolute);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->setAccessibleName(QString::fromUtf8(accessible));
     column->addWidget(l);
     return l;
