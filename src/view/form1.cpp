@@ -24,6 +24,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QUrl>
+#include <QtMath>
 
 #include "core/text_number.h"
 #include "core/version.h"
@@ -181,7 +182,7 @@ void Form1::Build() {
   setLayoutDirection(Qt::LeftToRight);
   setAutoFillBackground(true);
   resize(DesignSize());
-  setMinimumSize(DesignSize() * 0.6);
+  SetMinimum();
 
   // The header, from the layout the printed page shares, then every other control.
   for (int k = 0; k < kHeaderLabels; ++k)
@@ -567,6 +568,21 @@ int Form1::CellOf(const QObject* w) const {
   return -1;
 }
 
+double Form1::MinimumZoom() const {
+  // The least zoom at which the notes' letters are still 8 pixels high; a desktop font
+  // set larger than the usual 9 points raises it in proportion.
+  constexpr double kNotePoints = 8.25, kLeastNotePixels = 8, kUsualDesktopPoints = 9;
+  const double notePixels = kNotePoints * logicalDpiY() / 72.0;
+  const double desktop = QApplication::font().pointSizeF();
+  return kLeastNotePixels / notePixels * std::max(1.0, desktop / kUsualDesktopPoints);
+}
+
+void Form1::SetMinimum() {
+  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
+  const double z = MinimumZoom();
+  setMinimumSize(qCeil((DesignSize().width() + panel) * z), qCeil(DesignSize().height() * z));
+}
+
 void Form1::SetDayPanelShown(bool shown) {
   if (shown == panelShown_) return;
   panelShown_ = shown;
@@ -577,6 +593,7 @@ void Form1::SetDayPanelShown(bool shown) {
     const int panel = qRound(DayPanel::kWidthTwips * logicalDpiX() / 1440.0);
     resize(DesignSize() + QSize(shown ? panel : 0, 0));
   }
+  SetMinimum();
   Layout();
 }
 

@@ -78,6 +78,9 @@ class Form1 : public QWidget {
 
  private:
   void Build();
+  // The least size: the layout (and the panel when shown) at the least readable zoom.
+  double MinimumZoom() const;
+  void SetMinimum();
   // Makes one control of the layout inside `parent` at its place.
   QWidget* Make(const Control& control, QWidget* parent);
   // The day as a daily calendar has it: the panel, the chosen cell, names and keys.

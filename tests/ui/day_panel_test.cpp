@@ -165,6 +165,22 @@ TEST(DayPanelWindow, OpensAtZoomOneWithThePanelBeside) {
   EXPECT_GT(form.width(), form.DesignSize().width());
 }
 
+// The least size keeps the notes readable, and a larger desktop font raises it.
+TEST(DayPanelWindow, LeastSizeFollowsTheDesktopFont) {
+  const QFont original = QApplication::font();
+  auto least = [](double points) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    QApplication::setFont(f);
+    Form1 form(Form1::Options{});
+    return form.minimumSize();
+  };
+  const QSize usual = least(9), large = least(12);
+  QApplication::setFont(original);
+  EXPECT_NEAR(double(large.height()) / usual.height(), 12.0 / 9, 0.02);
+  EXPECT_GT(large.width(), usual.width());
+}
+
 TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
   QTemporaryDir dir;
   QSettings missing(dir.filePath("missing.ini"), QSettings::IniFormat);

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,8 +420,8 @@ TEST_F(Window, FitsTheWindowUniformly) {
   EXPECT_DOUBLE_EQ(form->zoom(), 1.0);
   const QSize minimum = form->minimumSize();
   EXPECT_GT(minimum.width(), 0);
-  EXPECT_LT(minimum.width(), 800 * 0.7);  // fits a 1600 × 1000 screen at scale 2
-  EXPECT_LT(minimum.height(), 500 * 0.8);
+  EXPECT_LE(minimum.width(), 800);  // fits a 1600 × 1000 screen maximised at scale 2
+  EXPECT_LE(minimum.height(), 470);
   struct Case {
     QSize size;
     double zoom;
@@ -475,6 +476,8 @@ TEST_F(Window, FitsTheWindowUniformly) {
   }
   form->resize(100, 100);
   EXPECT_EQ(form->size(), minimum);
+  // At the least size the notes' letters are still 8 pixels high.
+  EXPECT_GE(QFontInfo(form->hodaa(5)->font()).pixelSize(), 8);
 }
 
 QPalette DarkPalette() {
