@@ -79,8 +79,12 @@ void Form1::Place(QWidget* w, const QRect& t) {
   // Controls inside a frame sit relative to the frame, which is already centred.
   const QPointF origin = w->parentWidget() == this ? origin_ : QPointF();
   const double x = zoom_ * w->logicalDpiX() / 1440.0, y = zoom_ * w->logicalDpiY() / 1440.0;
-  w->setGeometry(qRound(origin.x() + t.left() * x), qRound(origin.y() + t.top() * y),
-                 qRound(t.width() * x), qRound(t.height() * y));
+  // Each edge is rounded on its own, so that controls whose edges meet in twips meet in
+  // pixels too: a cell's rows and boxes then paint as one, with no hairline between them.
+  const int left = qRound(origin.x() + t.left() * x), top = qRound(origin.y() + t.top() * y);
+  const int right = qRound(origin.x() + (t.left() + t.width()) * x);
+  const int bottom = qRound(origin.y() + (t.top() + t.height()) * y);
+  w->setGeometry(left, top, right - left, bottom - top);
 }
 
 void Form1::Layout() {

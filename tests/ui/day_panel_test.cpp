@@ -103,6 +103,30 @@ TEST_F(Daily, ChosenOutlineIsDrawnAtLeastTwoPixelsWide) {
   EXPECT_FALSE(near(image.pixelColor(other.left() - 1, other.center().y()), outline));
 }
 
+// A cell paints as one unit at every size: its day row and its note meet with no line of the
+// window's grey between them, and its boxes share its right edge.
+TEST_F(Daily, NoSeamsInsideACell) {
+  Start(Ymd(2006, 11, 30));
+  form->SetDayPanelShown(false);
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050), QSize(1366, 740), QSize(1111, 777)}) {
+    Resize(size);
+    for (int i = 0; i < kCells; ++i) {
+      const QRect d = form->d(i)->geometry(), dh = form->dh(i)->geometry(),
+                  note = form->hodaa(i)->geometry();
+      EXPECT_EQ(d.bottom() + 1, note.top()) << i << " at " << size.width();
+      EXPECT_EQ(dh.bottom() + 1, note.top()) << i;
+      EXPECT_EQ(dh.right(), note.right()) << i;
+      EXPECT_EQ(d.left(), note.left()) << i;
+    }
+    // In pixels: down the middle of a white cell, nothing of the window's grey.
+    const QImage image = form->grab().toImage();
+    const QRect cell = form->d(10)->geometry() | form->hodaa(10)->geometry();
+    const QColor grey = form->palette().color(QPalette::Window);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      EXPECT_NE(image.pixelColor(cell.left() + 2, y), grey) << y - cell.top() << " at " << size.width();
+  }
+}
+
 TEST_F(Daily, WheelOverTheGridMovesAMonth) {
   Start(Ymd(2006, 11, 30));
   auto wheel = [&](int delta) {

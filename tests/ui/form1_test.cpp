@@ -446,7 +446,9 @@ TEST_F(Window, FitsTheWindowUniformly) {
       if (t.isNull() || w->parentWidget() != form.get()) continue;
       EXPECT_NEAR(w->x(), origin.x() + t.left() * k, 0.51) << w->objectName().toStdString();
       EXPECT_NEAR(w->y(), origin.y() + t.top() * k, 0.51) << w->objectName().toStdString();
-      EXPECT_NEAR(w->width(), t.width() * k, 0.51) << w->objectName().toStdString();
+      // Each edge rounds on its own, so the right edge is as near as the left.
+      EXPECT_NEAR(w->x() + w->width(), origin.x() + (t.left() + t.width()) * k, 0.51)
+          << w->objectName().toStdString();
       if (w->isVisible()) {
         EXPECT_TRUE(form->rect().contains(w->geometry())) << w->objectName().toStdString();
       }
