@@ -175,8 +175,7 @@ Facts OurFacts(const AlmanacOptions& o, const std::set<std::string>& ids) {
       if (i.id == "omer") {
         detail = std::to_string(DaysBetween(*ToGregorian({h.year, Nisan, 15}), d));
       } else if (i.id == "chanukah") {
-        const int year = h.month == Kislev ? h.year : h.year;
-        detail = std::to_string(DaysBetween(*ToGregorian({year, Kislev, 25}), d) + 1);
+        detail = std::to_string(DaysBetween(*ToGregorian({h.year, Kislev, 25}), d) + 1);
       } else if (i.id == "molad") {
         // The molad of the month after this one, as the Shabbat announces it.
         const HebMonth next = MonthsOfHebrewYear(h.year)[MonthNumberInYear(h.year, h.month)];
