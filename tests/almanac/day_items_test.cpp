@@ -227,7 +227,7 @@ TEST(ModernDays, EachMoveByLaw) {
 // Every line of every grid note, over the whole span, is shown by one of the day's items,
 // or is one of the notes the grid writes on a day that does not keep it.
 TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
-  long shabbatFasts = 0, shabbatFastsTo5990 = 0, unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
+  long movedFasts = 0, roshChodeshTevet = 0, shabbatFasts = 0, shabbatFastsTo5990 = 0, unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
   std::map<std::string, long> unexplained;
   MonthBrowser browser(Ymd(1500, 1, 1));
   ForEachMonthOfSpan([&](int m, int y) {
@@ -239,6 +239,17 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
       ++days;
       for (const DayItem& i : items) {
         shown += i.inGrid;
+        // An item the grid has a line for is shown, but for a fast kept off its date and
+        // Rosh Chodesh Tevet, whose first of the month is Chanukah's.
+        if (!i.gridPhrase.empty() && !i.inGrid) {
+          if (i.kind == ItemKind::Fast && i.name != i.gridPhrase) {
+            ++movedFasts;
+          } else if (i.id == "rosh-chodesh" && ToHebrew(d)->month == Tevet) {
+            ++roshChodeshTevet;
+          } else {
+            ADD_FAILURE() << DateText(d) << " " << i.name << " not shown by " << c.hodaa;
+          }
+        }
         const HebrewDate h = *ToHebrew(d);
         if (i.id == "rosh-chodesh" && h.day == 30 && !i.inGrid) {
           ++unmarkedThirtieths;
@@ -273,6 +284,8 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
   // Over the years 5362 to 5990 the grid notes 578 fasts on a Saturday; 5991 adds two.
   EXPECT_EQ(shabbatFastsTo5990, 578);
   EXPECT_EQ(shabbatFasts, 580);
+  EXPECT_EQ(movedFasts, 580);  // each of them on the day it is kept
+  EXPECT_EQ(roshChodeshTevet, 630);
   // The first day of a two-day Rosh Chodesh is never marked; 470 of them are 30 Kislev,
   // whose note is Chanukah's.
   EXPECT_EQ(unmarkedThirtiethsTo5990, 3659);
