@@ -138,6 +138,26 @@ TEST(DayItems, LesserDaysOmerAndMolad) {
   for (const ItemCase& c : cases) Expect(c);
 }
 
+// The Shabbat's portion and special name come from almanac/portion, which has its own
+// tests; the items carry them on the schedule asked for.
+TEST(DayItems, TheShabbatsPortion) {
+  const ItemCase cases[] = {
+      {Ymd(2024, 4, 6), "portion", "פרשת שמיני"},
+      {Ymd(2024, 4, 6), "special-shabbat", "שבת החודש"},
+      {Ymd(2024, 4, 13), "portion", "פרשת תזריע"},
+      {Ymd(2024, 4, 13), "special-shabbat", nullptr},
+      {Ymd(2024, 4, 12), "portion", nullptr},  // a Friday
+      // Chol HaMoed Pesach: the festival's reading, no portion.
+      {Ymd(2024, 4, 27), "portion", nullptr},
+      // Both schedules read Acharei Mot on 4 May 2024: the diaspora's eighth day of Pesach
+      // fell on a Tuesday.
+      {Ymd(2024, 5, 4), "portion", "פרשת אחרי מות"},
+      {Ymd(2024, 5, 4), "portion", "פרשת אחרי מות", false, true},
+      {Ymd(2024, 5, 11), "portion", "פרשת קדושים"},
+  };
+  for (const ItemCase& c : cases) Expect(c);
+}
+
 TEST(DayItems, DiasporaSecondDaysCarryTheirFlag) {
   const ItemCase cases[] = {
       {Ymd(2024, 4, 24), "pesach-2", "פסח, יום טוב שני", false, true},
