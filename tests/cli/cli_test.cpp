@@ -144,6 +144,20 @@ TEST(LuachCli, Refusals) {
       {"2006.5"},
       {"1e3"},
       {"99999999999999999999"},
+      {"--day", "30/2/2024"},
+      {"--day", "2024-02-30"},
+      {"--day", "ל׳ בטבת תשפ״ז"},
+      {"--day", "א׳ באדר ב׳ תשפ״ו"},
+      {"--day", "1/1/1500"},
+      {"--day=5992-01-01"},
+      {"--day", "tomorrow"},
+      {"--day=1/1/2024", "2/1/2024"},
+      {"--day", "--ics"},
+      {"--day", "--times"},
+      {"--day", "--years", "2"},
+      {"--diaspora", "11", "2006"},
+      {"--no-modern"},
+      {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
     const CliRun r = Cli(args);
@@ -158,6 +172,85 @@ TEST(LuachCli, Refusals) {
       EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
   }
 }
+
+// One day in full: the Gregorian date with its weekday, the Hebrew date, the grid's note,
+// the items and the coming Shabbat's portion.
+TEST(LuachCli, DayInFull) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;  // lines the output has, in this order
+  };
+  const Case cases[] = {
+      // Today by default: the clock's 30 November 2006.
+      {{"--day"}, {"יום חמישי, 30/11/2006", "ט׳ בכסלו תשס״ז", "כסלו", "השבת: פרשת ויצא"}},
+      {{"--day", "6/4/2024"},
+       {"יום שבת, 06/04/2024", "כ״ז באדר ב׳ תשפ״ד", "אדר ב", "  שבת מברכים חודש ניסן",
+        "  מולד חודש ניסן: יום שני, 22:57 ו־7 חלקים", "  פרשת שמיני", "  שבת החודש"}},
+      // A Hebrew date in its words, with or without quotes around it.
+      {{"--day", "ט״ו", "בשבט", "תשפ״ז"}, {"יום שבת, 23/01/2027", "ט״ו בשבט תשפ״ז", "שבט · טו בשבט", "  ט״ו בשבט"}},
+      {{"--day=15 שבט 5787"}, {"יום שבת, 23/01/2027"}},
+      {{"--day", "2024-10-06"}, {"ד׳ בתשרי תשפ״ה", "תשרי", "  צום גדליהו (נדחה)"}},
+      // The diaspora's second day; the modern days left out.
+      {{"--day", "24/4/2024", "--diaspora"}, {"  פסח, יום טוב שני", "  יום א׳ לעומר"}},
+      {{"--day", "24/4/2024"}, {"  חול המועד פסח", "  יום א׳ לעומר"}},
+      {{"--day", "28/11/2024"}, {"  סיגד"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 0) << c.args[0] << " " << r.err;
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const size_t found = r.out.find(line + "\n", at);
+      EXPECT_NE(found, std::string::npos) << line << " in\n" << r.out;
+      if (found != std::string::npos) at = found + line.size();
+    }
+  }
+  EXPECT_EQ(Cli({"--day", "28/11/2024", "--no-modern"}).out.find("סיגד"), std::string::npos);
+  // The grid's note stays Israel's; the items are the diaspora's.
+  EXPECT_EQ(Cli({"--day", "24/4/2024", "--diaspora"}).out.find("  חול המועד פסח\n"), std::string::npos);
+}
+
+TEST(LuachCli, DayAsJson) {
+  const CliRun r = Cli({"--json", "--day", "6/10/2024"}, {},
+                       FixedClock(sys_days(year(2024) / 10 / 6)));
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["date"], "2024-10-06");
+  EXPECT_EQ(j["weekday"], 1);
+  EXPECT_EQ(j["today"], true);
+  EXPECT_EQ(j["hebrew"]["day"], 4);
+  EXPECT_EQ(j["hebrew"]["month"], "תשרי");
+  EXPECT_EQ(j["hebrew"]["month_number"], 1);
+  EXPECT_EQ(j["hebrew"]["year"], 5785);
+  EXPECT_EQ(j["hebrew"]["text"], "ד׳ בתשרי תשפ״ה");
+  EXPECT_EQ(j["note"], "תשרי");
+  EXPECT_EQ(j["note_lines"], nlohmann::json::array({"תשרי"}));
+  ASSERT_EQ(j["items"].size(), 1u);
+  EXPECT_EQ(j["items"][0]["kind"], "fast");
+  EXPECT_EQ(j["items"][0]["id"], "tzom-gedaliah");
+  EXPECT_EQ(j["items"][0]["name"], "צום גדליהו (נדחה)");
+  EXPECT_EQ(j["items"][0]["in_grid"], false);
+  EXPECT_EQ(j["portion"], "יום הכפורים");  // the coming Shabbat is Yom Kippur
+  // The Elul days before Rosh Hashanah belong to the year that ends.
+  const CliRun elul = Cli({"--json", "--day=2025-09-10"});
+  EXPECT_EQ(nlohmann::json::parse(elul.out)["hebrew"]["year"], 5785);
+  EXPECT_EQ(nlohmann::json::parse(elul.out)["today"], false);
+  // A day the grid marks: the item says so.
+  const nlohmann::json purim = nlohmann::json::parse(Cli({"--json", "--day", "24/3/2024"}).out);
+  EXPECT_EQ(purim["items"][0]["id"], "purim");
+  EXPECT_EQ(purim["items"][0]["in_grid"], true);
+  EXPECT_EQ(purim["note_lines"], nlohmann::json::array({"אדר ב", "פורים"}));
+}
+
+#ifndef _WIN32
+// What a script does: today's Hebrew date out of the JSON.
+TEST(LuachCli, TodaysHebrewDateThroughJq) {
+  const ShellRun r = Shell(kCli + " --json --day --today 10/9/2025 | jq -r .hebrew.text");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "י״ז באלול תשפ״ה\n");
+}
+#endif
 
 TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
   const std::vector<std::pair<std::string, std::string>> cases = {
