@@ -55,8 +55,9 @@ constexpr std::string_view kUsage =
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
     "                     and may follow --day as the remaining words; with --json one\n"
     "                     JSON object\n"
-    "      --diaspora     with --day: the festivals and portions as kept outside Israel\n"
-    "      --no-modern    with --day: without Israel's days set by law\n"
+    "      --diaspora     the day's items (--day and the month text) as kept outside\n"
+    "                     Israel: its festivals, second festival days and portions\n"
+    "      --no-modern    the day's items without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -256,8 +257,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (r.times) return Refusal{"--day and --times exclude each other"};
     if (r.years || r.inForce)
       return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
-  } else if (r.diaspora || r.noModern) {
-    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") + " goes with --day"};
+  } else if ((r.diaspora || r.noModern) && r.format != Format::Text) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+                   " goes with --day or the month text"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
@@ -448,6 +450,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
+  writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
   TextBuffer text;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
 #include "annotate/hebrew_months.h"
 
@@ -92,6 +93,12 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
   Append(out, m.Text1);
   Append(out, "   ");
   if (!m.Text4.empty()) style_.Hebrew(out, m.Text4);
+  if (items_) {
+    if (const std::string months = HebrewMonths(m); !months.empty()) {
+      Append(out, "   ");
+      style_.Hebrew(out, months);
+    }
+  }
   out.push_back('\n');
   // The second line is the year's: written again only when one of its texts changes.
   const std::array<std::string_view, 5> yearTexts = {m.txtPesach, m.txtT, m.Text3, g.Label3_1,
@@ -157,21 +164,53 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
       fmt::format_to(monthAndYear, FMT_COMPILE("/{:02}/{:04} "), m.state.CurMonth, m.state.CurYear);
   const std::string_view monthAndYearText(monthAndYear, static_cast<size_t>(end - monthAndYear));
   for (const Cell& c : g.cells) {
-    if (c.d.empty() || c.hodaa.empty()) continue;
-    const std::string_view line = NoteLine(c.hodaa);  // a note's line is never empty
-    if (line.empty()) continue;
-    style_.LineStart(out);
-    // "dd/mm/yyyy ": the day's two digits, then what every note line of the month shares.
+    if (c.d.empty()) continue;
     const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
-    out.push_back(static_cast<char>('0' + day / 10 % 10));
-    out.push_back(static_cast<char>('0' + day % 10));
-    Append(out, monthAndYearText);
-    const bool on = color && style_.ColorOn(out, c.hodaaColor, c.bold, false);
-    Append(out, line);
-    if (on) style_.ColorOff(out);
-    out.push_back('\n');
+    // "dd/mm/yyyy ": the day's two digits, then what every note line of the month shares.
+    auto dated = [&] {
+      style_.LineStart(out);
+      out.push_back(static_cast<char>('0' + day / 10 % 10));
+      out.push_back(static_cast<char>('0' + day % 10));
+      Append(out, monthAndYearText);
+    };
+    const std::string_view line = c.hodaa.empty() ? std::string_view() : NoteLine(c.hodaa);
+    if (!line.empty()) {
+      dated();
+      const bool on = color && style_.ColorOn(out, c.hodaaColor, c.bold, false);
+      Append(out, line);
+      if (on) style_.ColorOff(out);
+      out.push_back('\n');
+    }
+    if (!items_) continue;
+    for (const DayItem& item : DayItems(AddDays(day - 1, m.state.FirstOfMonth), *items_, c.hodaa)) {
+      if (item.inGrid) continue;
+      dated();
+      Append(out, "+ ");
+      style_.Hebrew(out, item.name);
+      out.push_back('\n');
+    }
   }
   out.push_back('\n');
+}
+
+std::string TextWriter::HebrewMonths(const WindowModel& m) {
+  const Date first = m.state.FirstOfMonth;
+  const Date last = AddDays(-1, MakeDate(m.state.CurYear, m.state.CurMonth + 1, 1));
+  std::string text;
+  std::optional<HebrewDate> previous;
+  for (Date d = first; d <= last; d = AddDays(1, d)) {
+    const std::optional<HebrewDate> h = ToHebrew(d);
+    if (!h || (previous && previous->month == h->month && previous->year == h->year)) continue;
+    if (previous) {
+      // The year after each month only where the year changes, and after the last.
+      if (previous->year != h->year) text += " " + HebrewYearText(previous->year);
+      text += "–";
+    }
+    text += HebMonthName(h->month);
+    previous = h;
+  }
+  if (previous) text += " " + HebrewYearText(previous->year);
+  return text;
 }
 
 }  // namespace luach

@@ -155,8 +155,8 @@ TEST(LuachCli, Refusals) {
       {"--day", "--ics"},
       {"--day", "--times"},
       {"--day", "--years", "2"},
-      {"--diaspora", "11", "2006"},
-      {"--no-modern"},
+      {"--diaspora", "--json", "11", "2006"},
+      {"--no-modern", "--ics"},
       {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
@@ -476,6 +476,7 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   TextBuffer plain;
   const TextStyle style;
   TextWriter writer(style);
+  writer.WithItems({});
   MonthBrowser browser(FixedToday());
   ForEachMonthOfSpan([&](int month, int year) {
     writer.Write(browser.Show(month, year, InForceYear(month, year)), Split(FixedToday()), plain);
@@ -677,7 +678,21 @@ TEST(LuachCli, NotesInText) {
   EXPECT_NE(r.out.find("13/10/2006 תשרי · חול המועד · הושענה רבא\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("23/10/2006  ר'ח חשון\n"), std::string::npos);
   EXPECT_EQ(r.out.find("16/10/2006"), std::string::npos);  // only its month name
-  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז\n", 0), 0u);
+  // The header names the Hebrew months; the items the note does not show follow it.
+  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז   תשרי–חשון תשס״ז\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("21/10/2006 + פרשת בראשית\n"), std::string::npos);
+  EXPECT_NE(r.out.find("21/10/2006 + שבת מברכים חודש חשון\n"), std::string::npos);
+  EXPECT_NE(r.out.find("22/10/2006 + ראש חודש חשון, יום א׳\n"), std::string::npos);
+  // An item the note shows is not listed again.
+  EXPECT_EQ(r.out.find("+ ראש חודש חשון, יום ב׳"), std::string::npos);
+  // Across a Hebrew year: "אלול תשס״ו–תשרי תשס״ז".
+  EXPECT_NE(WithoutMarks(Cli({"9", "2006"}).out).find("9 / 2006   התשסז   אלול תשס״ו–תשרי תשס״ז\n"),
+            std::string::npos);
+  // The modern days only unless left out; the diaspora's second days only when asked.
+  EXPECT_NE(Cli({"11", "2006"}).out.find("+ יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
+  EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
 }
 
 TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {
