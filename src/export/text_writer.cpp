@@ -4,6 +4,7 @@
 #include <fmt/compile.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
@@ -196,20 +197,23 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
 std::string TextWriter::HebrewMonths(const WindowModel& m) {
   const Date first = m.state.FirstOfMonth;
   const Date last = AddDays(-1, MakeDate(m.state.CurYear, m.state.CurMonth + 1, 1));
-  std::string text;
-  std::optional<HebrewDate> previous;
-  for (Date d = first; d <= last; d = AddDays(1, d)) {
+  // The first day's Hebrew date, then the first of each Hebrew month up to the last day.
+  std::vector<HebrewDate> months;
+  Date d = first;
+  while (d <= last) {
     const std::optional<HebrewDate> h = ToHebrew(d);
-    if (!h || (previous && previous->month == h->month && previous->year == h->year)) continue;
-    if (previous) {
-      // The year after each month only where the year changes, and after the last.
-      if (previous->year != h->year) text += " " + HebrewYearText(previous->year);
-      text += "–";
-    }
-    text += HebMonthName(h->month);
-    previous = h;
+    if (!h) break;
+    months.push_back(*h);
+    d = AddDays(MonthLength(h->year, h->month) - h->day + 1, d);
   }
-  if (previous) text += " " + HebrewYearText(previous->year);
+  std::string text;
+  for (size_t k = 0; k < months.size(); ++k) {
+    if (k > 0) text += "–";
+    text += HebMonthName(months[k].month);
+    // The year after each month where the year changes, and after the last.
+    if (k + 1 == months.size() || months[k + 1].year != months[k].year)
+      text += " " + HebrewYearText(months[k].year);
+  }
   return text;
 }
 
