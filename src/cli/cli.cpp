@@ -55,7 +55,7 @@ constexpr std::string_view kUsage =
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
     "                     and may follow --day as the remaining words; with --json one\n"
     "                     JSON object\n"
-    "      --diaspora     the day's items (--day and the month text) as kept outside\n"
+    "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
     "                     Israel: its festivals, second festival days and portions\n"
     "      --no-modern    the day's items without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
@@ -257,9 +257,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (r.times) return Refusal{"--day and --times exclude each other"};
     if (r.years || r.inForce)
       return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
-  } else if ((r.diaspora || r.noModern) && r.format != Format::Text) {
+  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
     return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
-                   " goes with --day or the month text"};
+                   " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
@@ -453,6 +453,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+  json.WithDays({request.diaspora, !request.noModern}, today);
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {

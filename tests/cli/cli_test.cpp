@@ -155,7 +155,7 @@ TEST(LuachCli, Refusals) {
       {"--day", "--ics"},
       {"--day", "--times"},
       {"--day", "--years", "2"},
-      {"--diaspora", "--json", "11", "2006"},
+      {"--diaspora", "--ics", "11", "2006"},
       {"--no-modern", "--ics"},
       {"--day", "--today", "1/1/1601"},
   };
@@ -241,6 +241,55 @@ TEST(LuachCli, DayAsJson) {
   EXPECT_EQ(purim["items"][0]["id"], "purim");
   EXPECT_EQ(purim["items"][0]["in_grid"], true);
   EXPECT_EQ(purim["note_lines"], nlohmann::json::array({"אדר ב", "פורים"}));
+}
+
+// Each cell of a month's JSON has its own Hebrew date, whether it is today, its note's lines
+// and its items; the header has its dates in ISO form and its numbers as numbers.
+TEST(LuachCli, JsonCellsForScripts) {
+  const CliRun r = Cli({"--json", "9", "2025", "--today", "10/9/2025"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  // The old members stay as they were.
+  EXPECT_EQ(j["header"]["hebrew_year"], "התשפו");
+  EXPECT_EQ(j["header"]["year_length"], "354");
+  EXPECT_EQ(j["header"]["pesach_date"], "2026-04-02");
+  EXPECT_EQ(j["header"]["rosh_hashanah_date"], "2025-09-23");
+  EXPECT_EQ(j["header"]["year_days"], 354);
+  EXPECT_EQ(j["header"]["hebrew_year_number"], 5786);
+  int todays = 0;
+  for (const auto& cell : j["cells"]) {
+    if (cell["date"] == "") {
+      EXPECT_TRUE(cell["hebrew"].is_null());
+      EXPECT_EQ(cell["today"], false);
+      EXPECT_TRUE(cell["items"].empty() && cell["note_lines"].empty());
+      continue;
+    }
+    todays += cell["today"] == true;
+    if (cell["date"] == "2025-09-10") {
+      EXPECT_EQ(cell["today"], true);
+      // Elul before Rosh Hashanah: the year that ends, not the header's.
+      EXPECT_EQ(cell["hebrew"], nlohmann::json::parse(R"({"day":17,"month":"אלול","month_number":12,"year":5785,"text":"י״ז באלול תשפ״ה"})"));
+    }
+    if (cell["date"] == "2025-09-23") {
+      EXPECT_EQ(cell["hebrew"]["year"], 5786);
+      EXPECT_EQ(cell["note_lines"], nlohmann::json::array({"תשרי", "א' ראש השנה"}));
+      EXPECT_EQ(cell["items"][0]["id"], "rosh-hashana");
+      EXPECT_EQ(cell["items"][0]["in_grid"], true);
+    }
+    if (cell["date"] == "2025-09-20") {
+      // The Shabbat before Rosh Hashanah: its portion, which no note shows.
+      EXPECT_EQ(cell["items"][0]["kind"], "portion");
+      EXPECT_EQ(cell["items"][0]["in_grid"], false);
+    }
+  }
+  EXPECT_EQ(todays, 1);
+  // The diaspora's second day of Pesach, in its cell.
+  const nlohmann::json april = nlohmann::json::parse(Cli({"--json", "--diaspora", "4", "2024"}).out);
+  bool second = false;
+  for (const auto& cell : april["cells"])
+    for (const auto& item : cell["items"])
+      second |= cell["date"] == "2024-04-24" && item["id"] == "pesach-2" && item["diaspora"] == true;
+  EXPECT_TRUE(second);
 }
 
 #ifndef _WIN32
@@ -645,7 +694,8 @@ TEST(LuachCli, JsonOfNovember2006) {
   const auto& blank = j["cells"][0];
   EXPECT_EQ(blank,
             nlohmann::json::parse(R"({"date":"","day":"","hebrew_day":"","note":"","bold":false,
-      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff"})"));
+      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff",
+      "hebrew":null,"today":false,"note_lines":[],"items":[]})"));
   const auto& first = j["cells"][3];  // Wednesday 1 November, 10 Heshvan
   EXPECT_EQ(first["day"], "1");
   EXPECT_EQ(first["date"], "2006-11-01");
