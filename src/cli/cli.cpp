@@ -47,7 +47,8 @@ constexpr std::string_view kUsage =
     "  -y, --years=N      N years from YEAR on\n"
     "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
     "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
-    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set\n"
+    "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
@@ -320,6 +321,10 @@ int WriteFailed(std::ostream& err, int error) {
 }
 
 }  // namespace
+
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+}
 
 std::string Echo(std::string_view arg) {
   constexpr size_t kMax = 40;  // characters shown

@@ -301,6 +301,26 @@ TEST(LuachCli, TodaysHebrewDateThroughJq) {
 }
 #endif
 
+TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
+  struct Case {
+    const char* noColor;
+    const char* term;
+    bool noColour;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false}, {nullptr, "xterm-256color", false}, {"", "xterm", false},
+      {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
+  };
+  for (const Case& c : cases) {
+    const Terminal t = TerminalOf(true, c.noColor, c.term);
+    EXPECT_TRUE(t.isTty);
+    EXPECT_EQ(t.noColor, c.noColour) << (c.term ? c.term : "(no TERM)");
+    // --color=auto on that terminal: colour exactly when allowed.
+    const CliRun r = Cli({"11", "2006"}, t);
+    EXPECT_EQ(r.out.find("\x1b[") != std::string::npos, !c.noColour);
+  }
+}
+
 TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"\x1b[2J", "luach-cli: unknown argument '\\x1b[2J'\n"},
