@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1::Options options = On30November2006();
   options.items = luach::EngineItems();
+  options.hebrew = luach::EngineHebrewDay();
+  options.readHebrew = luach::EngineHebrewReader();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The day panel as the program shows it: by default, at the first start.

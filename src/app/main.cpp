@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
   options.items = luach::EngineItems();
+  options.hebrew = luach::EngineHebrewDay();
+  options.readHebrew = luach::EngineHebrewReader();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.

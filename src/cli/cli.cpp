@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "almanac/hebrew_date.h"
+#include "cli/day_output.h"
 #include "cli/terminal_style.h"
 #ifdef LUACH_HAVE_TIMES
 #include "cli/times_output.h"
@@ -45,9 +47,18 @@ constexpr std::string_view kUsage =
     "  -y, --years=N      N years from YEAR on\n"
     "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
     "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
-    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set\n"
+    "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
+    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
+    "                     and may follow --day as the remaining words; with --json one\n"
+    "                     JSON object\n"
+    "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
+    "                     Israel: its festivals, second festival days and portions\n"
+    "      --no-modern    the day's items without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -74,13 +85,19 @@ struct Request {
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
+  bool day = false;
+  std::optional<std::string> dayText;  // the DATE of --day, if given
+  bool diaspora = false, noModern = false;
 };
 
 struct Refusal {
   std::string message;
 };
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah };
+enum LongOnly {
+  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
+  kNoModern
+};
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -94,6 +111,9 @@ constexpr option kOptions[] = {
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
     {"havdalah", required_argument, nullptr, kHavdalah},
+    {"day", optional_argument, nullptr, kDay},
+    {"diaspora", no_argument, nullptr, kDiaspora},
+    {"no-modern", no_argument, nullptr, kNoModern},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -156,6 +176,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kCity:
         r.city = std::string(value);
         break;
+      case kDay:
+        r.day = true;
+        if (optarg) r.dayText = std::string(value);
+        break;
+      case kDiaspora:
+        r.diaspora = true;
+        break;
+      case kNoModern:
+        r.noModern = true;
+        break;
       case kPlace:
         r.place = std::string(value);
         break;
@@ -210,10 +240,27 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
   }
+  if (r.day && optind < argc) {
+    // A Hebrew date is several words: the words after --day are its DATE.
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    std::string text;
+    for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
+    r.dayText = text;
+    optind = argc;
+  }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
+  }
+  if (r.day) {
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
+    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.years || r.inForce)
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
+  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+                   " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
@@ -274,6 +321,10 @@ int WriteFailed(std::ostream& err, int error) {
 }
 
 }  // namespace
+
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+}
 
 std::string Echo(std::string_view arg) {
   constexpr size_t kMax = 40;  // characters shown
@@ -357,6 +408,22 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
+  if (request.day) {
+    Date day = today;
+    if (request.dayText) {
+      const auto read = ReadDayArgument(*request.dayText);
+      if (const auto* why = std::get_if<std::string>(&read))
+        return refuse({"--day: '" + Echo(*request.dayText) + "': " + *why});
+      day = std::get<Date>(read);
+    } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
+      return refuse({"--day: today lies outside the calendar's days"});
+    }
+    const AlmanacOptions options{request.diaspora, !request.noModern};
+    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                            : DayText(day, options);
+    if (!Put(out, text)) return WriteFailed(err, errno);
+    return finish();
+  }
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
@@ -388,8 +455,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
+  writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+  json.WithDays({request.diaspora, !request.noModern}, today);
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {

@@ -6,8 +6,14 @@
 
 namespace luach {
 
-// The day's items as the engine knows them: on a Saturday, the weekly portion on the Israel
-// schedule and the special Shabbat's name.
+// The day's items as the engine knows them, as kept in Israel: fasts on the day they are
+// kept, both days of Rosh Chodesh, the lesser and the modern days, the Omer, the Shabbat's
+// portion and molad.
 ItemSource EngineItems();
+// The Hebrew date with geresh and gershayim: "כ״ה באדר א׳ תשפ״ב".
+HebrewDayWriter EngineHebrewDay();
+// A typed Hebrew date ("ט״ו בשבט תשפ״ז", "15 שבט 5787") to its Gregorian day, or the
+// reader's one-line refusal.
+HebrewDateReader EngineHebrewReader();
 
 }  // namespace luach

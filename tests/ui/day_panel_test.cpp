@@ -17,6 +17,7 @@
 
 #include "support/ymd.h"
 #include "view/day_panel.h"
+#include "view/day_sources.h"
 #include "view/focus_ring.h"
 #include "view/form1.h"
 #include "view/grid_overlay.h"
@@ -328,6 +329,46 @@ TEST_F(Daily, FocusRingTwoPixelsAroundTheFocusedControl) {
               6)
         << name;
   }
+}
+
+// The conversion box both ways, with the program's own reader; the panel's Hebrew date with
+// gershayim and the day's items, from the engine.
+TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
+  Form1::Options o;
+  o.clock = FixedClock(Ymd(2024, 3, 21));
+  o.items = EngineItems();
+  o.hebrew = EngineHebrewDay();
+  o.readHebrew = EngineHebrewReader();
+  Form1 form(std::move(o));
+  form.Form1_Load();
+  form.SetDayPanelShown(true);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* text8 = form.findChild<QLineEdit*>("Text8");
+  auto* label16 = form.findChild<QLabel*>("Label16");
+  const std::pair<const char*, const char*> cases[] = {
+      {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
+      {"15 שבט 5787", "יום שבת, 23 בינואר 2027"},
+  };
+  for (const auto& [typed, shown] : cases) {
+    text8->setText(QString::fromUtf8(typed));
+    QTest::mouseClick(form.findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    EXPECT_EQ(label16->text(), QString::fromUtf8(shown)) << typed;
+  }
+  text8->setText(QString::fromUtf8("ל׳ בטבת תשפ״ז"));
+  QTest::keyClick(text8, Qt::Key_Return);
+  EXPECT_FALSE(label16->text().isEmpty());  // a one-line refusal
+  EXPECT_FALSE(label16->text().contains('\n'));
+  text8->setText("23/9/2006");
+  QTest::keyClick(text8, Qt::Key_Return);
+  EXPECT_EQ(label16->text(), QString::fromUtf8("יום שבת, א׳ בתשרי תשס״ז"));  // as before
+  // Today, the moved fast: in the panel, and marked in its cell.
+  QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(form.findChild<QLabel*>("DayHebrew")->text(), QString::fromUtf8("י״א באדר ב׳ תשפ״ד"));
+  EXPECT_EQ(form.findChild<QLabel*>("DayItems")->text(), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
+  EXPECT_EQ(form.findChild<QLabel*>("DayPortion")->text(),
+            QString::fromUtf8("בשבת: פרשת ויקרא, שבת זכור"));
+  EXPECT_TRUE(form.overlay()->marked(form.model().ChosenCell()));
 }
 
 TEST_F(Daily, EnterOnAFocusedLinkOpensIt) {
