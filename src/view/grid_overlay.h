@@ -22,7 +22,7 @@ class GridOverlay : public QWidget {
   void SetMarks(int chosen, const std::array<bool, kCells>& marked);
   void SetInks(const Inks& inks);
   int chosen() const { return chosen_; }
-  bool marked(int i) const { return marked_[i]; }
+  bool marked(int i) const { return i >= 0 && i < kCells && marked_[i]; }
   // The outline's width in pixels: at least 2, growing with the zoom.
   int OutlineWidth() const;
 

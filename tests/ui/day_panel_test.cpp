@@ -344,6 +344,9 @@ TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
   form.SetDayPanelShown(true);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // Keys need the active window; on X with no window manager nobody else makes it active.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto* text8 = form.findChild<QLineEdit*>("Text8");
   auto* label16 = form.findChild<QLabel*>("Label16");
   const std::pair<const char*, const char*> cases[] = {
@@ -368,6 +371,8 @@ TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
   EXPECT_EQ(form.findChild<QLabel*>("DayItems")->text(), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
   EXPECT_EQ(form.findChild<QLabel*>("DayPortion")->text(),
             QString::fromUtf8("בשבת: פרשת ויקרא, שבת זכור"));
+  ASSERT_EQ(form.model().state.CurMonth, 3);
+  ASSERT_GE(form.model().ChosenCell(), 0);
   EXPECT_TRUE(form.overlay()->marked(form.model().ChosenCell()));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself, driven with real clicks and keys on the offscreen platform.
+#include "support/palettes.h"
 #include "support/ymd.h"
 #include "view/form1.h"
 
@@ -480,18 +481,6 @@ TEST_F(Window, FitsTheWindowUniformly) {
   EXPECT_EQ(form->size(), minimum);
   // At the least size the notes' letters are still 8 pixels high.
   EXPECT_GE(QFontInfo(form->hodaa(5)->font()).pixelSize(), 8);
-}
-
-QPalette DarkPalette() {
-  // Adwaita's dark colours, as Qt's GTK platform theme hands them over.
-  QPalette p(QColor(53, 53, 53), QColor(53, 53, 53));
-  p.setColor(QPalette::WindowText, QColor(238, 238, 236));
-  p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-  p.setColor(QPalette::Base, QColor(45, 45, 45));
-  p.setColor(QPalette::Text, QColor(238, 238, 236));
-  p.setColor(QPalette::Highlight, QColor(21, 83, 158));
-  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-  return p;
 }
 
 // Every text the window shows, its colour and the colour behind it.

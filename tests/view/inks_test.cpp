@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QStyle>
 
+#include "support/palettes.h"
+
 namespace luach {
 namespace {
 
@@ -25,17 +27,6 @@ QPalette Light() {
   return p;
 }
 
-QPalette Dark() {
-  // Adwaita's dark colours, as Qt's GTK platform theme hands them over.
-  QPalette p(QColor(53, 53, 53), QColor(53, 53, 53));
-  p.setColor(QPalette::WindowText, QColor(238, 238, 236));
-  p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-  p.setColor(QPalette::Base, QColor(45, 45, 45));
-  p.setColor(QPalette::Text, QColor(238, 238, 236));
-  p.setColor(QPalette::Highlight, QColor(21, 83, 158));
-  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-  return p;
-}
 
 TEST(Inks, LightPaletteKeepsTheCalendarsColoursExactly) {
   const Inks k = InksFor(Light());
@@ -49,7 +40,7 @@ TEST(Inks, LightPaletteKeepsTheCalendarsColoursExactly) {
 }
 
 TEST(Inks, DarkPaletteGivesDarkTwinsOfTheSameHue) {
-  const Inks k = InksFor(Dark());
+  const Inks k = InksFor(DarkPalette());
   EXPECT_TRUE(k.dark);
   for (Rgb c : {kWhite, kTodayTint, Rgb{214, 214, 214}, Rgb{255, 237, 238}, Rgb{255, 200, 200},
                 kWindowGrey, kDayCountYellow}) {
@@ -69,7 +60,7 @@ TEST(Inks, DarkPaletteGivesDarkTwinsOfTheSameHue) {
 // Every text on every background it can stand on, under both palettes, reads as body text;
 // the chosen day's outline stands out on every cell.
 TEST(Inks, EveryPairReadsUnderEitherPalette) {
-  for (const QPalette& palette : {Light(), Dark()}) {
+  for (const QPalette& palette : {Light(), DarkPalette()}) {
     const Inks k = InksFor(palette);
     const char* which = k.dark ? "dark" : "light";
     for (Rgb cell : kCellBacks) {
