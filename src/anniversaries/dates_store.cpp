@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anniversaries/dates_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,28 @@ std::string Stamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
   return text;
+}
+
+// A writer killed between making its temporary and renaming it leaves the temporary
+// behind: "dates.json.tmp-" or "dates.json.bak.tmp-" and mkstemp's six letters. Called under the
+// lock, when no one else is writing, so every such file is a leftover.
+void RemoveLeftovers(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    for (const std::string& stem : {base + ".tmp-", base + ".bak.tmp-"}) {
+      if (name.size() != stem.size() + 6 || name.substr(0, stem.size()) != stem) continue;
+      const std::string_view tail = name.substr(stem.size());
+      if (tail.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
+              std::string_view::npos)
+        ::unlink((folder + std::string(name)).c_str());
+    }
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -114,6 +137,7 @@ std::optional<std::string> DatesStore::Modify(Change&& change) {
   if (auto why = MakeFolders(path_)) return why;
   FileLock lock(path_ + ".lock");
   if (!lock.held()) return "cannot lock " + path_ + ".lock: " + lock.reason();
+  RemoveLeftovers(path_);
   std::vector<UserDate> current;
   switch (ReadCurrent(current)) {
     case Reread::kOk: break;

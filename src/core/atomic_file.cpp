@@ -39,7 +39,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
                                                const std::string& backup) {
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Reason(errno);
   auto fail = [&](int err) {
@@ -60,7 +60,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     // rename that over the old backup, so that the backup too is always whole.
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      std::string link = backup + ".XXXXXX";
+      std::string link = backup + ".tmp-XXXXXX";
       int lfd = ::mkstemp(link.data());
       if (lfd >= 0) {
         ::close(lfd);

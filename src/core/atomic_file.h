@@ -9,7 +9,7 @@
 namespace luach {
 
 // Writes `bytes` to `path` so that a reader sees either the old file or the new one, never
-// a part: a temporary beside it, every write checked, fsync, rename over the old name,
+// a part: a temporary beside it (`path`.tmp-XXXXXX), every write checked, fsync, rename over the old name,
 // fsync of the folder. A symlink at `path` is replaced, not followed. When `backup` is
 // given, the file that was there is kept under that name (the old inode, linked before the
 // rename). Nothing if it worked, else the reason in a few words ("No space left on device").
