@@ -82,7 +82,8 @@ constexpr auto kFestivalRules = std::to_array<DateRule>({
 
 constexpr auto kSummerRules = std::to_array<DateRule>({
     {kSivan, "ה", "ערב שבועות", Light, AllThree},
-    {kIyar, "כח", "יום ירושלים", Light, DhOnly},
+    // Jerusalem Day, kept since the first anniversary of the city's reunion.
+    {kIyar, "כח", "יום ירושלים", Light, DhOnly, From5728},
     {kSivan, "ו", "שבועות", Festival, AllThree},
     {kAv, "ט", "תשעה באב", Mourning, DhOnly},
     // Also the day before Rosh Hashanah, whose Elul date is counted back from it.
@@ -105,6 +106,10 @@ Rgb ColorOf(const CalendarState& s, Paint p) {
   return kWhite;
 }
 
+// The Hebrew year of the grid's Nisan and Iyar: the one in force, begun in the autumn
+// of RoshDate's Gregorian year.
+int SpringHebrewYear(const CalendarState& s) { return Split(s.RoshDate).year + 3761; }
+
 bool Applies(When when, const CalendarState& s) {
   switch (when) {
     case EveryYear:
@@ -113,6 +118,8 @@ bool Applies(When when, const CalendarState& s) {
       return s.LenKislev == 30;
     case Kislev29:
       return s.LenKislev == 29;
+    case From5728:
+      return SpringHebrewYear(s) >= 5728;
   }
   return false;
 }
@@ -155,7 +162,17 @@ struct Shift {
   std::optional<int> memorial;      // offset of the memorial cell
 };
 
-// 27 Nisan: Thursday before a Friday, Monday after a Sunday, dropped on a Saturday.
+// 27 Nisan: Thursday before a Friday, dropped on a Saturday; from 5757 Monday after a
+// Sunday, so that the day does not open on the evening that ends Shabbat.
+constexpr std::array<Shift, 7> kHolocaustDayBefore5757 = {{
+    {std::nullopt, 0},             // Sunday
+    {std::nullopt, 0},             // Monday
+    {std::nullopt, 0},             // Tuesday
+    {std::nullopt, 0},             // Wednesday
+    {std::nullopt, 0},             // Thursday
+    {std::nullopt, -1},            // Friday
+    {std::nullopt, std::nullopt},  // Saturday
+}};
 constexpr std::array<Shift, 7> kHolocaustDay = {{
     {std::nullopt, +1},            // Sunday
     {std::nullopt, 0},             // Monday
@@ -167,7 +184,16 @@ constexpr std::array<Shift, 7> kHolocaustDay = {{
 }};
 
 // 5 Iyar: Independence Day with Memorial Day on the day before it, moved back to
-// Thursday off a Friday or Saturday and on to Tuesday off a Monday.
+// Thursday off a Friday or Saturday; from 5764 also on to Tuesday off a Monday.
+constexpr std::array<Shift, 7> kIndependenceDayBefore5764 = {{
+    {0, -1},   // Sunday
+    {0, -1},   // Monday
+    {0, -1},   // Tuesday
+    {0, -1},   // Wednesday
+    {0, -1},   // Thursday
+    {-1, -2},  // Friday
+    {-2, -3},  // Saturday
+}};
 constexpr std::array<Shift, 7> kIndependenceDay = {{
     {0, -1},   // Sunday
     {+1, 0},   // Monday
@@ -257,6 +283,10 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
 void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day) {
   // Only 26 to 28 Nisan and 2 to 6 Iyar can be national days.
   if (day < 2 || day > 28 || (day > 6 && day < 26)) return;
+  // The days are marked from the years they were first kept: Independence and Memorial
+  // Day from 5708, Holocaust Remembrance Day from 5711.
+  const int year = SpringHebrewYear(s);
+  if (year < 5708) return;
   Cell& c = g.cells[i];
   const int column = i % 7;
   auto memorial = [&](std::string_view name) {
@@ -264,13 +294,16 @@ void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day) {
     c.hodaa = Note(g.Text2, name);
   };
   if (g.Text2 == kNisan) {
-    if (LandsOn(kHolocaustDay, &Shift::memorial, 27, day, column)) memorial("יום השואה והגבורה");
+    const auto& holocaust = year >= 5757 ? kHolocaustDay : kHolocaustDayBefore5757;
+    if (year >= 5711 && LandsOn(holocaust, &Shift::memorial, 27, day, column))
+      memorial("יום השואה והגבורה");
   } else if (g.Text2 == kIyar) {
-    if (LandsOn(kIndependenceDay, &Shift::independence, 5, day, column)) {
+    const auto& independence = year >= 5764 ? kIndependenceDay : kIndependenceDayBefore5764;
+    if (LandsOn(independence, &Shift::independence, 5, day, column)) {
       c.Paint(s.ShabbatColor);
       c.hodaa = Note(g.Text2, "יום העצמאות");
     }
-    if (LandsOn(kIndependenceDay, &Shift::memorial, 5, day, column))
+    if (LandsOn(independence, &Shift::memorial, 5, day, column))
       memorial("יום הזכרון לחללי מערכות ישראל");
   }
 }
