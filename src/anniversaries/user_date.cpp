@@ -71,8 +71,9 @@ std::optional<std::string> CheckUserDate(const UserDate& u) {
   if (static_cast<std::size_t>(u.kind) >= kKinds.size()) return "unknown kind";
   if (static_cast<std::size_t>(u.adar) >= kAdarRules.size()) return "unknown Adar rule";
   if (const auto* h = std::get_if<HebrewDate>(&u.origin)) {
-    if (h->year < kFirstHebrewYear || h->year > kLastHebrewYear)
-      return "the Hebrew year is outside " + std::to_string(kFirstHebrewYear) + "-" +
+    // The calendar's first days are the end of Elul 5361.
+    if (h->year < kFirstHebrewYear - 1 || h->year > kLastHebrewYear)
+      return "the Hebrew year is outside " + std::to_string(kFirstHebrewYear - 1) + "-" +
              std::to_string(kLastHebrewYear);
     if (static_cast<std::size_t>(h->month) >= kMonths.size() || !ToGregorian(*h))
       return "no such Hebrew date";

@@ -165,12 +165,13 @@ TEST(UserDate, CheckRefusesWhatCannotBeKept) {
       {"cut UTF-8", [](UserDate& u) { u.name = "\xd7"; }, "the name is not one line of UTF-8 text"},
       {"overlong", [](UserDate& u) { u.name = "\xc0\xaf"; }, "the name is not one line of UTF-8 text"},
       {"surrogate", [](UserDate& u) { u.name = "\xed\xa0\x80"; }, "the name is not one line of UTF-8 text"},
-      {"before the span", [](UserDate& u) { u.origin = GregorianOrigin{Ymd(1601, 9, 1), false}; },
+      {"before the span", [](UserDate& u) { u.origin = GregorianOrigin{Ymd(1601, 8, 31), false}; },
        "the day is outside the calendar's span (September 1601 to August 2231)"},
+      {"Tishrei 5361, before the span", [](UserDate& u) { u.origin = HebrewDate{5361, Tishrei, 1}; }, "no such Hebrew date"},
       {"30 Tevet", [](UserDate& u) { u.origin = HebrewDate{5784, Tevet, 30}; }, "no such Hebrew date"},
       {"Adar II of a common year", [](UserDate& u) { u.origin = HebrewDate{5785, AdarII, 1}; }, "no such Hebrew date"},
       {"Adar of a leap year", [](UserDate& u) { u.origin = HebrewDate{5784, Adar, 1}; }, "no such Hebrew date"},
-      {"year 6000", [](UserDate& u) { u.origin = HebrewDate{6000, Nisan, 1}; }, "the Hebrew year is outside 5362-5991"},
+      {"year 6000", [](UserDate& u) { u.origin = HebrewDate{6000, Nisan, 1}; }, "the Hebrew year is outside 5361-5991"},
   };
   for (const auto& c : cases) {
     UserDate u = good;
