@@ -10,18 +10,57 @@ AnniversaryCalendar::AnniversaryCalendar(std::vector<UserDate> dates) : dates_(s
   for (const UserDate& u : dates_) originals_.push_back(OriginalHebrewDate(u));
 }
 
-const std::vector<Occurrence>& AnniversaryCalendar::YearOf(int hebrewYear) const {
-  auto [it, added] = byYear_.try_emplace(hebrewYear);
-  if (!added) return it->second;
-  std::vector<Occurrence>& year = it->second;
+const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
+  auto holds = [d](const Year& y) {
+    return d >= y.calendar.rosh && DaysBetween(y.calendar.rosh, d) < y.calendar.length;
+  };
+  if (last_ && holds(*last_)) return last_;
+  auto it = years_.upper_bound(d);
+  if (it != years_.begin() && holds(std::prev(it)->second)) return last_ = &std::prev(it)->second;
+  const auto h = ToHebrew(d);
+  if (!h || h->year < kFirstHebrewYear) return nullptr;
+  Year y{CalendarOf(h->year), {}, {}};
+  const auto length = static_cast<std::size_t>(y.calendar.length);
+  // Laid out by day with a count per day (a counting sort): the list's order stays
+  // within each day.
+  struct Found {
+    std::uint32_t index;
+    std::uint16_t offset;
+    HebrewDate hebrew;
+  };
+  std::vector<Found> found;
+  found.reserve(dates_.size() + dates_.size() / 8);
+  y.firstOfDay.assign(length + 1, 0);
   for (std::size_t i = 0; i < dates_.size(); ++i) {
     if (!originals_[i]) continue;
-    for (const HebrewDate& h : AnniversaryIn(dates_[i].kind, *originals_[i], hebrewYear, dates_[i].adar))
-      if (auto day = ToGregorian(h)) year.push_back({*day, i, hebrewYear - originals_[i]->year, h});
+    for (const HebrewDate& a : AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
+      if (auto day = y.calendar.DateOf(a.month, a.day)) {
+        const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
+        found.push_back({static_cast<std::uint32_t>(i), offset, a});
+        ++y.firstOfDay[offset + 1u];
+      }
   }
-  std::stable_sort(year.begin(), year.end(),
-                   [](const Occurrence& a, const Occurrence& b) { return a.day < b.day; });
-  return year;
+  for (std::size_t k = 1; k <= length; ++k) y.firstOfDay[k] += y.firstOfDay[k - 1];
+  y.byDay.resize(found.size());
+  std::vector<std::uint32_t> next(y.firstOfDay.begin(), y.firstOfDay.end() - 1);
+  for (const Found& f : found)
+    y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.index,
+                                 y.calendar.year - originals_[f.index]->year, f.hebrew};
+  if (order_.size() == kCachedYears) {
+    if (last_ && last_->calendar.rosh == order_.front()) last_ = nullptr;
+    years_.erase(order_.front());
+    order_.pop_front();
+  }
+  order_.push_back(y.calendar.rosh);
+  return last_ = &years_.emplace(y.calendar.rosh, std::move(y)).first->second;
+}
+
+std::span<const Occurrence> AnniversaryCalendar::On(Date d) const {
+  if (dates_.empty()) return {};
+  const Year* y = YearOf(d);
+  if (!y) return {};
+  const auto k = static_cast<std::size_t>(DaysBetween(y->calendar.rosh, d));
+  return std::span<const Occurrence>(y->byDay).subspan(y->firstOfDay[k], y->firstOfDay[k + 1] - y->firstOfDay[k]);
 }
 
 std::vector<Occurrence> AnniversaryCalendar::Between(Date first, Date last) const {
@@ -29,15 +68,17 @@ std::vector<Occurrence> AnniversaryCalendar::Between(Date first, Date last) cons
   if (dates_.empty() || last < first) return out;
   first = std::max(first, FirstDayOfSpan());
   last = std::min(last, LastDayOfSpan());
-  if (last < first) return out;
-  const int from = ToHebrew(first)->year, to = ToHebrew(last)->year;
-  for (int y = from; y <= to; ++y) {
-    const auto& year = YearOf(y);
-    auto lo = std::lower_bound(year.begin(), year.end(), first,
-                               [](const Occurrence& o, Date d) { return o.day < d; });
-    auto hi = std::upper_bound(lo, year.end(), last,
-                               [](Date d, const Occurrence& o) { return d < o.day; });
-    out.insert(out.end(), lo, hi);
+  for (Date d = first; d <= last;) {
+    const Year* y = YearOf(d);
+    if (!y) {  // the days of Elul 5361 before the first year of the span
+      d = RoshHashanahOf(kFirstHebrewYear);
+      continue;
+    }
+    const Date end = std::min(last, AddDays(y->calendar.length - 1, y->calendar.rosh));
+    const auto from = y->firstOfDay[static_cast<std::size_t>(DaysBetween(y->calendar.rosh, d))];
+    const auto to = y->firstOfDay[static_cast<std::size_t>(DaysBetween(y->calendar.rosh, end)) + 1];
+    out.insert(out.end(), y->byDay.begin() + from, y->byDay.begin() + to);
+    d = AddDays(1, end);
   }
   return out;
 }

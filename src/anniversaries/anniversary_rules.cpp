@@ -8,6 +8,10 @@ using enum HebMonth;
 
 bool InSpan(int year) { return year >= kFirstHebrewYear && year <= kLastHebrewYear; }
 
+bool Valid(int originalYear, const HebrewYearCalendar& y) {
+  return InSpan(y.year) && y.year > originalYear;
+}
+
 AnniversaryDays One(int year, HebMonth m, int day) {
   AnniversaryDays r;
   r.days[0] = HebrewDate{year, m, day};
@@ -17,9 +21,9 @@ AnniversaryDays One(int year, HebMonth m, int day) {
 
 // The day `day` of month `m`, running into the next month when `m` is shorter: only the
 // 30th of Cheshvan or Kislev can, and both are followed by a month of that year.
-AnniversaryDays WithOverflow(int year, HebMonth m, int day) {
-  if (day <= MonthLength(year, m)) return One(year, m, day);
-  return One(year, m == Cheshvan ? Kislev : Tevet, 1);
+AnniversaryDays WithOverflow(const HebrewYearCalendar& y, HebMonth m, int day) {
+  if (day <= y.Length(m)) return One(y.year, m, day);
+  return One(y.year, m == Cheshvan ? Kislev : Tevet, 1);
 }
 
 // A date of Adar in a common year, in a leap year: the rule says which Adar, or both.
@@ -38,55 +42,74 @@ AnniversaryDays AdarOfLeapYear(int year, int day, AdarRule rule, HebMonth byDefa
   return One(year, byDefault, day);
 }
 
-}  // namespace
-
-AnniversaryDays YahrzeitIn(const HebrewDate& death, int year, AdarRule adar) {
-  if (!InSpan(year) || year <= death.year) return {};
-  const bool leap = IsLeapHebrewYear(year);
-  const int d = death.day;
+AnniversaryDays Yahrzeit(const HebrewDate& death, const HebrewYearCalendar& y, AdarRule adar) {
+  if (!Valid(death.year, y)) return {};
+  const int year = y.year, d = death.day;
   switch (death.month) {
     case Cheshvan:
     case Kislev:
       // The first anniversary decides: when the year after the death has no 30th, the
-      // 29th is kept ever after. A death in 5991 has no year after it in the span, and no
-      // anniversary in it either.
+      // 29th is kept ever after.
       if (d == 30 && MonthLength(death.year + 1, death.month) == 29) return One(year, death.month, 29);
-      return WithOverflow(year, death.month, d);
+      return WithOverflow(y, death.month, d);
     case AdarII:
-      return One(year, leap ? AdarII : Adar, d);
+      return One(year, y.leap ? AdarII : Adar, d);
     case AdarI:
-      if (leap) return One(year, AdarI, d);
+      if (y.leap) return One(year, AdarI, d);
       // A common year's Adar has 29 days; the 30th of Adar I, the first day of Rosh Chodesh
       // Adar II, is kept on 30 Shevat, the first day of Rosh Chodesh Adar.
       return d == 30 ? One(year, Shevat, 30) : One(year, Adar, d);
     case Adar:
-      return leap ? AdarOfLeapYear(year, d, adar, AdarI) : One(year, Adar, d);
+      return y.leap ? AdarOfLeapYear(year, d, adar, AdarI) : One(year, Adar, d);
     default:
-      return WithOverflow(year, death.month, d);
+      return WithOverflow(y, death.month, d);
   }
 }
 
-AnniversaryDays BirthdayIn(const HebrewDate& birth, int year, AdarRule adar) {
-  if (!InSpan(year) || year <= birth.year) return {};
-  const bool leap = IsLeapHebrewYear(year);
-  const int d = birth.day;
+AnniversaryDays Birthday(const HebrewDate& birth, const HebrewYearCalendar& y, AdarRule adar) {
+  if (!Valid(birth.year, y)) return {};
+  const int year = y.year, d = birth.day;
   switch (birth.month) {
     case AdarII:
-      return One(year, leap ? AdarII : Adar, d);
+      return One(year, y.leap ? AdarII : Adar, d);
     case Adar:
-      return leap ? AdarOfLeapYear(year, d, adar, AdarII) : One(year, Adar, d);
+      return y.leap ? AdarOfLeapYear(year, d, adar, AdarII) : One(year, Adar, d);
     case AdarI:
-      if (leap) return One(year, AdarI, d);
+      if (y.leap) return One(year, AdarI, d);
       // Adar of a common year has 29 days: the 30th of Adar I runs into Nisan.
       return d == 30 ? One(year, Nisan, 1) : One(year, Adar, d);
     default:
-      return WithOverflow(year, birth.month, d);
+      return WithOverflow(y, birth.month, d);
   }
+}
+
+}  // namespace
+
+AnniversaryDays YahrzeitIn(const HebrewDate& death, int year, AdarRule adar) {
+  if (!InSpan(year)) return {};
+  return Yahrzeit(death, CalendarOf(year), adar);
+}
+
+AnniversaryDays BirthdayIn(const HebrewDate& birth, int year, AdarRule adar) {
+  if (!InSpan(year)) return {};
+  return Birthday(birth, CalendarOf(year), adar);
 }
 
 AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original, int year, AdarRule adar) {
   if (kind == DateKind::kYahrzeit) return YahrzeitIn(original, year, adar);
   return BirthdayIn(original, year, adar);
+}
+
+AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
+                              const HebrewYearCalendar& year, AdarRule adar) {
+  if (kind == DateKind::kYahrzeit) return Yahrzeit(original, year, adar);
+  return Birthday(original, year, adar);
+}
+
+std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, bool bat) {
+  const AnniversaryDays days = BirthdayIn(birth, birth.year + (bat ? 12 : 13));
+  if (days.count == 0) return std::nullopt;
+  return days.days[0];
 }
 
 }  // namespace luach

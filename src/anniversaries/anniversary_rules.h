@@ -41,5 +41,13 @@ AnniversaryDays BirthdayIn(const HebrewDate& birth, int year, AdarRule adar = Ad
 // The rule of the kind: YahrzeitIn for a yahrzeit, BirthdayIn otherwise.
 AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original, int year,
                               AdarRule adar = AdarRule::kDefault);
+// The same for a year already worked out, for callers that lay out many dates in one year.
+AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
+                              const HebrewYearCalendar& year, AdarRule adar = AdarRule::kDefault);
+
+// The day of a bar mitzvah (13 years) or bat mitzvah (12 years) from the Hebrew birthday:
+// the birthday's rule in that year, so Adar of a common year is Adar II in a leap year and
+// a missing 30th is the 1st of the next month. Nothing beyond the span.
+std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, bool bat);
 
 }  // namespace luach

@@ -50,6 +50,47 @@ TEST(AnniversaryCalendar, AMonthsDatesInOrderWithTheirNumbers) {
   EXPECT_EQ(cal.Between(Ymd(2025, 1, 1), Ymd(2026, 12, 31)).size(), 8u);
 }
 
+TEST(AnniversaryCalendar, OneDayAtATimeAgreesWithTheRange) {
+  std::vector<UserDate> list;
+  for (int i = 0; i < 300; ++i)
+    list.push_back(Date_("n", static_cast<DateKind>(i % 3),
+                         GregorianOrigin{AddDays(i * 97, Ymd(1900, 1, 1)), i % 2 == 0},
+                         static_cast<AdarRule>(i % 4)));
+  const AnniversaryCalendar cal(list);
+  // Across twelve Hebrew years, more than the calendar keeps laid out at once.
+  const Date first = Ymd(2020, 1, 1), last = Ymd(2031, 12, 31);
+  const auto all = cal.Between(first, last);
+  std::size_t at = 0;
+  for (Date d = first; d <= last; d = AddDays(1, d))
+    for (const Occurrence& o : cal.On(d)) {
+      ASSERT_LT(at, all.size());
+      EXPECT_EQ(o.day, d);
+      EXPECT_EQ(o.index, all[at].index);
+      EXPECT_EQ(o.hebrew, all[at].hebrew);
+      EXPECT_EQ(ToGregorian(o.hebrew), d);
+      ++at;
+    }
+  EXPECT_EQ(at, all.size());
+  EXPECT_GT(at, 300u * 11);
+  EXPECT_TRUE(cal.On(Ymd(1601, 9, 2)).empty());
+  EXPECT_TRUE(AnniversaryCalendar().On(Ymd(2020, 1, 1)).empty());
+}
+
+TEST(MitzvahDay, FollowsTheBirthdaysRule) {
+  struct { HebrewDate birth; bool bat; std::optional<HebrewDate> day; } cases[] = {
+      {{5771, Nisan, 10}, false, HebrewDate{5784, Nisan, 10}},
+      {{5771, Nisan, 10}, true, HebrewDate{5783, Nisan, 10}},
+      {{5770, Adar, 5}, false, HebrewDate{5783, Adar, 5}},
+      {{5771, AdarI, 30}, false, HebrewDate{5784, AdarI, 30}},
+      // Born in Adar of a common year, twelve in a leap year: Adar II.
+      {{5772, Adar, 5}, true, HebrewDate{5784, AdarII, 5}},
+      // Born on a 30th the year lacks: the 1st of the next month.
+      {{5771, Cheshvan, 30}, false, HebrewDate{5784, Kislev, 1}},
+      {{5980, Nisan, 1}, false, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MitzvahDay(c.birth, c.bat), c.day) << c.birth.year;
+}
+
 TEST(AnniversaryCalendar, BothAdarsAndTheSpansEdges) {
   const AnniversaryCalendar cal({Date_("x", DateKind::kYahrzeit, HebrewDate{5783, Adar, 10}, AdarRule::kBoth)});
   // 5784 is a leap year: 10 Adar I (19 February 2024) and 10 Adar II (20 March 2024).
