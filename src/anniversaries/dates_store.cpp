@@ -108,7 +108,7 @@ DatesStore::Reread DatesStore::ReadCurrent(std::vector<UserDate>& into) {
     }
     if (r.status == DatesRead::Status::kNewer) {
       readOnly_ = true;
-      notice_ = path_ + ": " + r.reason + "; dates are shown but not saved";
+      notice_ = path_ + ": " + r.reason + "; it is left as it is, and changes are not saved";
       return Reread::kNewer;
     }
     reason = r.reason;

@@ -9,8 +9,8 @@
 //
 // A file that cannot be read is never written over: it is moved aside to
 // dates.json.unreadable-YYYYMMDD-HHMMSS (and a number when that is taken), and notice()
-// says so in one line. A file of a newer version is read by no one here and left alone:
-// the store is then read-only.
+// says so in one line. A file of a newer version is not read and left alone: the store is
+// then read-only.
 #include <optional>
 #include <string>
 #include <vector>

@@ -35,7 +35,7 @@ std::vector<UserDate> Sample() {
   return {a, b, c};
 }
 
-// The documented form, byte for byte: docs/dates-file.md shows this text.
+// The documented form, byte for byte (docs/dates-file.md shows its first two dates).
 constexpr std::string_view kSampleText = R"({
   "format": "luach-dates",
   "version": 1,
