@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/day_items.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "almanac/hebrew_date.h"
 #include "almanac/modern_days.h"
@@ -109,14 +112,6 @@ constexpr int kSaturday = 7;
 HebMonth PurimMonth(const HebrewYearCalendar& y) { return y.leap ? AdarII : Adar; }
 HebMonth InYear(HebMonth m, const HebrewYearCalendar& y) { return m == Adar ? PurimMonth(y) : m; }
 
-// The month after m in its year; Tishrei after Elul.
-HebMonth NextMonth(HebMonth m, int year) {
-  const std::span<const HebMonth> months = MonthsOfHebrewYear(year);
-  for (size_t k = 0; k + 1 < months.size(); ++k)
-    if (months[k] == m) return months[k + 1];
-  return Tishrei;
-}
-
 HebMonth PreviousMonth(HebMonth m, int year) {
   const std::span<const HebMonth> months = MonthsOfHebrewYear(year);
   for (size_t k = 1; k < months.size(); ++k)
@@ -124,103 +119,173 @@ HebMonth PreviousMonth(HebMonth m, int year) {
   return Elul;
 }
 
+// A day's item with its date, as a year's list holds it.
+struct DatedItem {
+  Date date;
+  DayItem item;
+};
+
+// The names are built from a fixed set of texts (and the molads of the span); each is kept
+// once for the whole run, so that an item is a handful of views. The calendar runs on one
+// thread.
+std::string_view Interned(std::string text) {
+  static std::unordered_set<std::string> texts;  // nodes never move
+  return *texts.insert(std::move(text)).first;
+}
+
+// Texts numbered 1..N, made once: "יום " + 1 + " לעומר" ... for the Omer and Chanukah.
+template <int N>
+struct Numbered {
+  std::array<std::string, N + 1> texts;
+  Numbered(std::string_view before, std::string_view after) {
+    for (int n = 1; n <= N; ++n)
+      texts[static_cast<size_t>(n)] = std::string(before) + NumeralWithGershayim(n) + std::string(after);
+  }
+  std::string_view operator[](int n) const { return texts[static_cast<size_t>(n)]; }
+};
+
 class Collector {
  public:
-  explicit Collector(std::vector<DayItem>& items) : items_(items) {}
-  void Add(ItemKind kind, std::string_view id, std::string name, std::string_view grid = {},
-           bool diaspora = false) {
-    items_.push_back({kind, id, std::move(name), grid, false, diaspora});
+  explicit Collector(std::vector<DatedItem>& items) : items_(items) {}
+  void Add(Date d, ItemKind kind, std::string_view id, std::string_view name,
+           std::string_view grid = {}, bool diaspora = false) {
+    items_.push_back({d, {kind, id, name, grid, false, diaspora}});
+  }
+  void Add(Date d, ItemKind kind, std::string_view id, std::string&& name,
+           std::string_view grid = {}, bool diaspora = false) {
+    Add(d, kind, id, Interned(std::move(name)), grid, diaspora);
   }
 
  private:
-  std::vector<DayItem>& items_;
+  std::vector<DatedItem>& items_;
 };
 
-void FestivalsAndFasts(Date d, const HebrewDate& h, const HebrewYearCalendar& y,
-                       const AlmanacOptions& o, Collector& out) {
+void FestivalsAndFasts(const HebrewYearCalendar& y, const AlmanacOptions& o, Collector& out) {
   for (const FixedItem& f : kFixedItems) {
-    if (InYear(f.month, y) != h.month || f.day != h.day) continue;
     if (f.where == W::Israel && o.diaspora) continue;
     if (f.where == W::Diaspora && !o.diaspora) continue;
-    out.Add(f.kind, f.id, std::string(f.name), f.gridPhrase, f.secondDay);
+    if (const std::optional<Date> d = y.DateOf(InYear(f.month, y), f.day))
+      out.Add(*d, f.kind, f.id, f.name, f.gridPhrase, f.secondDay);
   }
   // Chanukah: eight days from 25 Kislev, into Tevet.
-  if (const std::optional<Date> first = y.DateOf(Kislev, 25)) {
-    const long k = DaysBetween(*first, d);
-    if (k >= 0 && k < 8)
-      out.Add(Festival, "chanukah", "חנוכה, יום " + NumeralWithGershayim(static_cast<int>(k) + 1),
-              kChanukahPhrases[static_cast<size_t>(k)]);
-  }
+  static const Numbered<8> kChanukah("חנוכה, יום ", "");
+  const Date first = *y.DateOf(Kislev, 25);
+  for (int k = 0; k < 8; ++k)
+    out.Add(AddDays(k, first), Festival, "chanukah", kChanukah[k + 1],
+            kChanukahPhrases[static_cast<size_t>(k)]);
   for (const FastRule& f : kFasts) {
-    const std::optional<Date> own = y.DateOf(InYear(f.month, y), f.day);
-    if (!own) continue;
-    const bool moved = DayOfWeek(*own) == kSaturday && f.offSaturday != 0;
-    if (AddDays(moved ? f.offSaturday : 0, *own) != d) continue;
-    out.Add(Fast, f.id, std::string(moved ? f.movedName : f.name), f.gridPhrase);
+    const Date own = *y.DateOf(InYear(f.month, y), f.day);
+    const bool moved = DayOfWeek(own) == kSaturday && f.offSaturday != 0;
+    out.Add(AddDays(moved ? f.offSaturday : 0, own), Fast, f.id,
+            moved ? f.movedName : f.name, f.gridPhrase);
   }
 }
 
-void RoshChodeshItem(const HebrewDate& h, const HebrewYearCalendar& y, Collector& out) {
-  // 1 Tishrei is Rosh Hashanah; Elul has 29 days, so no 30th begins Tishrei.
-  HebMonth month;
-  int dayOf = 0;  // 0 for a one-day Rosh Chodesh, else 1 or 2
-  if (h.day == 30) {
-    month = NextMonth(h.month, h.year);
-    dayOf = 1;
-  } else if (h.day == 1 && h.month != Tishrei) {
-    month = h.month;
-    dayOf = y.Length(PreviousMonth(h.month, h.year)) == 30 ? 2 : 0;
-  } else {
-    return;
+// Rosh Chodesh of every month but Tishrei (whose first day is Rosh Hashanah): the 30th of
+// the month before, when it has one, and the 1st; the grid marks only the 1st.
+void RoshChodeshItems(const HebrewYearCalendar& y, Collector& out) {
+  for (HebMonth month : MonthsOfHebrewYear(y.year)) {
+    if (month == Tishrei) continue;
+    // "ראש חודש אייר", "ראש חודש אייר, יום א׳", "ראש חודש אייר, יום ב׳" for each month.
+    static const auto kNames = [] {
+      std::array<std::array<std::string, 3>, 14> n;
+      for (size_t m = 0; m < n.size(); ++m) {
+        const std::string name = "ראש חודש " + std::string(HebMonthName(static_cast<HebMonth>(m)));
+        n[m] = {name, name + ", יום א׳", name + ", יום ב׳"};
+      }
+      return n;
+    }();
+    const auto& names = kNames[static_cast<size_t>(month)];
+    const std::string_view grid = kRoshChodeshPhrases[static_cast<size_t>(month)];
+    if (const std::optional<Date> thirtieth = y.DateOf(PreviousMonth(month, y.year), 30)) {
+      out.Add(*thirtieth, RoshChodesh, "rosh-chodesh", std::string_view(names[1]));
+      out.Add(*y.DateOf(month, 1), RoshChodesh, "rosh-chodesh", std::string_view(names[2]), grid);
+    } else {
+      out.Add(*y.DateOf(month, 1), RoshChodesh, "rosh-chodesh", std::string_view(names[0]), grid);
+    }
   }
-  std::string name = "ראש חודש ";
-  name += HebMonthName(month);
-  if (dayOf) name += dayOf == 1 ? ", יום א׳" : ", יום ב׳";
-  // The grid marks only the first of the month.
-  out.Add(RoshChodesh, "rosh-chodesh", std::move(name),
-          h.day == 1 ? kRoshChodeshPhrases[static_cast<size_t>(month)] : std::string_view());
 }
 
 // When 15 Adar is a Saturday, Jerusalem keeps its Purim over three days: the Megillah on
 // Friday, Al HaNissim on Shabbat, the meal on Sunday.
-void PurimMeshulash(const HebrewDate& h, const HebrewYearCalendar& y, Collector& out) {
-  const std::optional<Date> shushan = y.DateOf(PurimMonth(y), 15);
-  if (!shushan || DayOfWeek(*shushan) != kSaturday || h.month != PurimMonth(y)) return;
+void PurimMeshulash(const HebrewYearCalendar& y, Collector& out) {
+  const Date shushan = *y.DateOf(PurimMonth(y), 15);
+  if (DayOfWeek(shushan) != kSaturday) return;
   static constexpr std::array<std::string_view, 3> kDays = {
       "פורים משולש בירושלים: קריאת המגילה", "פורים משולש בירושלים: על הניסים",
       "פורים משולש בירושלים: סעודת פורים"};
-  if (h.day >= 14 && h.day <= 16)
-    out.Add(Minor, "purim-meshulash", std::string(kDays[static_cast<size_t>(h.day - 14)]));
+  for (int k = 0; k < 3; ++k)
+    out.Add(AddDays(k - 1, shushan), Minor, "purim-meshulash", kDays[static_cast<size_t>(k)]);
 }
 
-void ModernItems(Date d, const HebrewYearCalendar& y, Collector& out) {
+void ModernItems(const HebrewYearCalendar& y, Collector& out) {
   for (const ModernDay& m : ModernDays())
-    if (KeptOn(m, y) == d) out.Add(ItemKind::Modern, m.id, std::string(m.name), m.gridPhrase);
+    if (const std::optional<Date> d = KeptOn(m, y))
+      out.Add(*d, ItemKind::Modern, m.id, m.name, m.gridPhrase);
 }
 
 // 16 Nisan, the day the Omer was brought, is day 1 of the count; day 49 is the eve of
 // Shavuot.
-void OmerItem(Date d, const HebrewYearCalendar& y, Collector& out) {
-  const long n = DaysBetween(*y.DateOf(Nisan, 15), d);
-  if (n >= 1 && n <= 49) out.Add(ItemKind::Omer, "omer", "יום " + NumeralWithGershayim(static_cast<int>(n)) + " לעומר");
+void OmerItems(const HebrewYearCalendar& y, Collector& out) {
+  static const Numbered<49> kOmer("יום ", " לעומר");
+  const Date pesach = *y.DateOf(Nisan, 15);
+  for (int n = 1; n <= 49; ++n) out.Add(AddDays(n, pesach), ItemKind::Omer, "omer", kOmer[n]);
 }
 
-// The Shabbat in the week before a Rosh Chodesh blesses the month and announces its
-// molad; Tishrei is not blessed.
-void MevarchimItems(Date d, const HebrewDate& h, const HebrewYearCalendar& y, Collector& out) {
-  if (DayOfWeek(d) != kSaturday || h.month == Elul) return;
-  const HebMonth next = NextMonth(h.month, h.year);
-  const std::optional<Date> thirtieth = y.DateOf(h.month, 30);
-  const Date roshChodesh = thirtieth ? *thirtieth : *y.DateOf(next, 1);
-  const long ahead = DaysBetween(d, roshChodesh);
-  if (ahead < 1 || ahead > 7) return;
-  out.Add(ItemKind::Mevarchim, "mevarchim", "שבת מברכים חודש " + std::string(HebMonthName(next)));
-  out.Add(ItemKind::Mevarchim, "molad", MoladText(next, MoladOf(h.year, next)));
+// The last Shabbat before a Rosh Chodesh blesses the month and announces its molad;
+// Tishrei is not blessed.
+void MevarchimItems(const HebrewYearCalendar& y, Collector& out) {
+  for (HebMonth month : MonthsOfHebrewYear(y.year)) {
+    if (month == Tishrei) continue;
+    const std::optional<Date> thirtieth = y.DateOf(PreviousMonth(month, y.year), 30);
+    const Date eve = AddDays(-1, thirtieth ? *thirtieth : *y.DateOf(month, 1));
+    const Date shabbat = AddDays(-(DayOfWeek(eve) % 7), eve);  // eve itself when a Saturday
+    static const auto kBlessed = [] {
+      std::array<std::string, 14> n;
+      for (size_t m = 0; m < n.size(); ++m)
+        n[m] = "שבת מברכים חודש " + std::string(HebMonthName(static_cast<HebMonth>(m)));
+      return n;
+    }();
+    out.Add(shabbat, ItemKind::Mevarchim, "mevarchim", std::string_view(kBlessed[static_cast<size_t>(month)]));
+    out.Add(shabbat, ItemKind::Mevarchim, "molad", MoladText(month, MoladOf(y.year, month)));
+  }
 }
 
 // The weekly portion and the special Shabbatot come from their own module
 // (almanac/portion.h); until it is part of the engine the Shabbat has no portion item.
-void PortionSeam(Date, const HebrewDate&, const AlmanacOptions&, Collector&) {}
+void PortionSeam(const HebrewYearCalendar&, const AlmanacOptions&, Collector&) {}
+
+// The items of every day of a Hebrew year, by date and, within a day, in the order of the
+// groups above.
+std::vector<DatedItem> YearItems(const HebrewYearCalendar& y, const AlmanacOptions& o) {
+  std::vector<DatedItem> items;
+  Collector out(items);
+  FestivalsAndFasts(y, o, out);
+  RoshChodeshItems(y, out);
+  PurimMeshulash(y, out);
+  if (o.modern) ModernItems(y, out);
+  OmerItems(y, out);
+  MevarchimItems(y, out);
+  PortionSeam(y, o, out);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const DatedItem& a, const DatedItem& b) { return a.date < b.date; });
+  return items;
+}
+
+// The one cache of the day's items: the list of the last Hebrew year asked for, keyed by
+// the year and the options; the calendar's rules never change in a run, so an entry is
+// never stale. Months and days are mostly asked for in order, so one year is enough; a
+// year's list takes some 20 µs to build.
+struct YearCache {
+  HebrewYearCalendar year;
+  AlmanacOptions options;
+  std::vector<DatedItem> items;
+
+  bool Holds(Date d, const AlmanacOptions& o) const {
+    return year.length > 0 && o.diaspora == options.diaspora && o.modern == options.modern &&
+           d >= year.rosh && d < AddDays(year.length, year.rosh);
+  }
+};
 
 std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
@@ -255,19 +320,24 @@ std::string_view KindName(ItemKind k) {
 
 std::vector<DayItem> DayItems(Date d, const AlmanacOptions& options, std::string_view gridNote) {
   std::vector<DayItem> items;
-  const std::optional<HebrewDate> h = ToHebrew(d);
-  if (!h) return items;
-  const HebrewYearCalendar y = CalendarOf(h->year);
-  Collector out(items);
-  FestivalsAndFasts(d, *h, y, options, out);
-  RoshChodeshItem(*h, y, out);
-  PurimMeshulash(*h, y, out);
-  if (options.modern) ModernItems(d, y, out);
-  OmerItem(d, y, out);
-  MevarchimItems(d, *h, y, out);
-  PortionSeam(d, *h, options, out);
-  for (DayItem& item : items)
+  static YearCache cache;  // one thread, as the names
+  if (!cache.Holds(d, options)) {
+    const std::optional<HebrewDate> h = ToHebrew(d);
+    if (!h) return items;
+    cache.year = CalendarOf(h->year);
+    cache.options = options;
+    cache.items = YearItems(cache.year, options);
+  }
+  // Before 1 September 1601 the year 5361 has no days in the span.
+  if (d < FirstDayOfSpan()) return items;
+  const auto [first, last] = std::equal_range(
+      cache.items.begin(), cache.items.end(), DatedItem{d, {}},
+      [](const DatedItem& a, const DatedItem& b) { return a.date < b.date; });
+  for (auto it = first; it != last; ++it) {
+    items.push_back(it->item);
+    DayItem& item = items.back();
     item.inGrid = !item.gridPhrase.empty() && NoteHasLine(gridNote, item.gridPhrase);
+  }
   return items;
 }
 

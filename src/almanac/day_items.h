@@ -5,7 +5,6 @@
 // the grid's note already shows it. The window's day panel, luach-cli, JSON and
 // iCalendar all read this one list.
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +28,7 @@ std::string_view KindName(ItemKind k);
 struct DayItem {
   ItemKind kind;
   std::string_view id;          // a stable key in ASCII: "tzom-gedaliah", "omer"
-  std::string name;             // Hebrew
+  std::string_view name;        // Hebrew; lives as long as the program
   std::string_view gridPhrase;  // the line of the grid's note that shows it, if any rule writes one
   bool inGrid = false;          // the day's grid note shows it
   bool diaspora = false;        // a second festival day, kept outside Israel only

@@ -26,7 +26,10 @@ constexpr std::array<std::string_view, 14> kNames = {
 // The calendar's months begin with September 1601, in Elul of 5361: the days of that Elul
 // from 1 September on belong to the span as well.
 bool InHebrewSpan(int year) { return year >= kFirstHebrewYear - 1 && year <= kLastHebrewYear; }
-Date FirstDay() { return MakeDate(1601, 9, 1); }
+Date FirstDay() {
+  static const Date first = MakeDate(1601, 9, 1);
+  return first;
+}
 
 // The year computation works from the Gregorian year in whose autumn the year begins.
 HebrewYear YearRecord(int year) { return HebrewYearOf(year - 3761); }
@@ -83,8 +86,11 @@ int MonthLength(int year, HebMonth month) {
 
 Date FirstDayOfSpan() { return FirstDay(); }
 Date LastDayOfSpan() {
-  const HebrewYear last = YearRecord(kLastHebrewYear);
-  return AddDays(last.length - 1, last.roshHashanah);
+  static const Date last = [] {
+    const HebrewYear y = YearRecord(kLastHebrewYear);
+    return AddDays(y.length - 1, y.roshHashanah);
+  }();
+  return last;
 }
 
 int HebrewYearCalendar::Length(HebMonth m) const { return LengthIn(length, leap, m); }

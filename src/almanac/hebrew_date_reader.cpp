@@ -127,17 +127,17 @@ std::optional<HebMonth> MonthOf(std::string_view word) {
 }
 
 // The reason alone: the caller names the text it read, escaped for where it shows it.
-std::string Refuse(std::string_view, std::string_view why) { return std::string(why); }
+std::string Refuse(std::string_view why) { return std::string(why); }
 
 }  // namespace
 
 HebrewDateReading ReadHebrewDate(std::string_view text) {
   const std::vector<std::string> w = Words(text);
   constexpr std::string_view kForm = "write it as day, month and year, e.g. ט״ו בשבט תשפ״ז";
-  if (w.size() < 3 || w.size() > 5) return {std::nullopt, Refuse(text, kForm)};
+  if (w.size() < 3 || w.size() > 5) return {std::nullopt, Refuse(kForm)};
   const std::optional<int> day = DayNumber(w[0]);
   std::optional<HebMonth> month = MonthOf(w[1]);
-  if (!day || !month) return {std::nullopt, Refuse(text, kForm)};
+  if (!day || !month) return {std::nullopt, Refuse(kForm)};
   size_t next = 2;
   // Adar I or II: "אדר א", "אדר ב", also in digits or Roman numerals.
   int adarPart = 0;
@@ -153,26 +153,26 @@ HebrewDateReading ReadHebrewDate(std::string_view text) {
     thousands = 5000;
     ++next;
   }
-  if (w.size() != next + 1) return {std::nullopt, Refuse(text, kForm)};
+  if (w.size() != next + 1) return {std::nullopt, Refuse(kForm)};
   std::optional<int> year = YearNumber(w[next]);
-  if (!year) return {std::nullopt, Refuse(text, kForm)};
+  if (!year) return {std::nullopt, Refuse(kForm)};
   if (thousands) {
-    if (*year >= 6000) return {std::nullopt, Refuse(text, kForm)};
+    if (*year >= 6000) return {std::nullopt, Refuse(kForm)};
     *year = thousands + *year % 1000;
   }
   constexpr std::string_view kSpan = "the calendar runs from 1 September 1601 (Elul 5361) to 5991";
   if (*year < kFirstHebrewYear - 1 || *year > kLastHebrewYear)
-    return {std::nullopt, Refuse(text, std::string(kSpan) + ", not " + std::to_string(*year))};
+    return {std::nullopt, Refuse(std::string(kSpan) + ", not " + std::to_string(*year))};
   const bool leap = IsLeapHebrewYear(*year);
   if (adarPart && !leap)
-    return {std::nullopt, Refuse(text, std::to_string(*year) + " is a common year, with one Adar")};
+    return {std::nullopt, Refuse(std::to_string(*year) + " is a common year, with one Adar")};
   if (*month == Adar && leap) month = adarPart == 2 ? AdarII : AdarI;
   const HebrewDate h{*year, *month, *day};
   if (!ToGregorian(h)) {
     if (*year < kFirstHebrewYear && MonthLength(*year, *month) >= h.day && h.day >= 1)
-      return {std::nullopt, Refuse(text, kSpan)};
+      return {std::nullopt, Refuse(kSpan)};
     const int len = MonthLength(*year, *month);
-    return {std::nullopt, Refuse(text, std::string(HebMonthName(*month)) + " " +
+    return {std::nullopt, Refuse(std::string(HebMonthName(*month)) + " " +
                                            std::to_string(*year) + " has " +
                                            std::to_string(len) + " days")};
   }

@@ -288,8 +288,7 @@ TEST(Molad, AsHebcalAnnouncesIt) {
   EXPECT_EQ(MoladOf(5784, Shevat), (Molad{5, 8, 45, 4}));
   // "Molad Adar I: Fri, 29 minutes and 5 chalakim after 9 PM".
   EXPECT_EQ(MoladOf(5784, AdarI), (Molad{6, 21, 29, 5}));
-  // The first molad of the calendar's count of years after BaHaRaD is easier to check
-  // against Tishrei 5785: Thursday 3 October 2024, 0:48 and 17 parts... see the sweep.
+  // Every other molad of the span is checked against hebcal in reference_test.cpp.
   EXPECT_EQ(MoladText(Tevet, {4, 21, 3, 1}), "מולד חודש טבת: יום רביעי, 21:03 ו־1 חלק");
 }
 

@@ -28,7 +28,8 @@ std::string MonthOfNote(std::string_view note) {
 }
 
 // Whether a rule has a date in a Hebrew year of this length.
-bool RuleInYear(const DateRule& rule, int yearLength) {
+bool RuleInYear(const DateRule& rule, int hebrewYear, int yearLength) {
+  if (rule.when == When::From5728 && hebrewYear < 5728) return false;
   const bool leap = yearLength > 370, shortKislev = yearLength == 353 || yearLength == 383;
   if (rule.when == When::Kislev30 && shortKislev) return false;
   if (rule.when == When::Kislev29 && !shortKislev) return false;
@@ -88,7 +89,7 @@ TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
     bool matched = false;
     for (auto it = first; it != last; ++it) {
       const DateRule& r = *it->second.rule;
-      if (r.month == MonthName(h.month) && r.day == toHebAB(h.day) && RuleInYear(r, h.yearLength)) {
+      if (r.month == MonthName(h.month) && r.day == toHebAB(h.day) && RuleInYear(r, h.year, h.yearLength)) {
         ++seen[{h.year, it->second.index}];
         matched = true;
       }
@@ -99,7 +100,7 @@ TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
   for (int hy = 5362; hy <= 5990; ++hy) {
     for (const RuleRef& r : rules) {
       const DateRule& rule = *r.rule;
-      const bool expected = RuleInYear(rule, yearLength.at(hy));
+      const bool expected = RuleInYear(rule, hy, yearLength.at(hy));
       const auto it = seen.find({hy, r.index});
       EXPECT_EQ(it == seen.end() ? 0 : it->second, expected ? 1 : 0)
           << hy << " " << rule.month << " " << rule.day << " " << rule.text;
@@ -107,35 +108,39 @@ TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
   }
 }
 
-// The national days, moved off weekends by their weekday, each on its own dated cell in
-// every year, whichever grid the moved day falls in; no other cell carries them.
+// The national days, from the years they were first kept and moved off weekends by the
+// law of each year, each on its own dated cell, whichever grid the moved day falls in; no
+// other cell carries them.
 TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
   const std::string kHolocaust = "ניסן\nיום השואה והגבורה", kIndependence = "אייר\nיום העצמאות",
                     kMemorial = "אייר\nיום הזכרון לחללי מערכות ישראל";
   enum { kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
   std::map<Date, std::string> expected;
   for (int hy = 5362; hy <= 5991; ++hy) {
-    // 27 Nisan: a Friday goes back to Thursday, a Sunday on to Monday, a Saturday is dropped.
+    // 27 Nisan from 5711: a Friday goes back to Thursday, from 5757 a Sunday on to Monday.
     const Date nisan27 = testing::OracleGregorian(27, 7, hy);
-    switch (DayOfWeek(nisan27)) {
-      case kSaturday:
-        break;
-      case kFriday:
-        expected[AddDays(-1, nisan27)] = kHolocaust;
-        break;
-      case kSunday:
-        expected[AddDays(1, nisan27)] = kHolocaust;
-        break;
-      default:
-        expected[nisan27] = kHolocaust;
+    if (hy >= 5711) {
+      switch (DayOfWeek(nisan27)) {
+        case kSaturday:
+          break;
+        case kFriday:
+          expected[AddDays(-1, nisan27)] = kHolocaust;
+          break;
+        case kSunday:
+          expected[AddDays(hy >= 5757 ? 1 : 0, nisan27)] = kHolocaust;
+          break;
+        default:
+          expected[nisan27] = kHolocaust;
+      }
     }
-    // 5 Iyar: Friday and Saturday go back to Thursday, Monday on to Tuesday; Memorial Day
-    // is the day before.
+    // 5 Iyar from 5708: Friday and Saturday go back to Thursday, from 5764 Monday on to
+    // Tuesday; Memorial Day is the day before.
+    if (hy < 5708) continue;
     const Date iyar5 = testing::OracleGregorian(5, 8, hy);
-    const int back = DayOfWeek(iyar5) == kFriday     ? -1
-                     : DayOfWeek(iyar5) == kSaturday ? -2
-                     : DayOfWeek(iyar5) == kMonday   ? 1
-                                                     : 0;
+    const int back = DayOfWeek(iyar5) == kFriday                  ? -1
+                     : DayOfWeek(iyar5) == kSaturday              ? -2
+                     : DayOfWeek(iyar5) == kMonday && hy >= 5764 ? 1
+                                                                  : 0;
     expected[AddDays(back, iyar5)] = kIndependence;
     expected[AddDays(back - 1, iyar5)] = kMemorial;
   }

@@ -136,15 +136,16 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
 
 // The events of the whole span, byte for byte (UIDs, Hebrew dates, line order), as
 // `luach-cli --ics --today 15/3/2007 1601 --years 631` wrote them before the writer
-// kept serialised lines; the calendar's own lines name the version and are left out.
+// kept serialised lines, less the national days and Jerusalem Day of the years before they
+// were first kept; the calendar's own lines name the version and are left out.
 TEST(IcsWriter, TheEventsOfTheWholeSpanStayAsTheyWere) {
   const std::string ics = WholeSpan(LocalDateTime{FixedToday()});
   const size_t from = ics.find("BEGIN:VEVENT"), to = ics.rfind("END:VCALENDAR");
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
   const std::string_view events = std::string_view(ics).substr(from, to - from);
-  EXPECT_EQ(events.size(), 12092898u);
-  EXPECT_EQ(Fnv1a(events), 0x910380861d8bf585u);
+  EXPECT_EQ(events.size(), 11709271u);
+  EXPECT_EQ(Fnv1a(events), 0xd3e0f4c7575f2bc4u);
 }
 
 TEST(IcsWriter, KindsOfDays) {
