@@ -72,6 +72,13 @@ std::optional<std::string> DefaultDatesPath() {
   return std::nullopt;
 }
 
+DatesRead PeekDates(const std::string& path) {
+  FileRead f = ReadFileBounded(path, kMaxDatesFileBytes);
+  if (f.status == FileRead::Status::kMissing) return {DatesRead::Status::kRead, {}, {}};
+  if (f.status == FileRead::Status::kFailed) return {DatesRead::Status::kBroken, {}, f.reason};
+  return ReadDatesFile(f.bytes);
+}
+
 DatesStore::DatesStore(std::string path) : path_(std::move(path)) {}
 
 void DatesStore::KeepAside(const std::string& reason) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "anniversaries/dates_file.h"
 #include "anniversaries/user_date.h"
 
 namespace luach {
@@ -23,6 +24,10 @@ namespace luach {
 // else $HOME/.local/share when HOME is; nothing when neither is, and then no file is
 // written at all.
 std::optional<std::string> DefaultDatesPath();
+
+// Reads the file and changes nothing, for programs that only show the dates: a missing
+// file is an empty list, a file that cannot be read is refused with the reason.
+DatesRead PeekDates(const std::string& path);
 
 class DatesStore {
  public:

@@ -61,6 +61,18 @@ TEST_F(DatesStoreTest, AMissingFileIsAnEmptyListAndNothingIsWrittenByReading) {
   EXPECT_NE(::stat(Path("luach").c_str(), &st), 0);
 }
 
+TEST_F(DatesStoreTest, PeekingChangesNothing) {
+  const std::string file = Path("dates.json");
+  EXPECT_EQ(PeekDates(file).status, DatesRead::Status::kRead);
+  Put(file, "broken");
+  const DatesRead r = PeekDates(file);
+  EXPECT_EQ(r.status, DatesRead::Status::kBroken);
+  EXPECT_EQ(r.reason, "not JSON: Invalid value. at byte 0");
+  EXPECT_EQ(Contents(file), "broken");
+  ASSERT_EQ(::mkdir(Path("dir").c_str(), 0700), 0);
+  EXPECT_EQ(PeekDates(Path("dir")).reason, "not a regular file");
+}
+
 TEST_F(DatesStoreTest, ChangesAreWrittenWholeWithThePreviousVersionKept) {
   const std::string file = Path("a/b/dates.json");
   DatesStore store(file);

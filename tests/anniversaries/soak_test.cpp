@@ -99,7 +99,9 @@ void Stop(Running& r, bool kill) {
   ::close(r.to);
   int status = 0;
   ::waitpid(r.pid, &status, 0);
-  if (!kill) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  if (!kill) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
   ::close(r.from);
   r = {};
 }
