@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The user's dates in luach-cli: the file they are read from, their lines under a month's
+// text, and hebcal's yahrzeit file in and out.
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "anniversaries/anniversary_calendar.h"
+#include "export/text_writer.h"
+
+namespace luach {
+
+struct DatesRefusal {
+  std::string message;
+};
+
+// The dates to show: from `file` when one is named, else from the user's own file. That
+// file missing, or no place for it, is no dates; a named file that is missing or cannot be
+// read is refused. The user's own file when it cannot be read gives no dates and `notice` says
+// why in one line; it is left as it is (only a change moves a broken file aside).
+std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
+                                                              std::string& notice);
+
+// One line for each anniversary from `first` to `last`: "18/12/2025 יום השנה ה־35 לפטירת אבא".
+void WriteDateLines(const TextStyle& style, const AnniversaryCalendar& dates, Date first, Date last,
+                    TextBuffer& out);
+
+// Adds the yahrzeits of hebcal's file `from` to the dates file (`file` or the user's
+// own). Nothing when it worked, with `done` saying how many were added where; else why not.
+std::optional<std::string> ImportYahrzeits(const std::string& from, const std::optional<std::string>& file,
+                                           std::string& done);
+
+}  // namespace luach

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/user_dates.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "anniversaries/dates_file.h"
+#include "anniversaries/dates_store.h"
+#include "support/ymd.h"
+
+namespace luach {
+namespace {
+
+class UserDatesCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char t[] = "/tmp/luach-cli-dates-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(t));
+    dir_ = t;
+    if (const char* d = std::getenv("XDG_DATA_HOME")) oldData_ = d;
+    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldData_) ::setenv("XDG_DATA_HOME", oldData_->c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    std::system(("rm -rf " + dir_).c_str());
+  }
+  std::string Own() const { return dir_ + "/luach/dates.json"; }
+  std::string dir_;
+  std::optional<std::string> oldData_;
+};
+
+UserDate Father() {
+  UserDate u;
+  u.id = "0123456789abcdef0123456789abcdef";
+  u.name = "אבא";
+  u.kind = DateKind::kYahrzeit;
+  u.origin = GregorianOrigin{Ymd(1990, 12, 15), false};
+  return u;
+}
+
+TEST_F(UserDatesCli, TheLinesOfAMonth) {
+  UserDate mother = Father();
+  mother.id[0] = '1';
+  mother.name = "Mother";
+  mother.origin = GregorianOrigin{Ymd(1990, 12, 15), true};
+  const AnniversaryCalendar dates({Father(), mother});
+  TextStyle plain;
+  TextBuffer out;
+  WriteDateLines(plain, dates, Ymd(2025, 12, 1), Ymd(2025, 12, 31), out);
+  EXPECT_EQ(fmt::to_string(out),
+            "18/12/2025 יום השנה ה־35 לפטירת אבא\n"
+            "19/12/2025 יום השנה ה־35 לפטירת Mother\n");
+}
+
+TEST_F(UserDatesCli, WhereTheDatesComeFrom) {
+  std::string notice;
+  // No file yet: no dates, nothing said, nothing made.
+  auto r = ReadUserDates(std::nullopt, notice);
+  ASSERT_TRUE(std::holds_alternative<AnniversaryCalendar>(r));
+  EXPECT_TRUE(std::get<AnniversaryCalendar>(r).dates().empty());
+  EXPECT_EQ(notice, "");
+  // The user's own file.
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(Father()), std::nullopt);
+  r = ReadUserDates(std::nullopt, notice);
+  EXPECT_EQ(std::get<AnniversaryCalendar>(r).dates(), std::vector<UserDate>{Father()});
+  // Broken: shown without dates, said in one line, left where it is.
+  std::ofstream(Own()) << "{";
+  r = ReadUserDates(std::nullopt, notice);
+  EXPECT_TRUE(std::get<AnniversaryCalendar>(r).dates().empty());
+  EXPECT_EQ(notice, "the dates in " + Own() + " are not shown: not JSON: Missing a name for object member. at byte 1");
+  std::ifstream in(Own());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{");
+  // A named file must be there and read.
+  notice.clear();
+  r = ReadUserDates(dir_ + "/none.json", notice);
+  ASSERT_TRUE(std::holds_alternative<DatesRefusal>(r));
+  EXPECT_EQ(std::get<DatesRefusal>(r).message,
+            "cannot read the dates in " + dir_ + "/none.json: No such file or directory");
+  r = ReadUserDates(Own(), notice);
+  ASSERT_TRUE(std::holds_alternative<DatesRefusal>(r));
+  EXPECT_EQ(std::get<DatesRefusal>(r).message,
+            "cannot read the dates in " + Own() + ": not JSON: Missing a name for object member. at byte 1");
+}
+
+TEST_F(UserDatesCli, ImportsHebcalsFile) {
+  const std::string from = dir_ + "/yahrzeits";
+  std::ofstream(from) << "12 15 1990 אבא\n3 1 1991 אמא\n";
+  std::string done;
+  EXPECT_EQ(ImportYahrzeits(from, std::nullopt, done), std::nullopt);
+  EXPECT_EQ(done, "2 yahrzeits added to " + Own());
+  const DatesRead r = PeekDates(Own());
+  ASSERT_EQ(r.dates.size(), 2u);
+  EXPECT_EQ(r.dates[1].name, "אמא");
+  std::ofstream(from) << "12 15 1990 x\nnonsense\n";
+  EXPECT_EQ(ImportYahrzeits(from, std::nullopt, done), from + ": line 2: not \"month day year text\"");
+  EXPECT_EQ(PeekDates(Own()).dates.size(), 2u);
+  EXPECT_EQ(ImportYahrzeits(dir_ + "/none", std::nullopt, done),
+            "cannot read " + dir_ + "/none: No such file or directory");
+}
+
+}  // namespace
+}  // namespace luach
