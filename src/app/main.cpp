@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/qt_setup.h"
 #include "core/version.h"
 #include "view/form1.h"
 #include "model/month_browser.h"
@@ -54,7 +55,6 @@ int WritePdf(const QString& file, const QStringList& numbers) {
     if (month < 1 || month > 12) return Refuse("months run from 1 to 12");
   }
   if (!luach::InSpan(month, year)) return Refuse("months run from September 1601 to August 2231");
-  luach::Form1::InstallFonts();
   luach::MonthBrowser browser(today);
   if (!luach::WriteMonthPdf(file, browser.Show(month, year),
                             luach::InksFor(QGuiApplication::palette()))) {
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   if (windowless && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   QApplication app(argc, argv);
+  luach::SetUpQt();
   QCoreApplication::setApplicationName(QStringLiteral("luach"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
 
