@@ -178,24 +178,14 @@ TEST_F(DatesStoreTest, AFailedWriteChangesNothing) {
   DatesStore store(file);
   ASSERT_EQ(store.Add(Yahrzeit("a", Ymd(2000, 1, 1))), std::nullopt);
   const std::string before = Contents(file);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const std::string said = InChild([&] {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(before.size() + 10), static_cast<rlim_t>(before.size() + 10)};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string reason = store.Add(Yahrzeit(std::string(150, 'b'), Ymd(2000, 1, 2))).value_or("ok");
-    reason += store.dates().size() == 1 ? "|unchanged" : "|changed";
-    (void)!::write(fds[1], reason.data(), reason.size());
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  char buf[256] = {};
-  (void)!::read(fds[0], buf, sizeof buf - 1);
-  ::close(fds[0]);
-  ::waitpid(child, nullptr, 0);
-  EXPECT_EQ(std::string(buf), "cannot write " + file + ": File too large|unchanged");
+    return reason + (store.dates().size() == 1 ? "|unchanged" : "|changed");
+  });
+  EXPECT_EQ(said, "cannot write " + file + ": File too large|unchanged");
   EXPECT_EQ(Contents(file), before);
 }
 

@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <dirent.h>
-
 #include <cstdio>
 #include <random>
 #include <set>
@@ -152,12 +150,8 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
     Stop(child, true);
     ++kills;
     // A new temporary left behind: the kill came while the new file was being written.
-    DIR* folder = ::opendir(dir_.c_str());
-    while (dirent* e = ::readdir(folder))
-      if (std::string_view(e->d_name).find(".tmp-") != std::string_view::npos &&
-          temporaries.insert(e->d_name).second)
-        ++midWrite;
-    ::closedir(folder);
+    for (const std::string& name : Names())
+      if (name.find(".tmp-") != std::string::npos && temporaries.insert(name).second) ++midWrite;
 
     DatesStore check(file);
     ASSERT_TRUE(check.Load()) << "change " << n << ": " << check.notice();
@@ -184,13 +178,7 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
   // A change after the kills clears the temporaries they left: only the file, its
   // previous version and the lock stay.
   ASSERT_EQ(last.Add(Yahrzeit("last", Ymd(2000, 1, 1))), std::nullopt);
-  std::vector<std::string> names;
-  DIR* d = ::opendir(dir_.c_str());
-  while (dirent* e = ::readdir(d))
-    if (e->d_name[0] != '.') names.push_back(e->d_name);
-  ::closedir(d);
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"dates.json", "dates.json.bak", "dates.json.lock"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.bak", "dates.json.lock"}));
   std::printf("soak: seed %u, 1000 changes, %d kills (%d while a temporary was there), %d "
               "restarts, %d changes lost in flight (killed before the rename), %zu dates at the end\n",
               seed, kills, midWrite, restarts, lostInFlight, saved.size());

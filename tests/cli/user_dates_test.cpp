@@ -1,33 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/user_dates.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 
 #include "anniversaries/dates_file.h"
 #include "anniversaries/dates_store.h"
+#include "support/temp_folder.h"
 #include "support/ymd.h"
 
 namespace luach {
 namespace {
 
-class UserDatesCli : public ::testing::Test {
+class UserDatesCli : public TempFolder {
  protected:
   void SetUp() override {
-    char t[] = "/tmp/luach-cli-dates-XXXXXX";
-    ASSERT_TRUE(::mkdtemp(t));
-    dir_ = t;
+    TempFolder::SetUp();
     if (const char* d = std::getenv("XDG_DATA_HOME")) oldData_ = d;
     ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
   }
   void TearDown() override {
     if (oldData_) ::setenv("XDG_DATA_HOME", oldData_->c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
-    std::system(("rm -rf " + dir_).c_str());
+    TempFolder::TearDown();
   }
   std::string Own() const { return dir_ + "/luach/dates.json"; }
-  std::string dir_;
   std::optional<std::string> oldData_;
 };
 

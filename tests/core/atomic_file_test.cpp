@@ -1,50 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/atomic_file.h"
 
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <dirent.h>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "support/temp_folder.h"
 
 namespace luach {
 namespace {
 
-class AtomicFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char t[] = "/tmp/luach-atomic-XXXXXX";
-    ASSERT_TRUE(::mkdtemp(t));
-    dir_ = t;
-  }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  static std::string Contents(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(dir_.c_str());
-    while (dirent* e = ::readdir(d))
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
-    ::closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string dir_;
-};
+using AtomicFile = TempFolder;
 
 TEST_F(AtomicFile, WritesReplacesAndKeepsTheOldOneAsBackup) {
   const std::string p = Path("f"), bak = Path("f.bak");
@@ -79,24 +45,13 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
   const std::string p = Path("f");
   const std::string good(10000, 'g');
   ASSERT_EQ(WriteFileAtomically(p, good), std::nullopt);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const std::string reason = InChild([&] {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string reason = WriteFileAtomically(p, std::string(20000, 'b'), Path("f.bak")).value_or("ok");
-    (void)!::write(fds[1], reason.data(), reason.size());
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  char buf[128] = {};
-  (void)!::read(fds[0], buf, sizeof buf - 1);
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_STREQ(buf, "File too large");
+    return WriteFileAtomically(p, std::string(20000, 'b'), Path("f.bak")).value_or("ok");
+  });
+  EXPECT_EQ(reason, "File too large");
   EXPECT_EQ(Contents(p), good);
   EXPECT_EQ(Names(), (std::vector<std::string>{"f"}));
 }
