@@ -18,6 +18,10 @@
 #ifdef LUACH_HAVE_LIBICAL
 #include "export/ics_writer.h"
 #endif
+#ifdef LUACH_HAVE_DATES
+#include "anniversaries/hebcal_yahrzeit.h"
+#include "cli/user_dates.h"
+#endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
 #include "model/month_browser.h"
@@ -42,6 +46,10 @@ constexpr std::string_view kUsage =
     "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --dates=FILE   the user's dates from FILE, not from\n"
+    "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
+    "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
+    "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "\n"
@@ -59,6 +67,9 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  // The user's dates: another file than the user's own, hebcal's file in and out.
+  std::optional<std::string> datesFile, importFrom;
+  bool exportYahrzeits = false;
 };
 
 struct Refusal {
@@ -72,7 +83,7 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual };
+enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kDates, kImport, kExport };
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -82,6 +93,9 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"dates", required_argument, nullptr, kDates},
+    {"import-yahrzeits", required_argument, nullptr, kImport},
+    {"export-yahrzeits", no_argument, nullptr, kExport},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -154,6 +168,21 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
 #endif
         r.bidi = Bidi::Visual;
         break;
+#ifndef LUACH_HAVE_DATES
+      case kDates:
+      case kImport:
+      case kExport:
+        return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
+#else
+      case kDates:
+      case kImport:
+        if (value.empty()) return Refusal{OptionName(c) + " needs a file name"};
+        (c == kDates ? r.datesFile : r.importFrom) = std::string(value);
+        break;
+      case kExport:
+        r.exportYahrzeits = true;
+        break;
+#endif
       case 'h':
         r.help = true;
         break;
@@ -190,6 +219,10 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
   }
+  if ((r.importFrom || r.exportYahrzeits) &&
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || (r.importFrom && r.exportYahrzeits)))
+    return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
+                   " goes with --dates alone"};
   return r;
 }
 
@@ -324,6 +357,39 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return finish();
   }
 
+#ifdef LUACH_HAVE_DATES
+  if (request.importFrom) {
+    std::string done;
+    if (auto why = ImportYahrzeits(*request.importFrom, request.datesFile, done)) {
+      err << "luach-cli: " << *why << '\n';
+      return kWriteFailed;
+    }
+    for (size_t at = 0; at < done.size();) {
+      const size_t end = done.find('\n', at);
+      err << "luach-cli: " << done.substr(at, end - at) << '\n';
+      at = end == std::string::npos ? done.size() : end + 1;
+    }
+    return kDone;
+  }
+  // Only the text shows the user's dates.
+  AnniversaryCalendar dates;
+  if (request.format == Format::Text || request.exportYahrzeits) {
+    std::string notice;
+    auto read = ReadUserDates(request.datesFile, notice);
+    if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
+    if (!notice.empty()) err << "luach-cli: " << notice << '\n';
+    dates = std::get<AnniversaryCalendar>(std::move(read));
+  }
+  if (request.exportYahrzeits) {
+    const HebcalExport e = WriteHebcalYahrzeits(dates.dates());
+    if (e.skipped)
+      err << "luach-cli: " << e.skipped
+          << " birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n";
+    Put(out, e.text);
+    return finish();
+  }
+#endif
+
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
   const auto months = MonthsOf(request, today);
@@ -352,6 +418,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     switch (request.format) {
       case Format::Text:
         writer.Write(model, todayParts, text);
+#ifdef LUACH_HAVE_DATES
+        if (!dates.dates().empty()) {
+          // The month's own days, before the blank line that ends the month.
+          text.resize(text.size() - 1);
+          const Date first = MakeDate(m.year, m.month, 1);
+          WriteDateLines(style, dates, first, AddDays(-1, MakeDate(m.year, m.month + 1, 1)), text);
+          text.push_back('\n');
+        }
+#endif
         // Whole months in blocks of about 64 KiB: few writes, one buffer.
         if (text.size() >= 65536) {
           ok = Put(out, {text.data(), text.size()});

@@ -2,6 +2,9 @@
 #include "cli/user_dates.h"
 
 #include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
 
 #include "anniversaries/dates_file.h"
 #include "anniversaries/dates_store.h"
@@ -10,6 +13,23 @@
 
 namespace luach {
 namespace {
+
+// The other tests of luach-cli must not show the dates of whoever runs them.
+class NoUserDates : public ::testing::Environment {
+ public:
+  void SetUp() override { ::setenv("XDG_DATA_HOME", "/nonexistent/luach-tests", 1); }
+};
+const auto* const kNoUserDates = ::testing::AddGlobalTestEnvironment(new NoUserDates);
+
+struct CliResult {
+  int code;
+  std::string out, err;
+};
+CliResult Cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = RunCli(args, out, err, FixedClock(Ymd(2025, 12, 1)));
+  return {code, out.str(), err.str()};
+}
 
 class UserDatesCli : public TempFolder {
  protected:
@@ -95,6 +115,72 @@ TEST_F(UserDatesCli, ImportsHebcalsFile) {
   EXPECT_EQ(PeekDates(Own()).dates.size(), 2u);
   EXPECT_EQ(ImportYahrzeits(dir_ + "/none", std::nullopt, done),
             "cannot read " + dir_ + "/none: No such file or directory");
+}
+
+TEST_F(UserDatesCli, TheMonthsTextListsThem) {
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(Father()), std::nullopt);
+  const CliResult r = Cli({"12", "2025", "--color=never"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  // After the month's notes, before the blank line that ends it.
+  EXPECT_NE(r.out.find("‎30/12/2025 טבת · צום עשרה בטבת‎\n‎18/12/2025 יום השנה ה־35 לפטירת אבא‎\n\n"),
+            std::string::npos)
+      << r.out;
+  // Not in the other months, nor twice.
+  const CliResult year = Cli({"2025", "--color=never"});
+  EXPECT_EQ(year.out.find("לפטירת"), year.out.rfind("לפטירת"));
+  // Another file by name; without dates the month is as it always was.
+  const std::string other = Path("other.json");
+  Put(other, WriteDatesFile({}));
+  const CliResult none = Cli({"12", "2025", "--color=never", "--dates", other});
+  EXPECT_EQ(none.out.find("לפטירת"), std::string::npos);
+  ::setenv("XDG_DATA_HOME", "/nonexistent/luach-tests", 1);
+  EXPECT_EQ(Cli({"12", "2025", "--color=never"}).out, none.out);
+}
+
+TEST_F(UserDatesCli, RefusalsAndNotices) {
+  struct { std::vector<std::string> args; int code; std::string err; } cases[] = {
+      {{"--dates", dir_ + "/none.json"}, 2,
+       "luach-cli: cannot read the dates in " + dir_ + "/none.json: No such file or directory\n"},
+      {{"--dates="}, 2, "luach-cli: --dates needs a file name\n"},
+      {{"--import-yahrzeits", "x", "2025"}, 2, "luach-cli: --import-yahrzeits goes with --dates alone\n"},
+      {{"--export-yahrzeits", "--json"}, 2, "luach-cli: --export-yahrzeits goes with --dates alone\n"},
+      {{"--import-yahrzeits", dir_ + "/none"}, 1,
+       "luach-cli: cannot read " + dir_ + "/none: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[0];
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+    EXPECT_EQ(r.out, "") << c.args[0];
+  }
+  // The user's own file broken: the month all the same, and one line about the file.
+  ::mkdir((dir_ + "/luach").c_str(), 0700);
+  Put(Own(), "[");
+  const CliResult r = Cli({"12", "2025"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "luach-cli: the dates in " + Own() +
+                       " are not shown: not JSON: Invalid value. at byte 1\n");
+  EXPECT_NE(r.out.find("12 / 2025"), std::string::npos);
+  EXPECT_EQ(Contents(Own()), "[");
+}
+
+TEST_F(UserDatesCli, HebcalsFileInAndOut) {
+  const std::string from = Path("yahrzeits");
+  Put(from, "12 15 1990 אבא\n");
+  CliResult r = Cli({"--import-yahrzeits", from});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "luach-cli: 1 yahrzeits added to " + Own() + "\n");
+  DatesStore store(Own());
+  store.Load();
+  UserDate birthday = Father();
+  birthday.kind = DateKind::kBirthday;
+  ASSERT_EQ(store.Add(birthday), std::nullopt);
+  r = Cli({"--export-yahrzeits"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "12 15 1990 אבא\n");
+  EXPECT_EQ(r.err, "luach-cli: 1 birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n");
 }
 
 }  // namespace
