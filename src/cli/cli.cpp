@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "cli/terminal_style.h"
+#ifdef LUACH_HAVE_TIMES
+#include "cli/times_output.h"
+#endif
 #include "core/hebrew_year.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
@@ -50,6 +53,12 @@ constexpr std::string_view kUsage =
     "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
+    "      --times        the times of the day instead: a table of the month's days\n"
+    "                     (or of YEAR's), with --json one line of JSON per month\n"
+    "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
+    "      --place=LAT,LON[,ZONE]  ... or for a point (degrees, north and east positive)\n"
+    "                     on the clock of ZONE (a tz name; default the system's)\n"
+    "      --havdalah=N   havdalah N minutes after sunset (default at nightfall)\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "\n"
@@ -70,6 +79,9 @@ struct Request {
   // The user's dates: another file than the user's own, hebcal's file in and out.
   std::optional<std::string> datesFile, importFrom;
   bool exportYahrzeits = false;
+  bool times = false;
+  std::optional<std::string> city, place;
+  std::optional<int> havdalah;
 };
 
 struct Refusal {
@@ -83,7 +95,9 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kDates, kImport, kExport };
+enum LongOnly {
+  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDates, kImport, kExport
+};
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -96,6 +110,10 @@ constexpr option kOptions[] = {
     {"dates", required_argument, nullptr, kDates},
     {"import-yahrzeits", required_argument, nullptr, kImport},
     {"export-yahrzeits", no_argument, nullptr, kExport},
+    {"times", no_argument, nullptr, kTimes},
+    {"city", required_argument, nullptr, kCity},
+    {"place", required_argument, nullptr, kPlace},
+    {"havdalah", required_argument, nullptr, kHavdalah},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -142,12 +160,25 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         r.format = c == 'j' ? Format::Json : Format::Ics;
         break;
       case 'y':
-      case kInForce: {
+      case kInForce:
+      case kHavdalah: {
         const auto n = WholeNumber(value);
         if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
-        (c == 'y' ? r.years : r.inForce) = *n;
+        (c == 'y' ? r.years : c == kInForce ? r.inForce : r.havdalah) = *n;
         break;
       }
+      case kTimes:
+#ifndef LUACH_HAVE_TIMES
+        return Refusal{"--times is not available in this build (no libnova)"};
+#endif
+        r.times = true;
+        break;
+      case kCity:
+        r.city = std::string(value);
+        break;
+      case kPlace:
+        r.place = std::string(value);
+        break;
       case kToday:
         r.today = ReadDate(value);
         if (!r.today) return Refusal{"--today needs a date D/M/YYYY, not '" + Echo(value) + "'"};
@@ -220,9 +251,18 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     r.numbers.push_back(*n);
   }
   if ((r.importFrom || r.exportYahrzeits) &&
-      (!r.numbers.empty() || formatGiven || r.years || r.inForce || (r.importFrom && r.exportYahrzeits)))
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times ||
+       (r.importFrom && r.exportYahrzeits)))
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
                    " goes with --dates alone"};
+  if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
+  if (!r.times && (r.city || r.place || r.havdalah)) {
+    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
+                   " goes with --times"};
+  }
+  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
+  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
   return r;
 }
 
@@ -373,7 +413,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   // Only the text shows the user's dates.
   AnniversaryCalendar dates;
-  if (request.format == Format::Text || request.exportYahrzeits) {
+  if ((request.format == Format::Text && !request.times) || request.exportYahrzeits) {
     std::string notice;
     auto read = ReadUserDates(request.datesFile, notice);
     if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
@@ -395,6 +435,18 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
+#ifdef LUACH_HAVE_TIMES
+  if (request.times) {
+    std::vector<std::pair<int, int>> wanted;
+    for (const Month& m : std::get<std::vector<Month>>(months)) wanted.emplace_back(m.month, m.year);
+    const auto output = TimesOutput({request.city, request.place, request.havdalah,
+                                     request.format == Format::Json},
+                                    wanted);
+    if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
+    return finish();
+  }
+#endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
