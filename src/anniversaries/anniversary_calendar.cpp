@@ -2,12 +2,42 @@
 #include "anniversaries/anniversary_calendar.h"
 
 #include <algorithm>
+#include <map>
 
 namespace luach {
 
+namespace {
+
+// OriginalHebrewDate with each Hebrew year worked out once: many dates share their years,
+// and reading 10,000 of them at start should not cost 20,000 year computations.
+class Originals {
+ public:
+  std::optional<HebrewDate> Of(const UserDate& u) {
+    const auto* g = std::get_if<GregorianOrigin>(&u.origin);
+    if (!g) return OriginalHebrewDate(u);
+    const Date d = g->afterSunset ? AddDays(1, g->day) : g->day;
+    if (d < FirstDayOfSpan() || d > LastDayOfSpan()) return std::nullopt;
+    // The Hebrew year that begins in the autumn of the day's Gregorian year, or the one before.
+    int year = Split(d).year + 3761;
+    if (year > kLastHebrewYear || d < Calendar(year).rosh) --year;
+    return Calendar(year).DateAt(d);
+  }
+
+ private:
+  const HebrewYearCalendar& Calendar(int year) {
+    auto it = years_.find(year);
+    if (it == years_.end()) it = years_.emplace(year, CalendarOf(year)).first;
+    return it->second;
+  }
+  std::map<int, HebrewYearCalendar> years_;
+};
+
+}  // namespace
+
 AnniversaryCalendar::AnniversaryCalendar(std::vector<UserDate> dates) : dates_(std::move(dates)) {
   originals_.reserve(dates_.size());
-  for (const UserDate& u : dates_) originals_.push_back(OriginalHebrewDate(u));
+  Originals originals;
+  for (const UserDate& u : dates_) originals_.push_back(originals.Of(u));
 }
 
 const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {

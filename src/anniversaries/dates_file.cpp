@@ -6,9 +6,10 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <set>
+#include <vector>
 
 namespace luach {
 namespace {
@@ -50,25 +51,33 @@ void Text(Writer& w, std::string_view s) { w.String(s.data(), static_cast<rapidj
 class Members {
  public:
   Members(const Value& object, std::string where, std::string& error)
-      : object_(object), where_(std::move(where)), error_(error) {
+      : where_(std::move(where)), error_(error) {
     if (!object.IsObject()) {
       Fail("is not an object");
       return;
     }
+    // No object of the file has more than six members; a bound keeps the checks for
+    // repeated names short on any text.
+    if (object.MemberCount() > kMostMembers) {
+      Fail("has more members than any of a dates file");
+      return;
+    }
     for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
-      std::string name(it->name.GetString(), it->name.GetStringLength());
-      if (!names_.insert(name).second) Fail("has \"" + name + "\" twice");
+      const std::string_view name(it->name.GetString(), it->name.GetStringLength());
+      for (const Member& m : members_)
+        if (m.name == name) Fail("has \"" + std::string(name) + "\" twice");
+      members_.push_back({name, &it->value, false});
     }
   }
   const Value* Get(std::string_view name, bool required = true) {
     if (!error_.empty()) return nullptr;
-    used_.insert(std::string(name));
-    auto it = object_.FindMember(Value(rapidjson::StringRef(name.data(), name.size())));
-    if (it == object_.MemberEnd()) {
-      if (required) Fail("has no \"" + std::string(name) + "\"");
-      return nullptr;
-    }
-    return &it->value;
+    for (Member& m : members_)
+      if (m.name == name) {
+        m.used = true;
+        return m.value;
+      }
+    if (required) Fail("has no \"" + std::string(name) + "\"");
+    return nullptr;
   }
   std::optional<std::string_view> GetText(std::string_view name, bool required = true) {
     const Value* v = Get(name, required);
@@ -91,9 +100,9 @@ class Members {
   // After the reads: a member that was never asked for is unknown.
   bool Done() {
     if (!error_.empty()) return false;
-    for (const std::string& n : names_)
-      if (!used_.count(n)) {
-        Fail("has an unknown member \"" + n + "\"");
+    for (const Member& m : members_)
+      if (!m.used) {
+        Fail("has an unknown member \"" + std::string(m.name) + "\"");
         return false;
       }
     return true;
@@ -103,10 +112,15 @@ class Members {
   }
 
  private:
-  const Value& object_;
+  static constexpr rapidjson::SizeType kMostMembers = 16;
+  struct Member {
+    std::string_view name;
+    const Value* value;
+    bool used;
+  };
   std::string where_;
   std::string& error_;
-  std::set<std::string> names_, used_;
+  std::vector<Member> members_;
 };
 
 std::optional<UserDate> ReadDate(const Value& v, std::size_t index, std::string& error) {
@@ -244,7 +258,7 @@ DatesRead ReadDatesFile(std::string_view text) {
     r.reason = error;
     return r;
   }
-  std::set<std::string> ids;
+  r.dates.reserve(list->Size());
   for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
     auto u = ReadDate((*list)[i], i, error);
     if (!u) {
@@ -252,13 +266,20 @@ DatesRead ReadDatesFile(std::string_view text) {
       r.dates.clear();
       return r;
     }
-    if (!ids.insert(u->id).second) {
-      r.reason = "date " + std::to_string(i + 1) + ": the id " + u->id + " is used twice";
+    r.dates.push_back(std::move(*u));
+  }
+  // Every id once: sorted, a repeated one stands next to its twin.
+  std::vector<std::pair<std::string_view, std::size_t>> ids;
+  ids.reserve(r.dates.size());
+  for (std::size_t i = 0; i < r.dates.size(); ++i) ids.emplace_back(r.dates[i].id, i);
+  std::sort(ids.begin(), ids.end());
+  for (std::size_t k = 1; k < ids.size(); ++k)
+    if (ids[k].first == ids[k - 1].first) {
+      r.reason = "date " + std::to_string(ids[k].second + 1) + ": the id " + std::string(ids[k].first) +
+                 " is used twice";
       r.dates.clear();
       return r;
     }
-    r.dates.push_back(std::move(*u));
-  }
   r.status = DatesRead::Status::kRead;
   return r;
 }

@@ -77,8 +77,12 @@ std::optional<std::string> CheckUserDate(const UserDate& u) {
              std::to_string(kLastHebrewYear);
     if (static_cast<std::size_t>(h->month) >= kMonths.size() || !ToGregorian(*h))
       return "no such Hebrew date";
-  } else if (!OriginalHebrewDate(u)) {
-    return "the day is outside the calendar's span (September 1601 to August 2231)";
+  } else {
+    // The span by its first and last days, without converting the day itself.
+    static const Date first = FirstDayOfSpan(), last = LastDayOfSpan();
+    const auto& g = std::get<GregorianOrigin>(u.origin);
+    const Date d = g.afterSunset ? AddDays(1, g.day) : g.day;
+    if (d < first || d > last) return "the day is outside the calendar's span (September 1601 to August 2231)";
   }
   return std::nullopt;
 }

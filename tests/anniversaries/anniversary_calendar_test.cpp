@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/ymd.h"
 
 namespace luach {
@@ -74,6 +76,32 @@ TEST(AnniversaryCalendar, OneDayAtATimeAgreesWithTheRange) {
   EXPECT_GT(at, 300u * 11);
   EXPECT_TRUE(cal.On(Ymd(1601, 9, 2)).empty());
   EXPECT_TRUE(AnniversaryCalendar().On(Ymd(2020, 1, 1)).empty());
+}
+
+// Over the whole span, edges included: each date's first anniversary is where the rules
+// put it, from the date's Hebrew date as OriginalHebrewDate gives it.
+TEST(AnniversaryCalendar, EveryDatesFirstAnniversary) {
+  std::vector<UserDate> list;
+  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(101, d))
+    list.push_back(Date_("n", DateKind::kYahrzeit, GregorianOrigin{d, list.size() % 2 == 1}));
+  list.push_back(Date_("first", DateKind::kBirthday, GregorianOrigin{FirstDayOfSpan(), false}));
+  list.push_back(Date_("last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), false}));
+  list.push_back(Date_("after the last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), true}));
+  const AnniversaryCalendar cal(list);
+  std::size_t checked = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto original = OriginalHebrewDate(list[i]);
+    if (!original || original->year >= kLastHebrewYear) continue;
+    for (const HebrewDate& h : AnniversaryIn(list[i].kind, *original, original->year + 1)) {
+      const auto day = cal.On(*ToGregorian(h));
+      const bool found = std::any_of(day.begin(), day.end(), [&](const Occurrence& o) {
+        return o.index == i && o.number == 1 && o.hebrew == h;
+      });
+      EXPECT_TRUE(found) << DateText(std::get<GregorianOrigin>(list[i].origin).day);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2200u);
 }
 
 TEST(MitzvahDay, FollowsTheBirthdaysRule) {
