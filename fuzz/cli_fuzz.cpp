@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace std::chrono;
   static const luach::Clock clock = luach::FixedClock(sys_days(year(2006) / 11 / 30));
   std::ostringstream out, err;
-  const int code = luach::RunCli(args, out, err, clock);
+  const int code = luach::RunCli(args, out, err, clock, {}, LUACH_ICS_MODULE);
   const std::string o = out.str(), e = err.str();
   Require(code == 0 || code == 1 || code == 2, "the exit code is 0, 1 or 2");
   if (code == 2) {

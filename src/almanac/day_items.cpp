@@ -5,11 +5,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "almanac/hebrew_date.h"
 #include "almanac/modern_days.h"
 #include "almanac/molad.h"
+#include "almanac/portion.h"
 
 namespace luach {
 
@@ -251,9 +253,23 @@ void MevarchimItems(const HebrewYearCalendar& y, Collector& out) {
   }
 }
 
-// The weekly portion and the special Shabbatot come from their own module
-// (almanac/portion.h); until it is part of the engine the Shabbat has no portion item.
-void PortionSeam(const HebrewYearCalendar&, const AlmanacOptions&, Collector&) {}
+// Every Shabbat's portion, unless a festival's reading replaces it, and its special name.
+void PortionItems(const HebrewYearCalendar& y, const AlmanacOptions& o, Collector& out) {
+  const Schedule schedule = o.diaspora ? Schedule::kDiaspora : Schedule::kIsrael;
+  const Date end = AddDays(y.length, y.rosh);
+  for (Date d = AddDays(7 - DayOfWeek(y.rosh), y.rosh); d < end; d = AddDays(7, d)) {
+    const std::optional<ShabbatReading> r = luach::Portion(d, schedule);
+    if (!r) continue;
+    if (!r->name.empty()) {
+      // "פרשת " and the portion's name, made once for each of the portions and their joins.
+      static std::unordered_map<std::string_view, std::string> titles;
+      auto it = titles.find(r->name);
+      if (it == titles.end()) it = titles.emplace(r->name, "פרשת " + std::string(r->name)).first;
+      out.Add(d, ItemKind::Portion, "portion", std::string_view(it->second));
+    }
+    if (!r->special.empty()) out.Add(d, ItemKind::Portion, "special-shabbat", r->special);
+  }
+}
 
 // The items of every day of a Hebrew year, by date and, within a day, in the order of the
 // groups above.
@@ -266,7 +282,7 @@ std::vector<DatedItem> YearItems(const HebrewYearCalendar& y, const AlmanacOptio
   if (o.modern) ModernItems(y, out);
   OmerItems(y, out);
   MevarchimItems(y, out);
-  PortionSeam(y, o, out);
+  PortionItems(y, o, out);
   std::stable_sort(items.begin(), items.end(),
                    [](const DatedItem& a, const DatedItem& b) { return a.date < b.date; });
   return items;
@@ -313,7 +329,7 @@ std::string_view KindName(ItemKind k) {
     case ItemKind::Modern: return "modern";
     case ItemKind::Omer: return "omer";
     case ItemKind::Mevarchim: return "mevarchim";
-    case Portion: return "portion";
+    case ItemKind::Portion: return "portion";
   }
   return {};
 }

@@ -162,17 +162,7 @@ struct Shift {
   std::optional<int> memorial;      // offset of the memorial cell
 };
 
-// 27 Nisan: Thursday before a Friday, dropped on a Saturday; from 5757 Monday after a
-// Sunday, so that the day does not open on the evening that ends Shabbat.
-constexpr std::array<Shift, 7> kHolocaustDayBefore5757 = {{
-    {std::nullopt, 0},             // Sunday
-    {std::nullopt, 0},             // Monday
-    {std::nullopt, 0},             // Tuesday
-    {std::nullopt, 0},             // Wednesday
-    {std::nullopt, 0},             // Thursday
-    {std::nullopt, -1},            // Friday
-    {std::nullopt, std::nullopt},  // Saturday
-}};
+// 27 Nisan: Thursday before a Friday, Monday after a Sunday, dropped on a Saturday.
 constexpr std::array<Shift, 7> kHolocaustDay = {{
     {std::nullopt, +1},            // Sunday
     {std::nullopt, 0},             // Monday
@@ -182,18 +172,15 @@ constexpr std::array<Shift, 7> kHolocaustDay = {{
     {std::nullopt, -1},            // Friday
     {std::nullopt, std::nullopt},  // Saturday
 }};
+// Before 5757 a Sunday kept the day; the move keeps it from opening as Shabbat ends.
+constexpr std::array<Shift, 7> kHolocaustDayBefore5757 = [] {
+  auto t = kHolocaustDay;
+  t[0] = {std::nullopt, 0};
+  return t;
+}();
 
 // 5 Iyar: Independence Day with Memorial Day on the day before it, moved back to
-// Thursday off a Friday or Saturday; from 5764 also on to Tuesday off a Monday.
-constexpr std::array<Shift, 7> kIndependenceDayBefore5764 = {{
-    {0, -1},   // Sunday
-    {0, -1},   // Monday
-    {0, -1},   // Tuesday
-    {0, -1},   // Wednesday
-    {0, -1},   // Thursday
-    {-1, -2},  // Friday
-    {-2, -3},  // Saturday
-}};
+// Thursday off a Friday or Saturday and on to Tuesday off a Monday.
 constexpr std::array<Shift, 7> kIndependenceDay = {{
     {0, -1},   // Sunday
     {+1, 0},   // Monday
@@ -203,6 +190,12 @@ constexpr std::array<Shift, 7> kIndependenceDay = {{
     {-1, -2},  // Friday
     {-2, -3},  // Saturday
 }};
+// Before 5764 a Monday kept both days where they fell.
+constexpr std::array<Shift, 7> kIndependenceDayBefore5764 = [] {
+  auto t = kIndependenceDay;
+  t[1] = {0, -1};
+  return t;
+}();
 
 // Whether the day whose own date is day `base` of its month, moved by `table` off the
 // weekday of that date, lands on a cell of day `day` in `column`. The moves stay inside a
@@ -226,10 +219,8 @@ RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
   for (const DateRule& r : rules) {
     auto it = std::find_if(months_.begin(), months_.end(),
                            [&](const Month& m) { return m.name == r.month; });
-    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, 0, {}});
-    const std::uint32_t day = DayKey(r.day);
-    it->days |= std::uint64_t{1} << Bit(day);
-    it->rules.push_back({day, &r, Note(r.month, r.text)});
+    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, {}});
+    it->rules.push_back({&r, Note(r.month, r.text)});
   }
 }
 
@@ -249,26 +240,25 @@ const RulesByMonth& SummerRulesByMonth() {
   return index;
 }
 
-void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::uint32_t day) {
+void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::string_view day) {
   Cell& c = g.cells[i];
   if (!c.d.empty()) {
     const unsigned column = static_cast<unsigned>(i) % 7;
     if (column == 6) c.Paint(s.ShabbatColor);
     if (column == 5) c.Paint(s.LightColor);
   }
-  static constexpr std::uint32_t kFirst = DayKey("א");
-  if (day == kFirst) {
+  if (day == "א") {
     c.bold = true;
     c.hodaa = RoshChodeshNote(g.Text2);
   }
 }
 
 void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Grid& g, int i,
-                    std::uint32_t day) {
-  if (!rules || !rules->MayHave(day)) return;  // most days have no rule
+                    std::string_view day) {
+  if (!rules) return;
   Cell& c = g.cells[i];
-  for (const auto& [key, r, note] : rules->rules) {
-    if (key != day || !Applies(r->when, s)) continue;
+  for (const auto& [r, note] : rules->rules) {
+    if (r->day != day || !Applies(r->when, s)) continue;
     if (r->paint != Unchanged) {
       const Rgb color = ColorOf(s, r->paint);
       if (r->on == AllThree)

@@ -4,13 +4,13 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/qt_setup.h"
+#include "core/month_argument.h"
 #include "core/version.h"
 #include "view/form1.h"
 #include "model/month_browser.h"
@@ -47,14 +47,14 @@ int WritePdf(const QString& file, const QStringList& numbers) {
   int month = t.month, year = t.year;
   if (!numbers.isEmpty()) {
     if (numbers.size() != 2) return Refuse("give both MONTH and YEAR, or neither");
-    static const QRegularExpression kNumber("^[0-9]{1,4}$");
-    if (!kNumber.match(numbers[0]).hasMatch() || !kNumber.match(numbers[1]).hasMatch())
-      return Refuse("MONTH and YEAR are whole numbers, such as 11 2006");
-    month = numbers[0].toInt();
-    year = numbers[1].toInt();
-    if (month < 1 || month > 12) return Refuse("months run from 1 to 12");
+    const auto m = luach::WholeNumber(numbers[0].toStdString());
+    const auto y = luach::WholeNumber(numbers[1].toStdString());
+    if (!m || !y) return Refuse("MONTH and YEAR are whole numbers, such as 11 2006");
+    month = *m;
+    year = *y;
   }
-  if (!luach::InSpan(month, year)) return Refuse("months run from September 1601 to August 2231");
+  if (const auto why = luach::MonthRefusal(month, year))
+    return Refuse(QString::fromStdString(*why));
   luach::MonthBrowser browser(today);
   if (!luach::WriteMonthPdf(file, browser.Show(month, year),
                             luach::InksFor(QGuiApplication::palette()))) {

@@ -4,22 +4,26 @@
 #include <getopt.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "almanac/hebrew_date.h"
+#include "cli/day_output.h"
 #include "cli/terminal_style.h"
 #ifdef LUACH_HAVE_TIMES
 #include "cli/times_output.h"
 #endif
 #include "core/hebrew_year.h"
+#include "core/month_argument.h"
+#include "core/span.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
-#include "export/ics_writer.h"
+#include "cli/ics_loader.h"
 #endif
 #ifdef LUACH_HAVE_DATES
 #include "anniversaries/hebcal_yahrzeit.h"
@@ -33,12 +37,13 @@ namespace luach {
 
 namespace {
 
+// The help; {0} and {1} are the span's first and last years.
 constexpr std::string_view kUsage =
     "Usage: luach-cli [OPTION]... [[MONTH] YEAR]\n"
     "Print months of the Hebrew-Gregorian calendar as the Luach window shows them.\n"
     "\n"
-    "  MONTH YEAR         that month (1 to 12; September 1601 to August 2231)\n"
-    "  YEAR               the months of that year (1601 to 2231) that the calendar covers\n"
+    "  MONTH YEAR         that month (1 to 12; September {0} to August {1})\n"
+    "  YEAR               the months of that year ({0} to {1}) that the calendar covers\n"
     "                     (without numbers: the current month)\n"
     "\n"
     "  -j, --json         one line of JSON per month\n"
@@ -53,6 +58,13 @@ constexpr std::string_view kUsage =
     "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
+    "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
+    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
+    "                     and may follow --day as the remaining words; with --json one\n"
+    "                     JSON object\n"
+    "      --diaspora     with --day: the festivals and portions as kept outside Israel\n"
+    "      --no-modern    with --day: without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -82,21 +94,18 @@ struct Request {
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
+  bool day = false;
+  std::optional<std::string> dayText;  // the DATE of --day, if given
+  bool diaspora = false, noModern = false;
 };
 
 struct Refusal {
   std::string message;
 };
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 enum LongOnly {
-  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDates, kImport, kExport
+  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
+  kNoModern, kDates, kImport, kExport
 };
 
 constexpr option kOptions[] = {
@@ -114,6 +123,9 @@ constexpr option kOptions[] = {
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
     {"havdalah", required_argument, nullptr, kHavdalah},
+    {"day", optional_argument, nullptr, kDay},
+    {"diaspora", no_argument, nullptr, kDiaspora},
+    {"no-modern", no_argument, nullptr, kNoModern},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -175,6 +187,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         break;
       case kCity:
         r.city = std::string(value);
+        break;
+      case kDay:
+        r.day = true;
+        if (optarg) r.dayText = std::string(value);
+        break;
+      case kDiaspora:
+        r.diaspora = true;
+        break;
+      case kNoModern:
+        r.noModern = true;
         break;
       case kPlace:
         r.place = std::string(value);
@@ -245,16 +267,32 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
   }
+  if (r.day && optind < argc) {
+    // A Hebrew date is several words: the words after --day are its DATE.
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    std::string text;
+    for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
+    r.dayText = text;
+    optind = argc;
+  }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
   }
   if ((r.importFrom || r.exportYahrzeits) &&
-      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times ||
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
        (r.importFrom && r.exportYahrzeits)))
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
                    " goes with --dates alone"};
+  if (r.day) {
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
+    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.years || r.inForce)
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
+  } else if (r.diaspora || r.noModern) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") + " goes with --day"};
+  }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
@@ -279,11 +317,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (first < 1601 || first > 2231 || first > 2231 - (count - 1))
-      return Refusal{"years run from 1601 to 2231"};
-    for (int y = first; y < first + count; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if (InSpan(m, y)) months.push_back({m, y});
+    if (first < kFirstSpanYear || first > kLastSpanYear || first > kLastSpanYear - (count - 1))
+      return Refusal{fmt::format("years run from {} to {}", kFirstSpanYear, kLastSpanYear)};
+    ForEachMonthOfYears(first, first + count - 1,
+                        [&](int month, int year) { months.push_back({month, year}); });
     return months;
   }
   Month one{};
@@ -292,11 +329,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     one = {t.month, t.year};
   } else {
     one = {r.numbers[0], r.numbers[1]};
-    if (one.month < 1 || one.month > 12) return Refusal{"months run from 1 to 12"};
   }
-  if (!InSpan(one.month, one.year)) return Refusal{"months run from September 1601 to August 2231"};
+  if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
-    return Refusal{"--in-force years run from 1601 to 2230"};
+    return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
   months.push_back(one);
   return months;
 }
@@ -374,7 +410,7 @@ std::string Echo(std::string_view arg) {
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock, Terminal terminal) {
+           const Clock& clock, Terminal terminal, const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
     return kRefused;
@@ -389,7 +425,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return out.bad() ? WriteFailed(err, errno) : kDone;
   };
   if (request.help) {
-    Put(out, kUsage);
+    Put(out, fmt::format(fmt::runtime(kUsage), kFirstSpanYear, kLastSpanYear));
     return finish();
   }
   if (request.version) {
@@ -413,7 +449,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   // Only the text shows the user's dates.
   AnniversaryCalendar dates;
-  if ((request.format == Format::Text && !request.times) || request.exportYahrzeits) {
+  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits) {
     std::string notice;
     auto read = ReadUserDates(request.datesFile, notice);
     if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
@@ -432,6 +468,22 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
+  if (request.day) {
+    Date day = today;
+    if (request.dayText) {
+      const auto read = ReadDayArgument(*request.dayText);
+      if (const auto* why = std::get_if<std::string>(&read))
+        return refuse({"--day: '" + Echo(*request.dayText) + "': " + *why});
+      day = std::get<Date>(read);
+    } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
+      return refuse({"--day: today lies outside the calendar's days"});
+    }
+    const AlmanacOptions options{request.diaspora, !request.noModern};
+    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                            : DayText(day, options);
+    if (!Put(out, text)) return WriteFailed(err, errno);
+    return finish();
+  }
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
@@ -447,21 +499,25 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return finish();
   }
 #endif
+#ifdef LUACH_HAVE_LIBICAL
+  std::unique_ptr<CalendarWriter> ics;
+  if (request.format == Format::Ics) {
+    // DTSTAMP: the day given as today at midnight, or the clock's moment, in UTC.
+    const LocalDateTime stamp = request.today ? LocalDateTime{*request.today} : now;
+    auto loaded =
+        LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
+    if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+    if (!Put(out, ics->Head())) return WriteFailed(err, errno);
+  }
+#endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
-#ifdef LUACH_HAVE_LIBICAL
-  // DTSTAMP: the day given as today at midnight, or the clock's moment.
-  IcsWriter ics(request.today ? LocalDateTime{*request.today} : now);
-#endif
   TextBuffer text;
-
-#ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Head())) return WriteFailed(err, errno);
-#endif
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
@@ -495,7 +551,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         break;
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
-        ok = Put(out, ics.Write(model));
+        ok = Put(out, ics->Write(model));
 #endif
         break;
     }
@@ -504,7 +560,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
+  if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();
 }

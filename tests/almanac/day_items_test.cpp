@@ -138,6 +138,26 @@ TEST(DayItems, LesserDaysOmerAndMolad) {
   for (const ItemCase& c : cases) Expect(c);
 }
 
+// The Shabbat's portion and special name come from almanac/portion, which has its own
+// tests; the items carry them on the schedule asked for.
+TEST(DayItems, TheShabbatsPortion) {
+  const ItemCase cases[] = {
+      {Ymd(2024, 4, 6), "portion", "פרשת שמיני"},
+      {Ymd(2024, 4, 6), "special-shabbat", "שבת החודש"},
+      {Ymd(2024, 4, 13), "portion", "פרשת תזריע"},
+      {Ymd(2024, 4, 13), "special-shabbat", nullptr},
+      {Ymd(2024, 4, 12), "portion", nullptr},  // a Friday
+      // Chol HaMoed Pesach: the festival's reading, no portion.
+      {Ymd(2024, 4, 27), "portion", nullptr},
+      // Both schedules read Acharei Mot on 4 May 2024: the diaspora's eighth day of Pesach
+      // fell on a Tuesday.
+      {Ymd(2024, 5, 4), "portion", "פרשת אחרי מות"},
+      {Ymd(2024, 5, 4), "portion", "פרשת אחרי מות", false, true},
+      {Ymd(2024, 5, 11), "portion", "פרשת קדושים"},
+  };
+  for (const ItemCase& c : cases) Expect(c);
+}
+
 TEST(DayItems, DiasporaSecondDaysCarryTheirFlag) {
   const ItemCase cases[] = {
       {Ymd(2024, 4, 24), "pesach-2", "פסח, יום טוב שני", false, true},
@@ -227,7 +247,7 @@ TEST(ModernDays, EachMoveByLaw) {
 // Every line of every grid note, over the whole span, is shown by one of the day's items,
 // or is one of the notes the grid writes on a day that does not keep it.
 TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
-  long shabbatFasts = 0, shabbatFastsTo5990 = 0, unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
+  long movedFasts = 0, roshChodeshTevet = 0, shabbatFasts = 0, shabbatFastsTo5990 = 0, unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
   std::map<std::string, long> unexplained;
   MonthBrowser browser(Ymd(1500, 1, 1));
   ForEachMonthOfSpan([&](int m, int y) {
@@ -239,6 +259,17 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
       ++days;
       for (const DayItem& i : items) {
         shown += i.inGrid;
+        // An item the grid has a line for is shown, but for a fast kept off its date and
+        // Rosh Chodesh Tevet, whose first of the month is Chanukah's.
+        if (!i.gridPhrase.empty() && !i.inGrid) {
+          if (i.kind == ItemKind::Fast && i.name != i.gridPhrase) {
+            ++movedFasts;
+          } else if (i.id == "rosh-chodesh" && ToHebrew(d)->month == Tevet) {
+            ++roshChodeshTevet;
+          } else {
+            ADD_FAILURE() << DateText(d) << " " << i.name << " not shown by " << c.hodaa;
+          }
+        }
         const HebrewDate h = *ToHebrew(d);
         if (i.id == "rosh-chodesh" && h.day == 30 && !i.inGrid) {
           ++unmarkedThirtieths;
@@ -273,6 +304,8 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
   // Over the years 5362 to 5990 the grid notes 578 fasts on a Saturday; 5991 adds two.
   EXPECT_EQ(shabbatFastsTo5990, 578);
   EXPECT_EQ(shabbatFasts, 580);
+  EXPECT_EQ(movedFasts, 580);  // each of them on the day it is kept
+  EXPECT_EQ(roshChodeshTevet, 630);
   // The first day of a two-day Rosh Chodesh is never marked; 470 of them are 30 Kislev,
   // whose note is Chanukah's.
   EXPECT_EQ(unmarkedThirtiethsTo5990, 3659);
