@@ -105,6 +105,11 @@ std::optional<AdarRule> AdarFromKey(std::string_view key) { return Find<AdarRule
 std::string_view MonthKey(HebMonth m) { return kMonths[static_cast<std::size_t>(m)]; }
 std::optional<HebMonth> MonthFromKey(std::string_view key) { return Find<HebMonth>(kMonths, key); }
 
+std::string_view KindName(DateKind k) {
+  static constexpr std::array<std::string_view, 3> kNames = {"יום השנה לפטירה", "יום הולדת", "יום השנה"};
+  return kNames[static_cast<std::size_t>(k)];
+}
+
 std::string AnniversaryText(const UserDate& u, int number) {
   const std::string n = std::to_string(number);
   switch (u.kind) {

@@ -50,6 +50,9 @@ std::optional<AdarRule> AdarFromKey(std::string_view key);
 std::string_view MonthKey(HebMonth m);
 std::optional<HebMonth> MonthFromKey(std::string_view key);
 
+// The kind's name in Hebrew, as a calendar's category: "יום השנה לפטירה", "יום הולדת", "יום השנה".
+std::string_view KindName(DateKind k);
+
 // The line for the `number`th anniversary: "יום השנה ה־12 לפטירת …", "…: יום הולדת 40".
 std::string AnniversaryText(const UserDate& u, int number);
 

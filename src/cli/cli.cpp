@@ -58,6 +58,8 @@ constexpr std::string_view kUsage =
     "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
+    "      --with=dates   with --ics: the anniversaries of the dates as events too; without\n"
+    "                     YEAR, the months from this one on for --years (default 10)\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
     "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
@@ -90,7 +92,7 @@ struct Request {
   bool help = false, version = false;
   // The user's dates: another file than the user's own, hebcal's file in and out.
   std::optional<std::string> datesFile, importFrom;
-  bool exportYahrzeits = false;
+  bool exportYahrzeits = false, withDates = false;
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
@@ -105,7 +107,7 @@ struct Refusal {
 
 enum LongOnly {
   kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
-  kNoModern, kDates, kImport, kExport
+  kNoModern, kDates, kImport, kExport, kWith
 };
 
 constexpr option kOptions[] = {
@@ -119,6 +121,7 @@ constexpr option kOptions[] = {
     {"dates", required_argument, nullptr, kDates},
     {"import-yahrzeits", required_argument, nullptr, kImport},
     {"export-yahrzeits", no_argument, nullptr, kExport},
+    {"with", required_argument, nullptr, kWith},
     {"times", no_argument, nullptr, kTimes},
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
@@ -225,6 +228,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kDates:
       case kImport:
       case kExport:
+      case kWith:
         return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
 #else
       case kDates:
@@ -234,6 +238,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         break;
       case kExport:
         r.exportYahrzeits = true;
+        break;
+      case kWith:
+        // A list, so that more kinds of event can join the user's dates.
+        for (size_t at = 0; at <= value.size();) {
+          const size_t end = std::min(value.find(',', at), value.size());
+          const std::string_view item = value.substr(at, end - at);
+          if (item != "dates") return Refusal{"--with takes dates, not '" + Echo(item) + "'"};
+          r.withDates = true;
+          at = end + 1;
+        }
         break;
 #endif
       case 'h':
@@ -285,6 +299,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
        (r.importFrom && r.exportYahrzeits)))
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
                    " goes with --dates alone"};
+  if (r.withDates && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
   if (r.day) {
     if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
     if (r.times) return Refusal{"--day and --times exclude each other"};
@@ -311,6 +326,22 @@ struct Month {
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
+  if (r.withDates && r.numbers.empty()) {
+    // The next N years of the user's dates, for a phone's calendar: from this month on,
+    // as far as the calendar goes.
+    const int count = r.years.value_or(10);
+    if (count < 1) return Refusal{"--years needs at least 1"};
+    if (r.inForce) return Refusal{"--in-force goes with a single month"};
+    const DayMonthYear t = Split(today);
+    if (auto why = MonthRefusal(t.month, t.year)) return Refusal{*std::move(why)};
+    for (long k = 0; k < 12L * count; ++k) {
+      const int month = static_cast<int>((t.month - 1 + k) % 12) + 1;
+      const int year = static_cast<int>(t.year + (t.month - 1 + k) / 12);
+      if (!InSpan(month, year)) break;
+      months.push_back({month, year});
+    }
+    return months;
+  }
   if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
   if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month"};
   if (r.numbers.size() == 1) {
@@ -447,9 +478,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     return kDone;
   }
-  // Only the text shows the user's dates.
+  // The text shows the user's dates, and the iCalendar when asked.
   AnniversaryCalendar dates;
-  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits) {
+  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
+      request.withDates) {
     std::string notice;
     auto read = ReadUserDates(request.datesFile, notice);
     if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
@@ -560,6 +592,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
+#ifdef LUACH_HAVE_DATES
+  if (ics && request.withDates) {
+    // The anniversaries of the days of the months written, after the notes' events.
+    const auto& written = std::get<std::vector<Month>>(months);
+    const Date first = MakeDate(written.front().year, written.front().month, 1);
+    const Date last = AddDays(-1, MakeDate(written.back().year, written.back().month + 1, 1));
+    const DateEvents events(dates, first, last);
+    if (!Put(out, ics->WriteEvents(events.events()))) return WriteFailed(err, errno);
+  }
+#endif
   if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();

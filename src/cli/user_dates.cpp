@@ -32,6 +32,17 @@ void WriteDateLines(const TextStyle& style, const AnniversaryCalendar& dates, Da
   }
 }
 
+DateEvents::DateEvents(const AnniversaryCalendar& dates, Date first, Date last) {
+  for (const Occurrence& o : dates.Between(first, last)) {
+    const UserDate& u = dates.dates()[o.index];
+    const DayMonthYear d = Split(o.day);
+    const std::string& uid = texts_.emplace_back(fmt::format("{}-{:04}{:02}{:02}@luach", u.id, d.year, d.month, d.day));
+    const std::string& summary = texts_.emplace_back(AnniversaryText(u, o.number));
+    const std::string& description = texts_.emplace_back(FormatHebrewDate(o.hebrew));
+    events_.push_back({o.day, uid, summary, KindName(u.kind), description});
+  }
+}
+
 std::optional<std::string> ImportYahrzeits(const std::string& from, const std::optional<std::string>& file,
                                            std::string& done) {
   const std::optional<std::string> path = file ? file : DefaultDatesPath();

@@ -27,7 +27,11 @@ struct CliResult {
 };
 CliResult Cli(std::vector<std::string> args) {
   std::ostringstream out, err;
+#ifdef LUACH_ICS_MODULE
+  const int code = RunCli(args, out, err, FixedClock(Ymd(2025, 12, 1)), {}, LUACH_ICS_MODULE);
+#else
   const int code = RunCli(args, out, err, FixedClock(Ymd(2025, 12, 1)));
+#endif
   return {code, out.str(), err.str()};
 }
 
@@ -165,6 +169,54 @@ TEST_F(UserDatesCli, RefusalsAndNotices) {
   EXPECT_NE(r.out.find("12 / 2025"), std::string::npos);
   EXPECT_EQ(Contents(Own()), "[");
 }
+
+#ifdef LUACH_ICS_MODULE
+TEST_F(UserDatesCli, TheNextTenYearsAsEvents) {
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(Father()), std::nullopt);
+  UserDate twice = Father();
+  twice.id[0] = 'f';
+  twice.name = "דנה";
+  twice.kind = DateKind::kBirthday;
+  twice.origin = HebrewDate{5783, HebMonth::Adar, 10};
+  twice.adar = AdarRule::kBoth;
+  ASSERT_EQ(store.Add(twice), std::nullopt);
+  const CliResult r = Cli({"--ics", "--with=dates"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // From December 2025 to November 2035: the yahrzeit every year, the birthday in both
+  // Adars of the four leap years 5787, 5790, 5793 and 5795.
+  auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (size_t at = r.out.find(what); at != std::string::npos; at = r.out.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("SUMMARY:יום השנה ה־"), 10u);
+  EXPECT_EQ(count("SUMMARY:דנה: יום הולדת"), 10u + 4u);
+  EXPECT_NE(r.out.find("UID:0123456789abcdef0123456789abcdef-20251218@luach\r\n"
+                       "DTSTAMP:20251201T000000Z\r\n"
+                       "DTSTART;VALUE=DATE:20251218\r\n"
+                       "DTEND;VALUE=DATE:20251219\r\n"
+                       "SUMMARY:יום השנה ה־35 לפטירת אבא\r\n"
+                       "DESCRIPTION:כ״ח בכסלו תשפ״ו\r\n"
+                       "CATEGORIES:יום השנה לפטירה\r\n"),
+            std::string::npos)
+      << r.out.substr(0, 2000);
+  // The notes of the same months are there too, and the calendar ends as it should.
+  EXPECT_NE(r.out.find("SUMMARY:צום עשרה בטבת"), std::string::npos);
+  EXPECT_EQ(r.out.substr(r.out.size() - 15), "END:VCALENDAR\r\n");
+  // The same UIDs in every run: a phone that imports the file again replaces the events.
+  EXPECT_EQ(Cli({"--ics", "--with=dates"}).out, r.out);
+  // --years, a year named, and what --with refuses.
+  const std::string two = Cli({"--ics", "--with=dates", "--years=2"}).out;
+  EXPECT_NE(two.find("-20261208@luach"), std::string::npos);
+  EXPECT_EQ(two.find("-20271"), std::string::npos);  // 28 Kislev 5788 is in 2027, past the two years
+  const std::string year = Cli({"--ics", "--with=dates", "2026"}).out;
+  EXPECT_NE(year.find("UID:0123456789abcdef0123456789abcdef-20261208@luach"), std::string::npos);
+  EXPECT_EQ(year.find("-20251218@luach"), std::string::npos);
+  EXPECT_EQ(Cli({"--with=dates", "2026"}).err, "luach-cli: --with goes with --ics\n");
+  EXPECT_EQ(Cli({"--ics", "--with=portion"}).err, "luach-cli: --with takes dates, not 'portion'\n");
+}
+#endif
 
 TEST_F(UserDatesCli, HebcalsFileInAndOut) {
   const std::string from = Path("yahrzeits");
