@@ -51,7 +51,8 @@ constexpr std::string_view kUsage =
     "  -y, --years=N      N years from YEAR on\n"
     "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
     "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
-    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set\n"
+    "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
     "      --dates=FILE   the user's dates from FILE, not from\n"
@@ -65,8 +66,9 @@ constexpr std::string_view kUsage =
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
     "                     and may follow --day as the remaining words; with --json one\n"
     "                     JSON object\n"
-    "      --diaspora     with --day: the festivals and portions as kept outside Israel\n"
-    "      --no-modern    with --day: without Israel's days set by law\n"
+    "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
+    "                     Israel: its festivals, second festival days and portions\n"
+    "      --no-modern    the day's items without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -305,8 +307,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (r.times) return Refusal{"--day and --times exclude each other"};
     if (r.years || r.inForce)
       return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
-  } else if (r.diaspora || r.noModern) {
-    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") + " goes with --day"};
+  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+                   " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
@@ -383,6 +386,10 @@ int WriteFailed(std::ostream& err, int error) {
 }
 
 }  // namespace
+
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+}
 
 std::string Echo(std::string_view arg) {
   constexpr size_t kMax = 40;  // characters shown
@@ -547,8 +554,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
+  writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+  json.WithDays({request.diaspora, !request.noModern}, today);
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {

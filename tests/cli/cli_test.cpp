@@ -155,8 +155,8 @@ TEST(LuachCli, Refusals) {
       {"--day", "--ics"},
       {"--day", "--times"},
       {"--day", "--years", "2"},
-      {"--diaspora", "11", "2006"},
-      {"--no-modern"},
+      {"--diaspora", "--ics", "11", "2006"},
+      {"--no-modern", "--ics"},
       {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
@@ -243,6 +243,55 @@ TEST(LuachCli, DayAsJson) {
   EXPECT_EQ(purim["note_lines"], nlohmann::json::array({"אדר ב", "פורים"}));
 }
 
+// Each cell of a month's JSON has its own Hebrew date, whether it is today, its note's lines
+// and its items; the header has its dates in ISO form and its numbers as numbers.
+TEST(LuachCli, JsonCellsForScripts) {
+  const CliRun r = Cli({"--json", "9", "2025", "--today", "10/9/2025"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  // The old members stay as they were.
+  EXPECT_EQ(j["header"]["hebrew_year"], "התשפו");
+  EXPECT_EQ(j["header"]["year_length"], "354");
+  EXPECT_EQ(j["header"]["pesach_date"], "2026-04-02");
+  EXPECT_EQ(j["header"]["rosh_hashanah_date"], "2025-09-23");
+  EXPECT_EQ(j["header"]["year_days"], 354);
+  EXPECT_EQ(j["header"]["hebrew_year_number"], 5786);
+  int todays = 0;
+  for (const auto& cell : j["cells"]) {
+    if (cell["date"] == "") {
+      EXPECT_TRUE(cell["hebrew"].is_null());
+      EXPECT_EQ(cell["today"], false);
+      EXPECT_TRUE(cell["items"].empty() && cell["note_lines"].empty());
+      continue;
+    }
+    todays += cell["today"] == true;
+    if (cell["date"] == "2025-09-10") {
+      EXPECT_EQ(cell["today"], true);
+      // Elul before Rosh Hashanah: the year that ends, not the header's.
+      EXPECT_EQ(cell["hebrew"], nlohmann::json::parse(R"({"day":17,"month":"אלול","month_number":12,"year":5785,"text":"י״ז באלול תשפ״ה"})"));
+    }
+    if (cell["date"] == "2025-09-23") {
+      EXPECT_EQ(cell["hebrew"]["year"], 5786);
+      EXPECT_EQ(cell["note_lines"], nlohmann::json::array({"תשרי", "א' ראש השנה"}));
+      EXPECT_EQ(cell["items"][0]["id"], "rosh-hashana");
+      EXPECT_EQ(cell["items"][0]["in_grid"], true);
+    }
+    if (cell["date"] == "2025-09-20") {
+      // The Shabbat before Rosh Hashanah: its portion, which no note shows.
+      EXPECT_EQ(cell["items"][0]["kind"], "portion");
+      EXPECT_EQ(cell["items"][0]["in_grid"], false);
+    }
+  }
+  EXPECT_EQ(todays, 1);
+  // The diaspora's second day of Pesach, in its cell.
+  const nlohmann::json april = nlohmann::json::parse(Cli({"--json", "--diaspora", "4", "2024"}).out);
+  bool second = false;
+  for (const auto& cell : april["cells"])
+    for (const auto& item : cell["items"])
+      second |= cell["date"] == "2024-04-24" && item["id"] == "pesach-2" && item["diaspora"] == true;
+  EXPECT_TRUE(second);
+}
+
 #ifndef _WIN32
 // What a script does: today's Hebrew date out of the JSON.
 TEST(LuachCli, TodaysHebrewDateThroughJq) {
@@ -251,6 +300,26 @@ TEST(LuachCli, TodaysHebrewDateThroughJq) {
   EXPECT_EQ(r.out, "י״ז באלול תשפ״ה\n");
 }
 #endif
+
+TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
+  struct Case {
+    const char* noColor;
+    const char* term;
+    bool noColour;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false}, {nullptr, "xterm-256color", false}, {"", "xterm", false},
+      {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
+  };
+  for (const Case& c : cases) {
+    const Terminal t = TerminalOf(true, c.noColor, c.term);
+    EXPECT_TRUE(t.isTty);
+    EXPECT_EQ(t.noColor, c.noColour) << (c.term ? c.term : "(no TERM)");
+    // --color=auto on that terminal: colour exactly when allowed.
+    const CliRun r = Cli({"11", "2006"}, t);
+    EXPECT_EQ(r.out.find("\x1b[") != std::string::npos, !c.noColour);
+  }
+}
 
 TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -476,6 +545,7 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   TextBuffer plain;
   const TextStyle style;
   TextWriter writer(style);
+  writer.WithItems({});
   MonthBrowser browser(FixedToday());
   ForEachMonthOfSpan([&](int month, int year) {
     writer.Write(browser.Show(month, year, InForceYear(month, year)), Split(FixedToday()), plain);
@@ -644,7 +714,8 @@ TEST(LuachCli, JsonOfNovember2006) {
   const auto& blank = j["cells"][0];
   EXPECT_EQ(blank,
             nlohmann::json::parse(R"({"date":"","day":"","hebrew_day":"","note":"","bold":false,
-      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff"})"));
+      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff",
+      "hebrew":null,"today":false,"note_lines":[],"items":[]})"));
   const auto& first = j["cells"][3];  // Wednesday 1 November, 10 Heshvan
   EXPECT_EQ(first["day"], "1");
   EXPECT_EQ(first["date"], "2006-11-01");
@@ -677,7 +748,21 @@ TEST(LuachCli, NotesInText) {
   EXPECT_NE(r.out.find("13/10/2006 תשרי · חול המועד · הושענה רבא\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("23/10/2006  ר'ח חשון\n"), std::string::npos);
   EXPECT_EQ(r.out.find("16/10/2006"), std::string::npos);  // only its month name
-  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז\n", 0), 0u);
+  // The header names the Hebrew months; the items the note does not show follow it.
+  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז   תשרי–חשון תשס״ז\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("21/10/2006 + פרשת בראשית\n"), std::string::npos);
+  EXPECT_NE(r.out.find("21/10/2006 + שבת מברכים חודש חשון\n"), std::string::npos);
+  EXPECT_NE(r.out.find("22/10/2006 + ראש חודש חשון, יום א׳\n"), std::string::npos);
+  // An item the note shows is not listed again.
+  EXPECT_EQ(r.out.find("+ ראש חודש חשון, יום ב׳"), std::string::npos);
+  // Across a Hebrew year: "אלול תשס״ו–תשרי תשס״ז".
+  EXPECT_NE(WithoutMarks(Cli({"9", "2006"}).out).find("9 / 2006   התשסז   אלול תשס״ו–תשרי תשס״ז\n"),
+            std::string::npos);
+  // The modern days only unless left out; the diaspora's second days only when asked.
+  EXPECT_NE(Cli({"11", "2006"}).out.find("+ יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
+  EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
 }
 
 TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {
