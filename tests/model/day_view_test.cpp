@@ -31,8 +31,28 @@ TEST(GregorianText, DayAndTitle) {
   for (int w : {0, 8}) EXPECT_EQ(WeekdayName(w), "");
 }
 
+// The long dates of the days these tests ask about, as the desktop's Hebrew calendar writes
+// them (libhdate here), so that the tests hold wherever the system calendar differs (wine).
+std::string LongDate(int d, int mo, int y) {
+  struct Known {
+    int d, mo, y;
+    const char* text;
+  } known[] = {
+      {22, 11, 2006, "יום רביעי, א׳ בכסלו תשס״ז"},  {30, 11, 2006, "יום חמישי, ט׳ בכסלו תשס״ז"},
+      {16, 12, 2006, "יום שבת, כ״ה בכסלו תשס״ז"},  {3, 4, 2007, "יום שלישי, ט״ו בניסן תשס״ז"},
+      {21, 3, 2024, "יום חמישי, י״א באדר ב תשפ״ד"}, {24, 3, 2024, "יום ראשון, י״ד באדר ב תשפ״ד"},
+      {26, 3, 2024, "יום שלישי, ט״ז באדר ב תשפ״ד"}, {1, 11, 2006, "יום רביעי, י׳ בחשון תשס״ז"},
+      {1, 9, 2006, "יום שישי, ח׳ באלול תשס״ו"},     {30, 9, 2006, "יום שבת, ח׳ בתשרי תשס״ז"},
+      {1, 3, 2024, "יום שישי, כ״א באדר א תשפ״ד"},  {31, 3, 2024, "יום ראשון, כ״א באדר ב תשפ״ד"},
+      {1, 2, 2007, "יום חמישי, י״ג בשבט תשס״ז"},   {28, 2, 2007, "יום רביעי, י׳ באדר תשס״ז"},
+  };
+  for (const Known& k : known)
+    if (k.d == d && k.mo == mo && k.y == y) return k.text;
+  return {};
+}
+
 WindowModel Started(Date today) {
-  WindowModel m(FixedClock(today), toHebDate);
+  WindowModel m(FixedClock(today), LongDate);
   m.Form1_Load();
   return m;
 }
@@ -87,7 +107,9 @@ TEST(DayView, ItemsMarkAndToolTip) {
   const ItemSource items = [](Date d, std::string_view note) {
     std::vector<ShownItem> v;
     // The source is handed each day's own note.
-    if (d == Ymd(2024, 3, 24)) EXPECT_NE(note.find("פורים"), std::string_view::npos);
+    if (d == Ymd(2024, 3, 24)) {
+      EXPECT_NE(note.find("פורים"), std::string_view::npos);
+    }
     if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "צו", false});
     if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "שבת זכור", false});
     if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר (מוקדמת)", false});
@@ -131,10 +153,10 @@ TEST(MonthHeading, NamesTheHebrewMonthsOfTheMonth) {
       {2, 2007, "שבט–אדר תשס״ז"},
   };
   for (const Case& c : cases) {
-    WindowModel m(FixedClock(Ymd(c.year, c.month, 1)), toHebDate);
+    WindowModel m(FixedClock(Ymd(c.year, c.month, 1)), LongDate);
     m.Form1_Load();
     m.Today_Click();
-    EXPECT_EQ(HebrewMonthsHeading(m, toHebDate), c.heading) << c.month << "/" << c.year;
+    EXPECT_EQ(HebrewMonthsHeading(m, LongDate), c.heading) << c.month << "/" << c.year;
   }
   WindowModel plain(FixedClock(Ymd(2006, 11, 1)), nullptr);
   plain.Form1_Load();

@@ -46,10 +46,11 @@ TEST(Inks, DarkPaletteGivesDarkTwinsOfTheSameHue) {
                 kWindowGrey, kDayCountYellow}) {
     const QColor light = ToQColor(c), twin = k.Back(c);
     EXPECT_LE(twin.lightnessF(), 0.31) << twin.name().toStdString();
-    if (light.hslSaturationF() > 0.1)
+    if (light.hslSaturationF() > 0.1) {
       EXPECT_NEAR(twin.hslHueF(), light.hslHueF(), 0.02) << light.name().toStdString();
-    else
+    } else {
       EXPECT_LT(twin.hslSaturationF(), 0.1);
+    }
   }
   // The cells keep apart: a festival's pink is not a plain day's dark.
   EXPECT_NE(k.Back({255, 200, 200}), k.Back(kWhite));
@@ -91,7 +92,9 @@ TEST(Inks, ReadableKeepsTheHueAndReachesTheRatio) {
   for (const Case& c : cases) {
     const QColor r = Readable(c.ink, c.back);
     EXPECT_GE(Contrast(r, c.back), kMinContrast) << c.ink.name().toStdString();
-    if (c.ink.hslSaturationF() > 0.25) EXPECT_NEAR(r.hslHueF(), c.ink.hslHueF(), 0.02);
+    if (c.ink.hslSaturationF() > 0.25) {
+      EXPECT_NEAR(r.hslHueF(), c.ink.hslHueF(), 0.02);
+    }
   }
   EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);
   EXPECT_NEAR(Contrast(QColor(255, 0, 0), QColor(224, 224, 224)), 3.0, 0.05);
