@@ -6,7 +6,10 @@
 //                                     against forced repaints of the whole window, at a zoom
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
 //   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
+// With LUACH_PROBE_DATES=N set, the window shows N dates of the user's (yahrzeits, birthdays
+// and anniversaries from 1900 to 2020), from a dates file written for the run.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QTest>
 #include <algorithm>
@@ -15,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "app/qt_setup.h"
@@ -25,6 +30,9 @@
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
+#ifdef LUACH_HAVE_USER_DATES
+#include "view/user_dates_view.h"
+#endif
 
 namespace {
 
@@ -37,6 +45,30 @@ luach::Form1::Options On30November2006() {
   o.site = luach::SiteFor("", "/usr/share/luach/site");
   return o;
 }
+
+#ifdef LUACH_HAVE_USER_DATES
+// `n` dates in a new file in `folder`, read as the window reads the user's file.
+std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
+  using namespace std::chrono;
+  std::mt19937 random(19);  // the same dates every run
+  std::vector<luach::UserDate> dates;
+  const auto first = sys_days(year(1900) / January / day(1));
+  std::uniform_int_distribution<int> day(0, 120 * 365), kind(0, 2), sunset(0, 1);
+  for (int i = 0; i < n; ++i) {
+    luach::UserDate u;
+    u.id = luach::NewDateId();
+    u.name = "probe " + std::to_string(i);
+    u.kind = static_cast<luach::DateKind>(kind(random));
+    u.origin = luach::GregorianOrigin{first + days(day(random)), sunset(random) == 1};
+    dates.push_back(std::move(u));
+  }
+  const std::string path = (folder + "/luach/dates.json").toStdString();
+  if (luach::DatesStore(path).AddAll(dates)) return nullptr;
+  auto view = std::make_unique<luach::UserDatesView>(path);
+  if (!view->Load() || static_cast<int>(view->calendar().dates().size()) != n) return nullptr;
+  return view;
+}
+#endif
 
 struct Spread {
   double median, low, high;
@@ -58,7 +90,22 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
+#ifdef LUACH_HAVE_USER_DATES
+  QTemporaryDir folder;
+  std::unique_ptr<luach::UserDatesView> dates;
+  if (const char* n = std::getenv("LUACH_PROBE_DATES"); n && std::atoi(n) > 0) {
+    dates = ManyDates(folder.path(), std::atoi(n));
+    if (!dates) {
+      std::fprintf(stderr, "startup_probe: cannot write the dates\n");
+      return 1;
+    }
+    options.items = dates->Items(std::move(options.items));
+  }
+#endif
   luach::Form1 window(std::move(options));
+#ifdef LUACH_HAVE_USER_DATES
+  if (dates) dates->Attach(&window);
+#endif
   window.Form1_Load();
   // The day panel as the program shows it: by default, at the first start.
   QSettings panelSetting(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
