@@ -56,9 +56,9 @@ int WritePdf(const QString& file, const QStringList& numbers) {
   if (!luach::InSpan(month, year)) return Refuse("months run from September 1601 to August 2231");
   luach::Form1::InstallFonts();
   luach::MonthBrowser browser(today);
-  if (!luach::WriteMonthPdf(file, browser.Show(month, year),
-                            luach::InksFor(QGuiApplication::palette()))) {
-    std::fprintf(stderr, "luach: cannot write %s\n", qPrintable(file));
+  if (const auto error = luach::WriteMonthPdf(file, browser.Show(month, year),
+                                               luach::InksFor(QGuiApplication::palette()))) {
+    std::fprintf(stderr, "luach: cannot write %s: %s\n", qPrintable(file), error->reason.c_str());
     return 1;
   }
   return 0;

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,11 +22,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "core/text_number.h"
 #include "core/version.h"
 #include "view/month_page.h"
+#include "view/write_failure.h"
 
 namespace luach {
 
@@ -567,12 +571,19 @@ void Form1::ShowToday() {
 
 void Form1::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  printer.setDocName(Q(model_.Text1));
+  printer.setPageLayout(MonthPageLayout());
+  // A name with no slash in it: Qt offers it as the file name when printing to a file.
+  printer.setDocName(DefaultPdfName(model_));
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName("PrintDialog");
   if (dialog.exec() != QDialog::Accepted) return;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    // To a file: written whole, like Ctrl+S, instead of by the printer straight into it.
+    const QString file = printer.outputFileName();
+    if (const auto error = WriteMonthPdf(file, model_, inks_, printer.pageLayout()))
+      ShowWriteFailure(this, file, *error);
+    return;
+  }
   QPainter p;
   if (!p.begin(&printer)) return;
   PaintMonthPage(p, QRectF(0, 0, printer.width(), printer.height()), model_, inks_);
@@ -580,25 +591,16 @@ void Form1::Print() {
 }
 
 void Form1::SavePdf() {
-  const QString name = QString("luach-%1-%2.pdf")
-                           .arg(model_.state.CurYear)
-                           .arg(model_.state.CurMonth, 2, 10, QChar('0'));
-  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"), name,
-                     QString::fromUtf8("PDF (*.pdf)"));
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"),
+                     QDir(folder).filePath(DefaultPdfName(model_)), QString::fromUtf8("PDF (*.pdf)"));
   dialog.setObjectName("PdfDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString file = dialog.selectedFiles().first();
-  if (!WriteMonthPdf(file, model_, inks_)) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
-                                QString::fromUtf8("לא ניתן לכתוב את הקובץ:") + "\n" + file,
-                                QMessageBox::Ok, this);
-    box->setObjectName("PdfFailed");
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  }
+  if (const auto error = WriteMonthPdf(file, model_, inks_)) ShowWriteFailure(this, file, *error);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,10 +3,15 @@
 // The month as the window lays it out: the header, the weekday headings and the 42 cells,
 // in twips. The window places its controls from these boxes, and the page painter draws
 // the same boxes from the model for the printer and for PDF files.
+#include <QByteArray>
 #include <QFont>
+#include <QPageLayout>
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
+
+#include "core/whole_file.h"
 
 #include "view/inks.h"
 #include "model/window_model.h"
@@ -46,8 +51,15 @@ inline constexpr QRect kPageTwips(1800, 0, 8295, 7540);  // header and grid toge
 // uniformly and centred, on white paper.
 void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, const Inks& inks);
 
-// Writes the month as a one-page A4 landscape PDF with vector text. False when the file
-// cannot be written.
-bool WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks);
+// The page the month prints on: A4 landscape with 10 mm margins.
+QPageLayout MonthPageLayout();
+// The month as a one-page PDF with vector text; empty when it could not be drawn.
+QByteArray MonthPdf(const WindowModel& m, const Inks& inks,
+                    const QPageLayout& layout = MonthPageLayout());
+// Writes that PDF to `file` whole or not at all: on failure the file that was there stays.
+std::optional<FileError> WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks,
+                                       const QPageLayout& layout = MonthPageLayout());
+// The name a month's page is saved and printed under: luach-YYYY-MM.pdf.
+QString DefaultPdfName(const WindowModel& m);
 
 }  // namespace luach
