@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "luach") == 0) {
     FirstFrame firstFrame;
     window.installEventFilter(&firstFrame);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
-    luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+    luach::WindowPlaceKeeper place(
+        window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    place.Show();
     return app.exec();
   }
   const double zoom = argc > 2 ? std::atof(argv[2]) : 1.0;

@@ -25,8 +25,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <sys/stat.h>
 
 #include "core/version.h"
+#include "core/whole_file.h"
+#include "model/settings_file.h"
 #include "view/inks.h"
 #include "model/month_browser.h"
 #include "view/month_page.h"
@@ -808,58 +811,53 @@ TEST_F(Window, TodayShowsTodaysMonthInTheHebrewYearOfItsLastDay) {
   }
 }
 
-TEST(WindowSettings, MissingOrCorruptGiveTheDefaults) {
-  QTemporaryDir dir;
-  const QSize minimum(400, 300);
-  auto read = [&](const QString& name) {
-    QSettings s(dir.filePath(name), QSettings::IniFormat);
-    return ReadWindowPlace(s, minimum);
-  };
-  const WindowPlace missing = read("missing.ini");
-  EXPECT_TRUE(missing.maximised);
-  EXPECT_TRUE(missing.normal.isNull());
-  static const char kBinary[] = "\x00\xff\xfe[window\n=size=@Size(";  // not text at all
-  const QByteArray bad[] = {
-      QByteArray::fromRawData(kBinary, sizeof kBinary - 1),
-      "[window]\nsize=abc\nposition=@Point(10 10)\nmaximised=perhaps\n",
-      "[window]\nsize=@Size(10 10)\nposition=@Point(10 10)\nmaximised=false\n",
-      "[window]\nsize=@Size(900 700)\nposition=@Point(-90000 10)\nmaximised=false\n",
-      "[window]\nsize=@Size(2000000 700)\nposition=@Point(10 10)\n",
-  };
-  int k = 0;
-  for (const QByteArray& content : bad) {
-    const QString name = QString("bad%1.ini").arg(k++);
-    QFile f(dir.filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
-    const WindowPlace place = read(name);
-    EXPECT_TRUE(place.normal.isNull()) << k;
-  }
-  EXPECT_TRUE(read("bad0.ini").maximised);
-  EXPECT_TRUE(read("bad1.ini").maximised);
-}
-
 TEST_F(Window, RemembersSizePlaceAndMaximised) {
   Start(Ymd(2006, 11, 30));
   QTemporaryDir dir;
-  const QString file = dir.filePath("luach.ini");
-  form->resize(700, 500);  // within the offscreen platform's 800 × 600 screen
-  form->move(40, 30);
+  const std::string file = dir.filePath("luach/luach.ini").toStdString();
   {
-    QSettings s(file, QSettings::IniFormat);
-    WriteWindowPlace(s, *form);
+    WindowPlaceKeeper keeper(*form, file);
+    form->resize(700, 500);  // within the offscreen platform's 800 × 600 screen
+    form->move(40, 30);
+    EXPECT_FALSE(keeper.Save());
   }
-  QSettings s(file, QSettings::IniFormat);
-  const WindowPlace place = ReadWindowPlace(s, form->minimumSize());
-  EXPECT_FALSE(place.maximised);
-  EXPECT_EQ(place.normal.size(), QSize(700, 500));
-  EXPECT_EQ(place.normal.topLeft(), form->geometry().topLeft());
+  const WindowSettings saved = ParseWindowSettings(ReadSmallFile(file, kSettingsLimit).bytes);
+  EXPECT_FALSE(saved.maximised);
+  EXPECT_EQ(saved.clientWidth, 700);
+  EXPECT_EQ(saved.frame.x, form->frameGeometry().x());
   Form1 other(Form1::Options{});
   other.Form1_Load();
-  ShowAt(other, place);
+  WindowPlaceKeeper keeper(other, file);
+  EXPECT_FALSE(keeper.Show());
   EXPECT_EQ(other.size(), QSize(700, 500));
+  EXPECT_EQ(other.pos(), form->pos());
   EXPECT_FALSE(other.isMaximized());
+}
+
+// A settings file that is not a small plain file is neither read nor replaced, and the
+// window opens as it does without one.
+TEST_F(Window, ASettingsFileItCannotReadIsLeftAlone) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const std::string fifo = dir.filePath("fifo.ini").toStdString(),
+                    big = dir.filePath("big.ini").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string garbage(5 * 1024 * 1024, 'g');
+  ASSERT_FALSE(WriteWholeFile(big, garbage));
+  for (const std::string& file : {fifo, big}) {
+    Form1 other(Form1::Options{});
+    other.Form1_Load();
+    WindowPlaceKeeper keeper(other, file);
+    const auto note = keeper.Show();  // returns at once, FIFO or not
+    ASSERT_TRUE(note);
+    EXPECT_NE(note->find(file), std::string::npos);
+    EXPECT_TRUE(other.isMaximized() || other.windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(keeper.Save());
+  }
+  EXPECT_EQ(ReadSmallFile(big, garbage.size()).bytes, garbage);
+  struct stat st{};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // The program itself, as a script or a user at a terminal runs it.
