@@ -25,7 +25,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <sys/mount.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "core/version.h"
 #include "core/whole_file.h"
@@ -865,23 +870,71 @@ struct Ran {
   int status;
   QString out, err;
 };
-Ran Luach(const QStringList& args, bool display = true) {
-  QProcess p;
+// The environment the program runs in, `changes` applied: "NAME=value" sets, "-NAME" removes.
+QProcessEnvironment Environment(const QStringList& changes = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  if (!display)
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
   static QTemporaryDir runtime;  // Qt asks for one, and says so on stderr when there is none
   QFile::setPermissions(runtime.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   env.insert("XDG_RUNTIME_DIR", runtime.path());
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(LUACH_APP), args);
+  for (const QString& c : changes)
+    if (c.startsWith('-'))
+      env.remove(c.mid(1));
+    else
+      env.insert(c.section('=', 0, 0), c.section('=', 1));
+  return env;
+}
+
+Ran Finish(QProcess& p) {
   EXPECT_TRUE(p.waitForFinished(30000));
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
           QString::fromUtf8(p.readAllStandardOutput()),
           QString::fromUtf8(p.readAllStandardError())};
 }
+
+void StartLuach(QProcess& p, const QStringList& args, const QStringList& changes = {}) {
+  p.setProcessEnvironment(Environment(changes));
+  p.start(QStringLiteral(LUACH_APP), args);
+  ASSERT_TRUE(p.waitForStarted());
+}
+
+Ran LuachWith(const QStringList& changes, const QStringList& args) {
+  QProcess p;
+  StartLuach(p, args, changes);
+  return Finish(p);
+}
+
+Ran Luach(const QStringList& args, bool display = true) {
+  return LuachWith(display ? QStringList() : QStringList{"-QT_QPA_PLATFORM", "-DISPLAY", "-WAYLAND_DISPLAY"},
+                   args);
+}
+
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A small tmpfs of its own at `dir`, unmounted when the test ends; empty, or why not.
+class Tmpfs {
+ public:
+  Tmpfs(const QString& dir, const char* options) : dir_(QFile::encodeName(dir)) {
+    QDir().mkpath(dir);
+    if (::mount("tmpfs", dir_.constData(), "tmpfs", 0, options) != 0)
+      why_ = QString("mounting a tmpfs is not permitted here: ") + std::strerror(errno);
+  }
+  ~Tmpfs() {
+    if (why_.isEmpty()) ::umount2(dir_.constData(), MNT_DETACH);
+  }
+  bool ReadOnly() {
+    return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  const QString& why() const { return why_; }
+
+ private:
+  QByteArray dir_;
+  QString why_;
+};
 
 TEST(Program, WritesAPdfPageWithoutAWindow) {
   QTemporaryDir dir;
@@ -931,6 +984,121 @@ TEST(Program, RefusesBadArgumentsWithAMessageAndNoFile) {
   const Ran unwritable = Luach({"--pdf", dir.filePath("no/such/dir/x.pdf"), "11", "2006"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_TRUE(unwritable.err.startsWith("luach: ")) << unwritable.err.toStdString();
+}
+
+// A PDF that cannot be written whole leaves the file that was there as it was, and says why.
+TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
+  const Ran full = Luach({"--pdf", "/dev/full", "11", "2006"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "luach: cannot write /dev/full: No space left on device\n");
+  QTemporaryDir dir;
+  // A link planted at the name is replaced, and what it pointed at is left alone.
+  const QString target = dir.filePath("target"), link = dir.filePath("link.pdf");
+  ASSERT_FALSE(WriteWholeFile(target.toStdString(), "not yours"));
+  ASSERT_TRUE(QFile::link(target, link));
+  EXPECT_EQ(Luach({"--pdf", link, "11", "2006"}).status, 0);
+  EXPECT_EQ(Bytes(target), "not yours");
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  ExpectNovember2006Page(link);
+
+  Tmpfs disk(dir.filePath("disk"), "size=24k");
+  if (!disk.why().isEmpty()) GTEST_SKIP() << disk.why().toStdString();
+  const QString good = dir.filePath("disk/good.pdf");
+  ASSERT_EQ(Luach({"--pdf", good, "11", "2006"}).status, 0);  // about 21 KB of the 24
+  const QByteArray before = Bytes(good);
+  const Ran filled = Luach({"--pdf", good, "12", "2026"});
+  EXPECT_EQ(filled.status, 1);
+  EXPECT_EQ(filled.err, "luach: cannot write " + good + ": No space left on device\n");
+  EXPECT_EQ(Bytes(good), before);
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"good.pdf"});
+  ExpectNovember2006Page(good);
+
+  ASSERT_TRUE(disk.ReadOnly());
+  const Ran readOnly = Luach({"--pdf", good, "12", "2026"});
+  EXPECT_EQ(readOnly.status, 1);
+  EXPECT_EQ(readOnly.err, "luach: cannot write " + good + ": Read-only file system\n");
+  EXPECT_EQ(Bytes(good), before);
+}
+
+// Killed in the middle of writing, or racing another writer, the file is always one whole
+// page: the old one, or one of the new ones, and nothing else is left in the folder.
+TEST(Program, AKilledOrRacingWriteLeavesOneWholePage) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  ASSERT_EQ(Luach({"--pdf", file, "11", "2006"}).status, 0);
+  const QByteArray before = Bytes(file);
+  QProcess slow;
+  StartLuach(slow, {"--pdf", file, "12", "2026"}, {"LUACH_WRITE_DELAY_MS=20000"});
+  QTest::qWait(1500);  // well into the write: the page takes a fraction of that to draw
+  ::kill(static_cast<pid_t>(slow.processId()), SIGKILL);
+  slow.waitForFinished();
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+
+  QProcess first, second;
+  StartLuach(first, {"--pdf", file, "12", "2026"}, {"LUACH_WRITE_DELAY_MS=1500"});
+  StartLuach(second, {"--pdf", file, "1", "2027"}, {"LUACH_WRITE_DELAY_MS=1000"});
+  EXPECT_EQ(Finish(first).status, 0);
+  EXPECT_EQ(Finish(second).status, 0);
+  const QString text = PdfText(file);
+  EXPECT_NE(text.contains("12 / 2026"), text.contains("1 / 2027")) << text.toStdString();
+  EXPECT_TRUE(PdfInfo(file).contains(QRegularExpression("Pages: +1\\b")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+}
+
+// Whatever display the environment names, the program never aborts: what needs no window
+// runs off screen, and a window without a display is one line and exit code 1.
+TEST(Program, NoAbortWhateverTheDisplaySays) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("x.pdf");
+  const QStringList noRuntime{"-XDG_RUNTIME_DIR", "-QT_QPA_PLATFORM", "-DISPLAY",
+                              "-WAYLAND_DISPLAY", "-XDG_SESSION_TYPE"};
+  struct Case {
+    QStringList env, args;
+    int status;
+    const char* err;  // what stderr holds, one line; nullptr: nothing
+  } cases[] = {
+      {{"QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {"--pdf", pdf, "11", "2006"}, 0,
+       nullptr},
+      {{"DISPLAY=:199"}, {"-platform", "xcb", "--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--version"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--help"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--bogus"}, 2, "luach: Unknown option 'bogus'."},
+      {{}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
+      {{"DISPLAY=:199"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:199)"},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:199)"},
+      {{}, {"-display", ":198"}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:198)"},
+      {{"WAYLAND_DISPLAY=wayland-9"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
+      {{"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=wayland"}, {}, 1, nullptr},
+      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {}, 1, nullptr},
+      {{"QT_QPA_PLATFORM=nosuch"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (there is no Qt "
+       "platform named 'nosuch')"},
+  };
+  for (const Case& c : cases) {
+    const Ran run = LuachWith(noRuntime + c.env, c.args);
+    const std::string what = (c.env + c.args).join(' ').toStdString();
+    EXPECT_EQ(run.status, c.status) << what << "\n" << run.err.toStdString();
+    if (c.err) {
+      EXPECT_EQ(run.err, QString(c.err) + "\n") << what;
+    } else if (c.status == 0) {
+      EXPECT_EQ(run.err, "") << what;  // Qt's XDG_RUNTIME_DIR notice included
+    } else {
+      EXPECT_TRUE(run.err.startsWith("luach: a graphical display is needed")) << what;
+      EXPECT_EQ(run.err.count('\n'), 1) << what << run.err.toStdString();
+    }
+  }
+  ExpectNovember2006Page(pdf);
 }
 
 TEST(Program, HelpAndVersion) {
