@@ -27,6 +27,7 @@
 
 #include "core/text_number.h"
 #include "core/version.h"
+#include "view/fit_text.h"
 #include "view/month_page.h"
 #include "view/write_failure.h"
 
@@ -158,17 +159,14 @@ void Form1::Layout() {
     const QVariant twips = w->property("twips");
     if (!twips.isValid()) continue;
     Place(w, twips.toRect());
-    if (const QVariant points = w->property("points"); points.isValid()) {
-      QFont f = w->font();
-      f.setPointSizeF(points.toDouble() * zoom_);
-      if (f != w->font()) w->setFont(f);
-    }
   }
   // The notes keep their last letter clear of the edge at every zoom.
   const int inset = std::max(1, qRound(2 * zoom_));
   for (QLabel* h : hodaa_)
     if (h) h->setContentsMargins(inset, 0, inset, 0);
   if (Image1_->width() > 0) Image1_->setPixmap(CalendarPicture(Image1_->width()));
+  // Each text at its size for this zoom, or smaller where the font's letters need more room.
+  FitTexts(this, zoom_);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -542,6 +540,7 @@ void Form1::Repaint() {
   SetText(Label16_, Q(m.Label16));
   for (int k = 0; k < 3; ++k)
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
+  FitTexts(this, zoom_);
 }
 
 void Form1::HighlightText(QLineEdit* box) {

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <cerrno>
+
+#include "view/fit_text.h"
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -92,8 +94,13 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   };
   auto text = [&](const QRect& box, const QString& t, Qt::Alignment align, bool rtl) {
     p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    p.drawText(box.adjusted(kInsetTwips / 2, 0, -kInsetTwips, 0),
-               static_cast<int>(align | Qt::AlignAbsolute | Qt::TextWordWrap), t);
+    const QRect room = box.adjusted(kInsetTwips / 2, 0, -kInsetTwips, 0);
+    const int flags = static_cast<int>(align | Qt::AlignAbsolute | Qt::TextWordWrap);
+    // Smaller where the font's letters need more room than the box has, never cut off.
+    const QFont designed = p.font();
+    p.setFont(FitFont(designed, t, room.size(), flags));
+    p.drawText(room, flags, t);
+    p.setFont(designed);
   };
 
   for (int k = 0; k < kHeaderLabels; ++k) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -553,6 +554,66 @@ TEST_F(Window, NoteLettersStayInsideTheirLabel) {
           EXPECT_EQ(Ink(image, QRect(w - 1, 0, 1, h), back), 0)
               << i << " " << note->text().toStdString() << " at " << size.width();
           EXPECT_GT(Ink(image, QRect(0, 0, w, h), back), 0);
+        }
+      }
+  }
+}
+
+// The ink of `label`'s text drawn with room to spare below and on both sides: what the
+// label would show if nothing were cut off.
+int UnclippedInk(QLabel* label, const QColor& back) {
+  const QRect r = label->contentsRect();
+  QImage image(label->width() * 3, label->height() * 6, QImage::Format_RGB32);
+  image.fill(back);
+  QPainter p(&image);
+  p.setFont(label->font());
+  p.setPen(label->palette().color(QPalette::WindowText));
+  p.setLayoutDirection(label->layoutDirection());
+  const int flags = static_cast<int>(label->alignment()) | Qt::TextDontClip |
+                    (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+  p.drawText(QRect(label->width() + r.x(), r.y(), r.width(), image.height() - r.y()), flags,
+             label->text());
+  p.end();
+  return Ink(image, image.rect(), back);
+}
+
+// Whatever font Fontconfig gives for Hebrew, every text shows whole in its box: a label
+// shows all the ink its text has, a text box none at its edges. CTest runs this with
+// DejaVu alone and with culmus alone as well.
+TEST_F(Window, EveryTextShowsWholeWhateverTheFont) {
+  Start(Ymd(2026, 4, 16));
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050), QSize(1111, 777)}) {
+    form->resize(size);
+    for (const char* year : {"2026", "2006"})
+      for (int move = 0; move < 12; move += 3) {
+        Find<QLineEdit>("Text7")->setText(year);
+        Click("Command9");
+        for (int k = 0; k < move; ++k) QTest::keyClick(form.get(), Qt::Key_PageDown);
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty()) continue;
+          QWidget* behind = label;
+          while (behind->parentWidget() && !behind->autoFillBackground()) behind = behind->parentWidget();
+          const QColor back = behind->palette().color(QPalette::Window);
+          const int shown = Ink(label->grab().toImage(), label->rect(), back);
+          const int whole = UnclippedInk(label, back);
+          EXPECT_GT(whole, 0) << label->objectName().toStdString();
+          EXPECT_GE(shown, 0.97 * whole) << label->objectName().toStdString() << " \""
+                                         << label->text().toStdString() << "\" at "
+                                         << size.width() << " in " << Text("Text1").toStdString();
+        }
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+          if (!box->isVisible() || box->text().isEmpty()) continue;
+          if (box->hasFrame()) {
+            // A typing box's frame is ink at its edges: its text's width is what counts.
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 8)
+                << box->objectName().toStdString();
+            continue;
+          }
+          const QImage image = box->grab().toImage();
+          const QColor back = box->palette().color(QPalette::Base);
+          const int w = image.width(), h = image.height();
+          EXPECT_EQ(Ink(image, QRect(0, 0, 1, h), back) + Ink(image, QRect(w - 1, 0, 1, h), back), 0)
+              << box->objectName().toStdString() << " " << box->text().toStdString();
         }
       }
   }
@@ -1099,6 +1160,37 @@ TEST(Program, NoAbortWhateverTheDisplaySays) {
     }
   }
   ExpectNovember2006Page(pdf);
+}
+
+// With no font that has Hebrew letters, the program says so instead of showing blanks.
+TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("fonts"));
+  QFile conf(dir.filePath("fonts.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+              dir.filePath("fonts") + "</dir><cachedir>" + dir.filePath("cache") +
+              "</cachedir></fontconfig>\n")
+                 .toUtf8());
+  conf.close();
+  const QStringList env{"FONTCONFIG_FILE=" + conf.fileName(), "HOME=" + dir.path(),
+                        "-XDG_CONFIG_HOME"};
+  const QString line =
+      "luach: no installed font has Hebrew letters, so the calendar's Hebrew would be blank "
+      "(install fonts-dejavu-core or culmus)\n";
+  const Ran pdf = LuachWith(env, {"--pdf", dir.filePath("x.pdf"), "11", "2006"});
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_EQ(pdf.err, line);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.pdf")));
+  // The window opens with a message box and the same line on stderr.
+  QProcess window;
+  StartLuach(window, {}, env);
+  QString err;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_EQ(window.state(), QProcess::Running);
+  window.kill();
+  window.waitForFinished();
+  EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
 }
 
 TEST(Program, HelpAndVersion) {
