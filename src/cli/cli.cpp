@@ -197,7 +197,10 @@ struct Month {
   int month, year;
 };
 
-std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
+// `note` gets a line for stderr when today's month, asked for by no number, lies outside
+// the span and the nearest month of the span is shown instead.
+std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
+                                                  std::string& note) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
   if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
@@ -217,6 +220,14 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   if (r.numbers.empty()) {
     const DayMonthYear t = Split(today);
     one = {t.month, t.year};
+    if (!InSpan(one.month, one.year)) {
+      const SpanMonth near = NearestSpanMonth(one.month, one.year);
+      note = fmt::format(
+          "today ({}/{}) lies outside September 1601 to August 2231; showing {}/{}, the nearest "
+          "month",
+          one.month, one.year, near.month, near.year);
+      one = {near.month, near.year};
+    }
   } else {
     one = {r.numbers[0], r.numbers[1]};
     if (one.month < 1 || one.month > 12) return Refusal{"months run from 1 to 12"};
@@ -326,8 +337,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
-  const auto months = MonthsOf(request, today);
+  std::string note;
+  const auto months = MonthsOf(request, today, note);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
+  if (!note.empty()) err << "luach-cli: " << note << '\n';
 
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);

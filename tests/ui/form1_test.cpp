@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1191,6 +1192,32 @@ TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
   window.kill();
   window.waitForFinished();
   EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
+}
+
+// With the system clock outside the span, --pdf without a month writes the nearest one.
+TEST(Program, AClockOutsideTheSpanWritesTheNearestMonth) {
+  if (QStandardPaths::findExecutable("faketime").isEmpty()) GTEST_SKIP() << "faketime is not installed";
+  QTemporaryDir dir;
+  struct Case {
+    const char *clock, *shown, *err;
+  } cases[] = {
+      {"2300-03-01 12:00:00", "8 / 2231",
+       "luach: today (3/2300) lies outside September 1601 to August 2231; writing 8/2231, the "
+       "nearest month\n"},
+      {"1500-06-01 12:00:00", "9 / 1601",
+       "luach: today (6/1500) lies outside September 1601 to August 2231; writing 9/1601, the "
+       "nearest month\n"},
+  };
+  for (const Case& c : cases) {
+    const QString file = dir.filePath(QString(c.clock).left(4) + ".pdf");
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start("faketime", {c.clock, QStringLiteral(LUACH_APP), "--pdf", file});
+    const Ran run = Finish(p);
+    EXPECT_EQ(run.status, 0) << c.clock;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(PdfText(file).contains(c.shown)) << c.clock;
+  }
 }
 
 TEST(Program, HelpAndVersion) {
