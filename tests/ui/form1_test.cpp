@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -765,6 +766,11 @@ void OnNextDialog(Check check) {
   });
 }
 
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString PdfText(const QString& file) {
   QProcess p;
   p.start("pdftotext", {"-layout", file, "-"});
@@ -808,6 +814,10 @@ TEST_F(Window, SavesTheShownMonthAsAPdfPage) {
     asked = true;
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(files->layoutDirection(), Qt::RightToLeft);
+    // Offered in the Documents folder, or the home folder when there is none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    EXPECT_EQ(files->selectedFiles().value(0), QDir(folder).filePath("luach-2006-11.pdf"));
     files->selectFile(file);
     QMetaObject::invokeMethod(files, "accept");
   });
@@ -825,14 +835,42 @@ TEST_F(Window, PrintsThroughThePrintDialog) {
   Start(Ymd(2006, 11, 30));
   bool asked = false;
   OnNextDialog([&](QDialog* dialog) {
-    asked = qobject_cast<QPrintDialog*>(dialog) != nullptr;
-    if (dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    asked = print != nullptr;
+    if (print) {
       EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+      // No slash in the name: printing to a file offers it as the file's name.
+      EXPECT_EQ(print->printer()->docName(), "luach-2006-11.pdf");
     }
   });
   QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(asked);
   EXPECT_EQ(Text("Text1"), "11 / 2006");
+}
+
+// Printing to a file writes the page whole, as Ctrl+S does.
+TEST_F(Window, PrintsToAFileWhole) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("printed.pdf"), target = dir.filePath("target");
+  // A link at the name: written whole means the link is replaced, not followed.
+  ASSERT_FALSE(WriteWholeFile(target.toStdString(), "not yours"));
+  ASSERT_TRUE(QFile::link(target, file));
+  OnNextDialog([&](QDialog* dialog) {
+    ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("filename");
+    if (!name || !name->isVisible()) return;  // a real printer is chosen: nothing to test here
+    name->setText(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+  if (Bytes(file) == "not yours" && QFileInfo(file).isSymLink())
+    GTEST_SKIP() << "the print dialog offers no file to print to";
+  ExpectNovember2006Page(file);
+  EXPECT_FALSE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(Bytes(target), "not yours");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"printed.pdf", "target"}));
 }
 
 TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
@@ -972,11 +1010,6 @@ Ran Luach(const QStringList& args, bool display = true) {
                    args);
 }
 
-QByteArray Bytes(const QString& file) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A small tmpfs of its own at `dir`, unmounted when the test ends; empty, or why not.
 class Tmpfs {
  public:
@@ -1046,6 +1079,31 @@ TEST(Program, RefusesBadArgumentsWithAMessageAndNoFile) {
   const Ran unwritable = Luach({"--pdf", dir.filePath("no/such/dir/x.pdf"), "11", "2006"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_TRUE(unwritable.err.startsWith("luach: ")) << unwritable.err.toStdString();
+}
+
+// Ctrl+S onto a full disk: the file there stays, and a Hebrew message says why.
+TEST_F(Window, ASaveThatFailsKeepsTheFileAndSaysWhyInHebrew) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  Tmpfs disk(dir.filePath("disk"), "size=24k");
+  if (!disk.why().isEmpty()) GTEST_SKIP() << disk.why().toStdString();
+  const QString file = dir.filePath("disk/month.pdf");
+  ASSERT_FALSE(WriteWholeFile(file.toStdString(), std::string(16 * 1024, 'g')));
+  OnNextDialog([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->setOption(QFileDialog::DontConfirmOverwrite);
+    files->selectFile(file);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+  auto* box = form->findChild<QMessageBox*>("PdfFailed");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(file));
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("אין די מקום בדיסק"))) << box->text().toStdString();
+  box->close();
+  EXPECT_EQ(Bytes(file), QByteArray(16 * 1024, 'g'));
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
 }
 
 // A PDF that cannot be written whole leaves the file that was there as it was, and says why.
