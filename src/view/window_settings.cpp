@@ -67,18 +67,32 @@ std::optional<std::string> WindowPlaceKeeper::Show() {
 
 void WindowPlaceKeeper::Track() {
   if (!window_.isVisible() || window_.windowState() != Qt::WindowNoState) return;
-  kept_.frame = FromQ(window_.frameGeometry());
-  kept_.clientWidth = window_.width();
-  kept_.clientHeight = window_.height();
+  WindowSettings now = kept_;
+  now.frame = FromQ(window_.frameGeometry());
+  now.clientWidth = window_.width();
+  now.clientHeight = window_.height();
+  if (now == kept_) return;
+  before_ = kept_;
+  kept_ = now;
+  tracked_.start();
 }
 
 bool WindowPlaceKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-    Track();
-  return QObject::eventFilter(watched, event);
+  if (watched != &window_) return false;
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Track();
+  // A window manager may move and size the window to the whole screen a moment before it
+  // says the window is maximised: that place was never the normal one.
+  if (event->type() == QEvent::WindowStateChange &&
+      window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) && tracked_.isValid() &&
+      tracked_.elapsed() < 250) {
+    kept_ = before_;
+    tracked_.invalidate();
+  }
+  return false;
 }
 
 std::optional<FileError> WindowPlaceKeeper::Save() {
+  tracked_.invalidate();
   Track();
   kept_.maximised = window_.isMaximized();
   if (path_.empty() || !writable_) return std::nullopt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's size, position and maximised state, kept between runs in luach.ini.
+#include <QElapsedTimer>
 #include <QObject>
 #include <optional>
 #include <string>
@@ -44,7 +45,8 @@ class WindowPlaceKeeper : public QObject {
   QWidget& window_;
   std::string path_;
   bool writable_ = true;
-  WindowSettings kept_;
+  WindowSettings kept_, before_;  // the normal place, and the one before its last change
+  QElapsedTimer tracked_;         // since kept_ last changed
 };
 
 }  // namespace luach
