@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/fit_text.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QtMath>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,7 +12,15 @@ namespace luach {
 namespace {
 
 bool Fits(const QFont& f, const QString& text, const QSizeF& box, int flags, QPaintDevice* device) {
-  const QFontMetricsF m = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+  if (device) {
+    // On the screen letters stand on whole pixels, hinted, and a line drawn can come out a
+    // few pixels wider than its advances add up to: the lines, wrapped as the box wraps
+    // them, must leave a little room.
+    const QFontMetrics m(f, device);
+    const QRect r = m.boundingRect(QRect(0, 0, qFloor(box.width()), qFloor(box.height())), flags, text);
+    return r.width() <= box.width() * 0.97 - 1 && r.height() <= box.height() - 1;
+  }
+  const QFontMetricsF m(f);
   const QRectF r = m.boundingRect(QRectF(QPointF(0, 0), box), flags, text);
   return r.width() <= box.width() + 0.01 && r.height() <= box.height() + 0.01;
 }

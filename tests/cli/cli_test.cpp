@@ -107,7 +107,6 @@ TEST(LuachCli, Refusals) {
       {"11", "x"},
       {"--today", "31/04/2007"},
       {"--today"},
-      {"--today", "1/1/1500"},
       {"--years", "0", "2006"},
       {"2230", "--years", "3"},
       {"11", "2006", "--years", "2"},
@@ -542,7 +541,9 @@ TEST(LuachCli, AClockOutsideTheSpanShowsTheNearestMonth) {
                             ", the nearest month\n";
     EXPECT_EQ(err.str(), expected);
   }
+  // A --today outside the span, with no month named, is a clock outside it.
   EXPECT_EQ(Cli({"--today", "1/1/2300"}).code, 0);
+  EXPECT_EQ(Cli({"--today", "1/1/1500"}).code, 0);
   EXPECT_EQ(Cli({"1", "2300"}).code, 2);
 }
 

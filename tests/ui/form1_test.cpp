@@ -599,7 +599,9 @@ TEST_F(Window, EveryTextShowsWholeWhateverTheFont) {
           const int shown = Ink(label->grab().toImage(), label->rect(), back);
           const int whole = UnclippedInk(label, back);
           EXPECT_GT(whole, 0) << label->objectName().toStdString();
-          EXPECT_GE(shown, 0.97 * whole) << label->objectName().toStdString() << " \""
+          // The two drawings' edges smooth a few percent of small letters differently; a cut
+          // word or line takes a quarter or more of a text's ink.
+          EXPECT_GE(shown, 0.95 * whole) << label->objectName().toStdString() << " \""
                                          << label->text().toStdString() << "\" at "
                                          << size.width() << " in " << Text("Text1").toStdString();
         }
@@ -1255,6 +1257,9 @@ TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
 // With the system clock outside the span, --pdf without a month writes the nearest one.
 TEST(Program, AClockOutsideTheSpanWritesTheNearestMonth) {
   if (QStandardPaths::findExecutable("faketime").isEmpty()) GTEST_SKIP() << "faketime is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "faketime's preloaded library would come before AddressSanitizer's runtime";
+#endif
   QTemporaryDir dir;
   struct Case {
     const char *clock, *shown, *err;
