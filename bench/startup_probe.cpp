@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window, measured, for bench/startup-bench:
 //   startup_probe luach               starts as the program does, on 30 November 2006, and
-//                                     reports its first painted frame (first_frame.h)
+//                                     reports its final painted frame (final_frame.h)
 //   startup_probe move ZOOM [ROUNDS]  month moves from the key press to the repainted frame,
 //                                     against forced repaints of the whole window, at a zoom
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
@@ -17,8 +17,9 @@
 #include <functional>
 #include <vector>
 
+#include "app/qt_setup.h"
 #include "core/version.h"
-#include "first_frame.h"
+#include "final_frame.h"
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -48,14 +49,14 @@ Spread Of(std::vector<double> v) {
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "luach";
   QApplication app(argc, argv);
+  luach::SetUpQt();
   luach::InstallQtHebrew(app);
   QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1 window(On30November2006());
   window.Form1_Load();
   if (std::strcmp(mode, "luach") == 0) {
-    FirstFrame firstFrame;
-    window.installEventFilter(&firstFrame);
+    FinalFrame finalFrame(&window);
     luach::WindowPlaceKeeper place(
         window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     place.Show();

@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/qt_setup.h"
 #include "core/span.h"
 #include "core/version.h"
 #include "view/form1.h"
@@ -57,7 +58,6 @@ int WritePdf(const luach::CommandLine& c) {
     std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
     return 1;
   }
-  luach::Form1::InstallFonts();
   luach::MonthBrowser browser(today);
   if (const auto error = luach::WriteMonthPdf(c.file, browser.Show(month, year),
                                                luach::InksFor(QGuiApplication::palette()))) {
@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       int n = 1;
       QApplication app(n, argv);
+      luach::SetUpQt();
       return WritePdf(c);
     }
     case luach::CommandLine::kWindow:
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  luach::SetUpQt();
   QCoreApplication::setApplicationName(QStringLiteral("luach"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
   luach::InstallQtHebrew(app);

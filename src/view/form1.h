@@ -7,11 +7,11 @@
 #include <array>
 #include <functional>
 
+#include "model/window_model.h"
 #include "tools/links.h"
 #include "view/inks.h"
-#include "model/window_model.h"
+#include "view/layout.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,9 +33,6 @@ class Form1 : public QWidget {
     std::function<bool(const QUrl&)> open;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
-
-  // "MS Sans Serif" and "MS Serif" mapped onto installed Hebrew fonts; once per process.
-  static void InstallFonts();
 
   // Runs the startup sequence and repaints: call once, before the window is shown.
   void Form1_Load();
@@ -64,9 +61,10 @@ class Form1 : public QWidget {
 
  private:
   void Build();
+  // Makes one control of the layout inside `parent` at its place.
+  QWidget* Make(const Control& control, QWidget* parent);
   void BuildGrid();
   void Repaint();
-  void Place(QWidget* w, int left, int top, int width, int height);
   void Place(QWidget* w, const QRect& twips);
   void Layout();
   void ApplyInks();
@@ -91,7 +89,7 @@ class Form1 : public QWidget {
   std::array<QLineEdit*, kCells> dh_{};
   std::array<QLabel*, kCells> hodaa_{};
   std::array<QLabel*, 7> label1_{};
-  QLabel *Text1_, *Text4_, *txtPesach_, *txtT_, *Text3_, *Text5_, *Label3_1_;
+  std::array<QLabel*, kHeaderLabels> header_{};
   QLineEdit *Text7_, *Text8_;
   std::array<QLineEdit*, 3> txtTo_{};
   QPushButton *Command3_, *Command4_, *Command5_, *Command6_, *Command9_, *Command10_;

@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QPalette>
 
+#include "core/calendar_state.h"
+
 namespace luach {
+
+// A cell colour of the model as Qt's.
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // WCAG 2 contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);

@@ -11,71 +11,18 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "view/qt_text.h"
+
 namespace luach {
 
 namespace {
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft, kRight = Qt::AlignRight;
 const QColor kDarkRed(128, 0, 0);
 
 // Ink may reach a glyph's last pixel column; this much room keeps it inside the box.
 constexpr int kInsetTwips = 30;
 
 }  // namespace
-
-QFont LuachFont(const char* family, double points, bool bold) {
-  QFont f(QString::fromLatin1(family));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-const std::array<HeaderLabel, kHeaderLabels> kHeader = {{
-    // name         left, top; width × height   alignment size colour               RTL  caption
-    {"Text1", QRect(1800, 0, 1215, 375), kLeft, 13.5, QColor(128, 0, 0), false, nullptr},
-    {"Text4", QRect(8880, 0, 1215, 375), kRight, 13.5, QColor(0, 0, 192), true, nullptr},
-    {"txtPesach", QRect(1800, 360, 855, 255), kLeft, 8.25, QColor(), false, nullptr},
-    {"Label3(2)", QRect(2760, 360, 495, 255), kLeft, 8.25, QColor(), true, "פסח"},
-    {"txtT", QRect(3240, 360, 1095, 255), kRight, 8.25, QColor(), false, nullptr},
-    {"Label3(0)", QRect(4440, 360, 1095, 255), kLeft, 8.25, QColor(), true, "ראש השנה"},
-    {"Label2", QRect(7440, 360, 495, 255), kRight, 8.25, QColor(), true, "ימים"},
-    {"Text3", QRect(8040, 360, 495, 255), kLeft, 8.25, QColor(), false, nullptr},
-    {"Text5", QRect(8040, 360, 1575, 255), kRight, 8.25, QColor(), true, nullptr},
-    {"Label3(1)", QRect(9720, 360, 375, 255), kLeft, 8.25, QColor(), true, nullptr},
-}};
-
-
-QString HeaderText(const WindowModel& m, int k) {
-  if (kHeader[k].caption) return QString::fromUtf8(kHeader[k].caption);
-  switch (k) {
-    case 0:
-      return Q(m.Text1);
-    case 1:
-      return Q(m.Text4);
-    case 2:
-      return Q(m.txtPesach);
-    case 4:
-      return Q(m.txtT);
-    case 7:
-      return Q(m.Text3);
-    case 8:
-      return Q(m.grid.Text5);
-    case 9:
-      return Q(m.grid.Label3_1);
-  }
-  return {};
-}
-
-// Column step 1135 (note width 1110 + 25), row step 1085 (day box 300 + note 735 + 50).
-QRect DayBox(int i) { return {1800 + 1135 * (i % 7), 1080 + 1085 * (i / 7), 435, 300}; }
-QRect HebrewDayBox(int i) { return {2115 + 1135 * (i % 7), 1080 + 1085 * (i / 7), 795, 300}; }
-QRect NoteBox(int i) { return {1800 + 1135 * (i % 7), 1380 + 1085 * (i / 7), 1110, 735}; }
-QRect HeadingBox(int k) { return {1800 + 1135 * k, 600, 1110, 375}; }
 
 void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, const Inks& inks) {
   p.save();
@@ -103,11 +50,10 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
     p.setFont(designed);
   };
 
-  for (int k = 0; k < kHeaderLabels; ++k) {
-    const HeaderLabel& h = kHeader[k];
+  for (const HeaderLabel& h : kHeader) {
     p.setFont(font(kSans, h.points));
     p.setPen(h.color.isValid() ? h.color : Readable(inks.onGrey, Qt::white));
-    text(h.twips, HeaderText(m, k), h.align | Qt::AlignTop, h.rightToLeft);
+    text(h.twips, Q(HeaderText(m, h)), h.align | Qt::AlignTop, h.rightToLeft);
   }
   p.setFont(font(kSans, 13.5));
   p.setPen(Readable(inks.onGrey, Qt::white));

@@ -22,6 +22,12 @@ Date OracleGregorian(int day, int month, int year) {
   return Date(std::chrono::days(jd - kUnixEpochJd));
 }
 
+int OracleParasha(Date saturday, bool diaspora) {
+  hdate_struct h{};
+  hdate_set_jd(&h, static_cast<int>(saturday.time_since_epoch().count() + kUnixEpochJd));
+  return hdate_get_parasha(&h, diaspora ? 1 : 0);
+}
+
 std::string MonthName(int oracleMonth) {
   static const char* const kNames[] = {"",     "תשרי", "חשון", "כסלו",  "טבת",
                                        "שבט",  "אדר",  "ניסן", "אייר",  "סיון",

@@ -19,5 +19,8 @@ HebrewDate OracleHebrewDate(Date d);
 Date OracleGregorian(int day, int month, int year);
 // The month name the annotation pass writes for an oracle month .
 std::string MonthName(int oracleMonth);
+// The oracle's reading of a Saturday: 0 none, 1 Bereshit to 54 Vezot HaBracha, 55 to 61
+// the seven pairs read together, in the order of reading.
+int OracleParasha(Date saturday, bool diaspora);
 
 }  // namespace luach::testing

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 
+#include "app/qt_setup.h"
 #include "view/qt_hebrew.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  luach::SetUpQt();
   luach::InstallQtHebrew(app);
   return RUN_ALL_TESTS();
 }

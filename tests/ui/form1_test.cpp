@@ -377,13 +377,44 @@ TEST_F(Window, ConversionAgreesWithTheGrid) {
   }
 }
 
+// The saved picture shows the window as the model paints it: read back from the file, it
+// holds the window's grey, the colours of November 2006's cells and the day numbers' ink.
 TEST_F(Window, Screenshot) {
   Start(Ymd(2006, 11, 30));
   const QString dir = QStringLiteral(LUACH_SCREENSHOT_DIR);
   QDir().mkpath(dir);
-  const QImage image = form->grab().toImage();
-  EXPECT_FALSE(image.isNull());
-  EXPECT_TRUE(image.save(dir + "/november-2006.png"));
+  ASSERT_TRUE(form->grab().toImage().save(dir + "/november-2006.png"));
+  const QImage image(dir + "/november-2006.png");
+  ASSERT_EQ(image.size(), form->size());
+  EXPECT_EQ(image.pixelColor(2, 2).name(), QColor(224, 224, 224).name());
+  struct Case {
+    int cell;
+    QColor back;
+  } cases[] = {
+      {0, Qt::white},               // before the 1st
+      {4, Qt::white},               // Thursday 2 November
+      {5, QColor(255, 237, 238)},   // Friday 3 November: LightColor
+      {6, QColor(255, 200, 200)},   // Saturday 4 November: ShabbatColor
+      {32, QColor(168, 255, 255)},  // Thursday 30 November, today
+      {41, Qt::white},              // after the 30th
+  };
+  for (const Case& c : cases) {
+    // Corners the right-aligned texts leave bare: the day box's top left, the note's
+    // bottom left.
+    const QRect day = form->d(c.cell)->geometry(), note = form->hodaa(c.cell)->geometry();
+    EXPECT_EQ(image.pixelColor(day.topLeft() + QPoint(2, 2)).name(), c.back.name()) << c.cell;
+    EXPECT_EQ(image.pixelColor(note.bottomLeft() + QPoint(2, -2)).name(), c.back.name())
+        << c.cell;
+  }
+  // "30" in the layout's dark red on today's tint.
+  int ink = 0;
+  const QRect day = form->d(32)->geometry();
+  for (int y = day.top(); y <= day.bottom(); ++y)
+    for (int x = day.left(); x <= day.right(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      if (std::abs(p.red() - 128) + p.green() + p.blue() < 60) ++ink;
+    }
+  EXPECT_GT(ink, 10);
 }
 
 // Every control at its twips place scaled by one zoom, the design centred in the window.

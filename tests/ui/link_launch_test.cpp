@@ -15,6 +15,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/qt_setup.h"
 #include "view/form1.h"
 
 namespace luach {
@@ -147,5 +148,6 @@ int main(int argc, char** argv) {
   luach::WriteStandIn();
   qputenv("PATH", (dir.path() + ":" + qEnvironmentVariable("PATH")).toUtf8());
   QApplication app(argc, argv);
+  luach::SetUpQt();
   return RUN_ALL_TESTS();
 }
