@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <hdate.h>
 
+#include "core/span.h"
 #include "model/month_browser.h"
 
 namespace luach {
@@ -19,9 +20,7 @@ struct Month {
 
 std::vector<Month> AllMonths() {
   std::vector<Month> months;
-  for (int y = 1601; y <= 2231; ++y)
-    for (int m = 1; m <= 12; ++m)
-      if (InSpan(m, y)) months.push_back({m, y});
+  ForEachMonthOfSpan([&](int month, int year) { months.push_back({month, year}); });
   return months;
 }
 

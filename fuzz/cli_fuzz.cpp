@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (args.size() > 16) return 0;  // more arguments reach no new code
   const luach::Clock clock = luach::FixedClock(today);
   std::ostringstream out, err;
-  const int code = luach::RunCli(args, out, err, clock);
+  const int code = luach::RunCli(args, out, err, clock, {}, LUACH_ICS_MODULE);
   const std::string o = out.str(), e = err.str();
   Require(code == 0 || code == 2, "the exit code is 0 or 2 when every write succeeds");
   if (code == 2) {
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FullAfter full(room);
   std::ostream failing(&full);
   std::ostringstream failedErr;
-  const int failed = luach::RunCli(args, failing, failedErr, clock);
+  const int failed = luach::RunCli(args, failing, failedErr, clock, {}, LUACH_ICS_MODULE);
   if (code == 2 || o.size() <= room) {
     Require(failed == code && failedErr.str() == e, "a failure the output never reaches changes nothing");
   } else {

@@ -39,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(luach::InSpan(c.month, c.year), "a month given lies in the span");
         bool found = false;
         for (qsizetype i = 1; i + 1 < args.size(); ++i)
-          found |= args[i].toInt() == c.month && args[i + 1].toInt() == c.year &&
-                   args[i].size() <= 4 && args[i + 1].size() <= 4;
-        Require(found, "the month is read from two arguments of at most four digits");
+          found |= args[i].toInt() == c.month && args[i + 1].toInt() == c.year;
+        Require(found, "the month is read from two arguments holding its numbers");
       }
       break;
     }

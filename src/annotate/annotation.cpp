@@ -105,18 +105,6 @@ void MonthButtons(const S& s, Grid& g) {
   }
 }
 
-// DayKey of DayNumeral(n), by n: a cell's day is known as a number before its text.
-const std::array<std::uint32_t, 34> kDayKeys = [] {
-  std::array<std::uint32_t, 34> keys{};
-  for (int n = 0; n < static_cast<int>(keys.size()); ++n)
-    keys[static_cast<size_t>(n)] = DayKey(DayNumeral(n));
-  return keys;
-}();
-
-std::uint32_t DayKeyOf(int n) {
-  return n >= 0 && n < static_cast<int>(kDayKeys.size()) ? kDayKeys[static_cast<size_t>(n)] : 0;
-}
-
 }  // namespace
 
 void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
@@ -156,18 +144,16 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
       }
     }
     c.bold = false;
-    const std::uint32_t day = DayKeyOf(hebrewDay);  // c.dh is DayNumeral(hebrewDay)
-    ApplyWeekdayAndRoshChodesh(s, g, i, day);
+    ApplyWeekdayAndRoshChodesh(s, g, i, c.dh);
     if (c.d.empty()) c.hodaa = {};
-    // Text2 always views one of the static month names: the same view, the same month.
-    if (g.Text2.data() != rulesMonth.data() || g.Text2.size() != rulesMonth.size()) {
+    if (g.Text2 != rulesMonth) {
       rulesMonth = g.Text2;
       festival = FestivalRulesByMonth()[rulesMonth];
       summer = SummerRulesByMonth()[rulesMonth];
     }
-    ApplyDateRules(festival, s, g, i, day);
+    ApplyDateRules(festival, s, g, i, c.dh);
     ApplyNationalDays(s, g, i, hebrewDay);
-    ApplyDateRules(summer, s, g, i, day);
+    ApplyDateRules(summer, s, g, i, c.dh);
     if (IsToday(c, s, today)) c.Paint(kTodayTint);
     if (!c.d.empty() && c.hodaa.empty()) c.hodaa = g.Text2;
   }

@@ -200,10 +200,8 @@ RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
   for (const DateRule& r : rules) {
     auto it = std::find_if(months_.begin(), months_.end(),
                            [&](const Month& m) { return m.name == r.month; });
-    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, 0, {}});
-    const std::uint32_t day = DayKey(r.day);
-    it->days |= std::uint64_t{1} << Bit(day);
-    it->rules.push_back({day, &r, Note(r.month, r.text)});
+    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, {}});
+    it->rules.push_back({&r, Note(r.month, r.text)});
   }
 }
 
@@ -223,26 +221,25 @@ const RulesByMonth& SummerRulesByMonth() {
   return index;
 }
 
-void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::uint32_t day) {
+void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::string_view day) {
   Cell& c = g.cells[i];
   if (!c.d.empty()) {
     const unsigned column = static_cast<unsigned>(i) % 7;
     if (column == 6) c.Paint(s.ShabbatColor);
     if (column == 5) c.Paint(s.LightColor);
   }
-  static constexpr std::uint32_t kFirst = DayKey("א");
-  if (day == kFirst) {
+  if (day == "א") {
     c.bold = true;
     c.hodaa = RoshChodeshNote(g.Text2);
   }
 }
 
 void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Grid& g, int i,
-                    std::uint32_t day) {
-  if (!rules || !rules->MayHave(day)) return;  // most days have no rule
+                    std::string_view day) {
+  if (!rules) return;
   Cell& c = g.cells[i];
-  for (const auto& [key, r, note] : rules->rules) {
-    if (key != day || !Applies(r->when, s)) continue;
+  for (const auto& [r, note] : rules->rules) {
+    if (r->day != day || !Applies(r->when, s)) continue;
     if (r->paint != Unchanged) {
       const Rgb color = ColorOf(s, r->paint);
       if (r->on == AllThree)

@@ -2,9 +2,8 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
-#include "core/span.h"
+#include "core/month_argument.h"
 
 namespace luach {
 
@@ -105,14 +104,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (c.file.isEmpty()) return Refused(QStringLiteral("--pdf needs a file name"));
   if (!numbers.isEmpty()) {
     if (numbers.size() != 2) return Refused(QStringLiteral("give both MONTH and YEAR, or neither"));
-    static const QRegularExpression kNumber(QStringLiteral("^[0-9]{1,4}$"));
-    if (!kNumber.match(numbers[0]).hasMatch() || !kNumber.match(numbers[1]).hasMatch())
+    const auto month = WholeNumber(numbers[0].toStdString()),
+               year = WholeNumber(numbers[1].toStdString());
+    if (!month || !year)
       return Refused(QStringLiteral("MONTH and YEAR are whole numbers, such as 11 2006"));
-    c.month = numbers[0].toInt();
-    c.year = numbers[1].toInt();
-    if (c.month < 1 || c.month > 12) return Refused(QStringLiteral("months run from 1 to 12"));
-    if (!InSpan(c.month, c.year))
-      return Refused(QStringLiteral("months run from September 1601 to August 2231"));
+    if (const auto why = MonthRefusal(*month, *year)) return Refused(QString::fromStdString(*why));
+    c.month = *month;
+    c.year = *year;
     c.monthGiven = true;
   }
   c.kind = CommandLine::kPdf;

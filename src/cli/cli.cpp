@@ -4,8 +4,8 @@
 #include <getopt.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -13,10 +13,15 @@
 #include <vector>
 
 #include "cli/terminal_style.h"
+#ifdef LUACH_HAVE_TIMES
+#include "cli/times_output.h"
+#endif
 #include "core/hebrew_year.h"
+#include "core/month_argument.h"
+#include "core/span.h"
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
-#include "export/ics_writer.h"
+#include "cli/ics_loader.h"
 #endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
@@ -26,12 +31,13 @@ namespace luach {
 
 namespace {
 
+// The help; {0} and {1} are the span's first and last years.
 constexpr std::string_view kUsage =
     "Usage: luach-cli [OPTION]... [[MONTH] YEAR]\n"
     "Print months of the Hebrew-Gregorian calendar as the Luach window shows them.\n"
     "\n"
-    "  MONTH YEAR         that month (1 to 12; September 1601 to August 2231)\n"
-    "  YEAR               the months of that year (1601 to 2231) that the calendar covers\n"
+    "  MONTH YEAR         that month (1 to 12; September {0} to August {1})\n"
+    "  YEAR               the months of that year ({0} to {1}) that the calendar covers\n"
     "                     (without numbers: the current month)\n"
     "\n"
     "  -j, --json         one line of JSON per month\n"
@@ -42,6 +48,12 @@ constexpr std::string_view kUsage =
     "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --times        the times of the day instead: a table of the month's days\n"
+    "                     (or of YEAR's), with --json one line of JSON per month\n"
+    "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
+    "      --place=LAT,LON[,ZONE]  ... or for a point (degrees, north and east positive)\n"
+    "                     on the clock of ZONE (a tz name; default the system's)\n"
+    "      --havdalah=N   havdalah N minutes after sunset (default at nightfall)\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "\n"
@@ -59,20 +71,16 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  bool times = false;
+  std::optional<std::string> city, place;
+  std::optional<int> havdalah;
 };
 
 struct Refusal {
   std::string message;
 };
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual };
+enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah };
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -82,6 +90,10 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"times", no_argument, nullptr, kTimes},
+    {"city", required_argument, nullptr, kCity},
+    {"place", required_argument, nullptr, kPlace},
+    {"havdalah", required_argument, nullptr, kHavdalah},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -128,12 +140,25 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         r.format = c == 'j' ? Format::Json : Format::Ics;
         break;
       case 'y':
-      case kInForce: {
+      case kInForce:
+      case kHavdalah: {
         const auto n = WholeNumber(value);
         if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
-        (c == 'y' ? r.years : r.inForce) = *n;
+        (c == 'y' ? r.years : c == kInForce ? r.inForce : r.havdalah) = *n;
         break;
       }
+      case kTimes:
+#ifndef LUACH_HAVE_TIMES
+        return Refusal{"--times is not available in this build (no libnova)"};
+#endif
+        r.times = true;
+        break;
+      case kCity:
+        r.city = std::string(value);
+        break;
+      case kPlace:
+        r.place = std::string(value);
+        break;
       case kToday:
         r.today = ReadDate(value);
         if (!r.today) return Refusal{"--today needs a date D/M/YYYY, not '" + Echo(value) + "'"};
@@ -190,6 +215,14 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
   }
+  if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
+  if (!r.times && (r.city || r.place || r.havdalah)) {
+    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
+                   " goes with --times"};
+  }
+  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
+  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
   return r;
 }
 
@@ -209,11 +242,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (first < 1601 || first > 2231 || first > 2231 - (count - 1))
-      return Refusal{"years run from 1601 to 2231"};
-    for (int y = first; y < first + count; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if (InSpan(m, y)) months.push_back({m, y});
+    if (first < kFirstSpanYear || first > kLastSpanYear || first > kLastSpanYear - (count - 1))
+      return Refusal{fmt::format("years run from {} to {}", kFirstSpanYear, kLastSpanYear)};
+    ForEachMonthOfYears(first, first + count - 1,
+                        [&](int month, int year) { months.push_back({month, year}); });
     return months;
   }
   Month one{};
@@ -230,11 +262,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     }
   } else {
     one = {r.numbers[0], r.numbers[1]};
-    if (one.month < 1 || one.month > 12) return Refusal{"months run from 1 to 12"};
   }
-  if (!InSpan(one.month, one.year)) return Refusal{"months run from September 1601 to August 2231"};
+  if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
-    return Refusal{"--in-force years run from 1601 to 2230"};
+    return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
   months.push_back(one);
   return months;
 }
@@ -312,7 +343,7 @@ std::string Echo(std::string_view arg) {
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock, Terminal terminal) {
+           const Clock& clock, Terminal terminal, const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
     return kRefused;
@@ -327,7 +358,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return out.bad() ? WriteFailed(err, errno) : kDone;
   };
   if (request.help) {
-    Put(out, kUsage);
+    Put(out, fmt::format(fmt::runtime(kUsage), kFirstSpanYear, kLastSpanYear));
     return finish();
   }
   if (request.version) {
@@ -342,21 +373,37 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
   if (!note.empty()) err << "luach-cli: " << note << '\n';
 
+#ifdef LUACH_HAVE_TIMES
+  if (request.times) {
+    std::vector<std::pair<int, int>> wanted;
+    for (const Month& m : std::get<std::vector<Month>>(months)) wanted.emplace_back(m.month, m.year);
+    const auto output = TimesOutput({request.city, request.place, request.havdalah,
+                                     request.format == Format::Json},
+                                    wanted);
+    if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
+    return finish();
+  }
+#endif
+#ifdef LUACH_HAVE_LIBICAL
+  std::unique_ptr<CalendarWriter> ics;
+  if (request.format == Format::Ics) {
+    // DTSTAMP: the day given as today at midnight, or the clock's moment, in UTC.
+    const LocalDateTime stamp = request.today ? LocalDateTime{*request.today} : now;
+    auto loaded =
+        LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
+    if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+    if (!Put(out, ics->Head())) return WriteFailed(err, errno);
+  }
+#endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
-#ifdef LUACH_HAVE_LIBICAL
-  // DTSTAMP: the day given as today at midnight, or the clock's moment.
-  IcsWriter ics(request.today ? LocalDateTime{*request.today} : now);
-#endif
   TextBuffer text;
-
-#ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Head())) return WriteFailed(err, errno);
-#endif
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
@@ -381,7 +428,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         break;
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
-        ok = Put(out, ics.Write(model));
+        ok = Put(out, ics->Write(model));
 #endif
         break;
     }
@@ -390,7 +437,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
-  if (request.format == Format::Ics && !Put(out, ics.Tail())) return WriteFailed(err, errno);
+  if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();
 }

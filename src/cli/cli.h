@@ -24,9 +24,12 @@ inline constexpr int kRefused = 2;
 // Runs the command line `args` (without the program name) and returns its exit code.
 // A refusal prints one line on `err` and nothing on `out`; a write that `out` reports
 // through its state (badbit) as failed gives a line on `err` and kWriteFailed, quietly
-// when errno says the reader has gone (EPIPE).
+// when errno says the reader has gone (EPIPE). --ics loads the iCalendar writer from the
+// module at `icsModule`, by default the one beside the program; without it the request is
+// refused.
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock = SystemNow, Terminal terminal = {});
+           const Clock& clock = SystemNow, Terminal terminal = {},
+           const std::string& icsModule = {});
 
 // An argument as a message may show it: control characters escaped (\n, \x1b), BiDi
 // controls as \u202e, cut to about 40 characters.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fd_stream.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,14 +10,6 @@ namespace luach {
 
 FdBuf::FdBuf(int fd) : fd_(fd) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
-#ifdef F_SETPIPE_SZ
-  // Into a pipe, a long output goes much faster through a larger pipe: the reader and the
-  // writer take turns (two context switches) once per pipe's worth, 64 KiB by default.
-  // Where Linux refuses (a user's pipes past their limit), the pipe stays as it is.
-  constexpr int kPipeSize = 1 << 20;
-  const int size = ::fcntl(fd_, F_GETPIPE_SZ);
-  if (size > 0 && size < kPipeSize) ::fcntl(fd_, F_SETPIPE_SZ, kPipeSize);
-#endif
 }
 
 FdBuf::~FdBuf() { Drain(); }

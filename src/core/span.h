@@ -19,12 +19,19 @@ SpanMonth NearestSpanMonth(int month, int year);
 // last day.
 int InForceYear(int month, int year);
 
+// Calls f(month, year) for every month of the span in the Gregorian years first to last,
+// in order.
+template <class F>
+void ForEachMonthOfYears(int first, int last, F&& f) {
+  for (int y = first; y <= last; ++y)
+    for (int m = 1; m <= 12; ++m)
+      if (InSpan(m, y)) f(m, y);
+}
+
 // Calls f(month, year) for every month of the span in order.
 template <class F>
 void ForEachMonthOfSpan(F&& f) {
-  for (int y = kFirstSpanYear; y <= kLastSpanYear; ++y)
-    for (int m = 1; m <= 12; ++m)
-      if (InSpan(m, y)) f(m, y);
+  ForEachMonthOfYears(kFirstSpanYear, kLastSpanYear, f);
 }
 
 }  // namespace luach

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/calendar_state.h"
+
 #include "annotate/grid.h"
 #include "core/text_number.h"
 
@@ -27,50 +29,37 @@ void Key(Writer& w, std::string_view k) {
   w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
 }
 
-void Color(Writer& w, Rgb c) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const char text[7] = {
-      '#',           kHex[c.r >> 4], kHex[c.r & 15], kHex[c.g >> 4], kHex[c.g & 15], kHex[c.b >> 4],
-      kHex[c.b & 15]};
-  w.String(text, 7);
-}
-
-std::uint64_t Bits(Rgb c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b; }
-
 }  // namespace
 
 template <typename WriteIt>
 std::string_view JsonWriter::Members(WriteIt write) {
   // RapidJSON writes them as an object of their own, without its braces.
-  cellBuffer_.Clear();
-  cellWriter_.Reset(cellBuffer_);
-  cellWriter_.StartObject();
-  write(cellWriter_);
-  cellWriter_.EndObject();
-  return {cellBuffer_.GetString() + 1, cellBuffer_.GetSize() - 2};
+  membersBuffer_.Clear();
+  membersWriter_.Reset(membersBuffer_);
+  membersWriter_.StartObject();
+  write(membersWriter_);
+  membersWriter_.EndObject();
+  return {membersBuffer_.GetString() + 1, membersBuffer_.GetSize() - 2};
 }
 
-template <typename WriteIt>
-std::string_view JsonWriter::Part(const PartKey& key, WriteIt write, char then) {
-  const auto mix = [](std::uint64_t x) { return x * 0x9E3779B97F4A7C15u; };
-  const std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(key.a) ^
-                              mix(reinterpret_cast<std::uintptr_t>(key.b) ^ mix(key.n + key.part)));
-  size_t slot = (h >> 40) & (parts_.size() - 1);
-  Entry* free = nullptr;
-  for (int probe = 0; probe < 16; ++probe, slot = (slot + 1) & (parts_.size() - 1)) {
-    Entry& e = parts_[slot];
-    if (e.used && e.key == key) return e.json;
-    if (!e.used) {
-      free = &e;
-      break;
-    }
+std::string_view JsonWriter::Member(TextMap& cache, std::string_view key, std::string_view text) {
+  auto it = cache.find(text);
+  if (it == cache.end()) {
+    std::string member(Members([&](Writer& p) {
+      Key(p, key);
+      String(p, text);
+    }));
+    member += ',';
+    it = cache.emplace(text, std::move(member)).first;
   }
-  const std::string_view members = Members(write);
-  std::string& json = free ? free->json : scratch_;  // a crowded table: write it afresh
-  if (free) *free = {key, true, {}};
-  json.assign(members);
-  json += then;
-  return json;
+  return it->second;
+}
+
+size_t JsonWriter::ColorsHash::operator()(const Colors& c) const {
+  size_t h = 0;
+  for (const Rgb& rgb : {c.day, c.hebrewDay, c.note})
+    for (const std::uint8_t channel : {rgb.r, rgb.g, rgb.b}) h = h * 31 + channel;
+  return h;
 }
 
 std::string_view JsonWriter::Write(const WindowModel& m, int inForce) {
@@ -134,7 +123,7 @@ void JsonWriter::Add(const WindowModel& m, int inForce) {
   put(g.Command4Visible ? ",\"prev_month_visible\":true" : ",\"prev_month_visible\":false");
   put(",\"cells\":[");
   // "," (but before the first cell), then "date": an ISO date (digits and hyphens,
-  // nothing to escape) or "", then the three parts, each kept with what follows it.
+  // nothing to escape) or "", then the members, each kept with what follows it.
   char prefix[40];
   const auto end = fmt::format_to(prefix, FMT_COMPILE(",{{\"date\":\"{:04}-{:02}-00\","),
                                   m.state.CurYear, m.state.CurMonth);
@@ -151,35 +140,25 @@ void JsonWriter::Add(const WindowModel& m, int inForce) {
       prefix[prefixSize - 3] = static_cast<char>('0' + day % 10);
       put({prefix + first, prefixSize - first});
     }
-    put(Part(
-        {c.d.data(), c.dh.data(), c.d.size() << 32 | c.dh.size(), 0},
-        [&](Writer& p) {
-          Key(p, "day");
-          String(p, c.d);
-          Key(p, "hebrew_day");
-          String(p, c.dh);
-        },
-        ','));
-    put(Part(
-        {c.hodaa.data(), nullptr, c.hodaa.size() << 1 | (c.bold ? 1 : 0), 1},
-        [&](Writer& p) {
-          Key(p, "note");
-          String(p, c.hodaa);
-          Key(p, "bold");
-          p.Bool(c.bold);
-        },
-        ','));
-    put(Part(
-        {nullptr, nullptr, Bits(c.dColor) << 48 | Bits(c.dhColor) << 24 | Bits(c.hodaaColor), 2},
-        [&](Writer& p) {
-          Key(p, "day_color");
-          Color(p, c.dColor);
-          Key(p, "hebrew_day_color");
-          Color(p, c.dhColor);
-          Key(p, "note_color");
-          Color(p, c.hodaaColor);
-        },
-        '}'));
+    put(Member(days_, "day", c.d));
+    put(Member(hebrewDays_, "hebrew_day", c.dh));
+    put(Member(notes_, "note", c.hodaa));
+    put(c.bold ? "\"bold\":true," : "\"bold\":false,");
+    const Colors colors{c.dColor, c.dhColor, c.hodaaColor};
+    auto it = colors_.find(colors);
+    if (it == colors_.end()) {
+      std::string members(Members([&](Writer& p) {
+        for (const auto& [key, color] : {std::pair{"day_color", colors.day},
+                                         {"hebrew_day_color", colors.hebrewDay},
+                                         {"note_color", colors.note}}) {
+          Key(p, key);
+          String(p, HexColor(color));
+        }
+      }));
+      members += '}';
+      it = colors_.emplace(colors, std::move(members)).first;
+    }
+    put(it->second);
   }
   put("]}");
 }

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "export/text_map.h"
 #include "model/window_model.h"
 
 namespace luach {
@@ -27,32 +29,27 @@ class JsonWriter {
   void Clear();
 
  private:
-  // A cell is its date and three parts, each written once by RapidJSON and then copied:
-  // the day texts, the note with its bold flag, and the colours. The texts of a cell
-  // live as long as the program, so their addresses name them.
-  struct PartKey {
-    const void* a = nullptr;
-    const void* b = nullptr;
-    std::uint64_t n = 0;
-    int part = 0;  // 0 the days, 1 the note, 2 the colours
-    friend bool operator==(const PartKey&, const PartKey&) = default;
-  };
-  struct Entry {
-    PartKey key;
-    bool used = false;
-    std::string json;
-  };
   void Add(const WindowModel& m, int inForce);
   // Members of an object as RapidJSON writes them; valid until the next call.
   template <typename WriteIt>
   std::string_view Members(WriteIt write);
-  template <typename WriteIt>
-  std::string_view Part(const PartKey& key, WriteIt write, char then);
+  // The member `key` with the value `text` and a comma, as RapidJSON writes it: a member
+  // depends on nothing but its text, so each is written once and kept by the text.
+  std::string_view Member(TextMap& cache, std::string_view key, std::string_view text);
 
-  rapidjson::StringBuffer buffer_, cellBuffer_;
-  rapidjson::Writer<rapidjson::StringBuffer> cellWriter_;
-  std::array<Entry, 1 << 12> parts_;
-  std::string scratch_;
+  // A cell's three colours, the key of their members.
+  struct Colors {
+    Rgb day, hebrewDay, note;
+    friend bool operator==(const Colors&, const Colors&) = default;
+  };
+  struct ColorsHash {
+    size_t operator()(const Colors& c) const;
+  };
+
+  rapidjson::StringBuffer buffer_, membersBuffer_;
+  rapidjson::Writer<rapidjson::StringBuffer> membersWriter_;
+  TextMap days_, hebrewDays_, notes_;
+  std::unordered_map<Colors, std::string, ColorsHash> colors_;
   // The header's members but the month's name, and the texts they were written from.
   std::optional<std::string> header_;
   std::vector<std::string> headerTexts_;

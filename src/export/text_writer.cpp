@@ -64,58 +64,24 @@ std::string TextWriter::Field(std::string_view text, size_t width, bool hebrew) 
   return Str(b);
 }
 
-std::string TextWriter::Note(std::string_view note) const {
-  TextBuffer b;
-  style_.Hebrew(b, NoteOnOneLine(note));
-  return Str(b);
+std::string_view TextWriter::HebrewDay(std::string_view dh) {
+  auto it = hebrewDays_.find(dh);
+  if (it == hebrewDays_.end()) it = hebrewDays_.emplace(dh, Field(dh, 3, true)).first;
+  return it->second;
 }
 
-template <size_t N, typename Make>
-std::string_view TextWriter::Cached(std::array<Entry, N>& cache, std::string_view text, size_t tag,
-                                    Make make) {
-  static_assert((N & (N - 1)) == 0);
-  const auto address = reinterpret_cast<std::uintptr_t>(text.data());
-  const size_t key = text.size() | tag << 16;
-  // Texts lie a few bytes apart: mix the address (Fibonacci hashing) to spread them.
-  size_t slot = ((address + key) * 0x9E3779B97F4A7C15u) >> 40 & (N - 1);
-  for (size_t probe = 0; probe < 8; ++probe, slot = (slot + 1) & (N - 1)) {
-    Entry& e = cache[slot];
-    if (e.data == text.data() && e.size == key) return e.set;
-    if (!e.data) {
-      e = {text.data(), key, make()};
-      return e.set;
+std::string_view TextWriter::NoteLine(std::string_view note) {
+  auto it = notes_.find(note);
+  if (it == notes_.end()) {
+    std::string line;
+    if (!IsMonthName(note)) {
+      TextBuffer b;
+      style_.Hebrew(b, NoteOnOneLine(note));
+      line = Str(b);
     }
+    it = notes_.emplace(note, std::move(line)).first;
   }
-  scratch_ = make();  // a crowded neighbourhood: set it afresh
-  return scratch_;
-}
-
-const TextWriter::Pair* TextWriter::PairOf(std::string_view dh, int day) {
-  const auto address = reinterpret_cast<std::uintptr_t>(dh.data());
-  size_t slot = ((address + dh.size()) * 0x9E3779B97F4A7C15u) >> 57;  // 0..127
-  HebrewDay* found = nullptr;
-  for (size_t probe = 0; probe < hebrewDays_.size(); ++probe, slot = (slot + 1) & 127) {
-    HebrewDay& h = hebrewDays_[slot];
-    if (h.data == dh.data() && h.size == dh.size()) {
-      found = &h;
-      break;
-    }
-    if (!h.data) {
-      h = {dh.data(), dh.size(), static_cast<int>(pairs_.size())};
-      pairs_.emplace_back();
-      found = &h;
-      break;
-    }
-  }
-  if (!found) return nullptr;
-  Pair& pair = pairs_[static_cast<size_t>(found->index)][static_cast<size_t>(day)];
-  if (pair.size == 0) {
-    const std::string text = days_[day] + ' ' + Field(dh, 3, true) + ' ';
-    if (text.size() > sizeof pair.text) return nullptr;  // too long for a slot
-    std::memcpy(pair.text, text.data(), text.size());
-    pair.size = static_cast<std::uint8_t>(text.size());
-  }
-  return &pair;
+  return it->second;
 }
 
 void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuffer& out) {
@@ -161,17 +127,6 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
       dated = true;
       const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
       const bool known = day > 0 && day < 32;
-      if (!color && known && !c.dh.empty()) {
-        if (const Pair* pair = PairOf(c.dh, day)) {
-          // The two fields and the blank after them in one fixed-size copy.
-          const size_t at = out.size();
-          out.reserve(at + sizeof pair->text);
-          std::memcpy(out.data() + at, pair->text, sizeof pair->text);
-          out.resize(at + pair->size);
-          keep = out.size() - 1;
-          continue;
-        }
-      }
       const bool isToday = color && IsToday(c, m.state, today);
       // The colour covers the whole field, as it covers the whole box in the window.
       const bool dOn = color && style_.ColorOn(out, c.dColor, false, isToday);
@@ -181,7 +136,7 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
       out.push_back(' ');
       if (!c.dh.empty()) {
         const bool dhOn = color && style_.ColorOn(out, c.dhColor, false, isToday);
-        Append(out, Field(c.dh, 3, true));
+        Append(out, HebrewDay(c.dh));
         if (dhOn) style_.ColorOff(out);
         keep = out.size();
       } else {
@@ -201,18 +156,10 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
   const auto end =
       fmt::format_to(monthAndYear, FMT_COMPILE("/{:02}/{:04} "), m.state.CurMonth, m.state.CurYear);
   const std::string_view monthAndYearText(monthAndYear, static_cast<size_t>(end - monthAndYear));
-  // Most notes are the month name, and neighbouring cells share the view of it.
-  std::string_view monthName;
   for (const Cell& c : g.cells) {
     if (c.d.empty() || c.hodaa.empty()) continue;
-    if (c.hodaa.data() == monthName.data() && c.hodaa.size() == monthName.size()) continue;
-    // The note's line, or nothing for a month's name (a note's line is never empty).
-    const std::string_view line = Cached(
-        notes_, c.hodaa, 0, [&] { return IsMonthName(c.hodaa) ? std::string() : Note(c.hodaa); });
-    if (line.empty()) {
-      monthName = c.hodaa;
-      continue;
-    }
+    const std::string_view line = NoteLine(c.hodaa);  // a note's line is never empty
+    if (line.empty()) continue;
     style_.LineStart(out);
     // "dd/mm/yyyy ": the day's two digits, then what every note line of the month shares.
     const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
@@ -225,12 +172,6 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
     out.push_back('\n');
   }
   out.push_back('\n');
-}
-
-void WriteText(const WindowModel& m, const DayMonthYear& today, TextBuffer& out) {
-  static const TextStyle plain;
-  TextWriter writer(plain);
-  writer.Write(m, today, out);
 }
 
 }  // namespace luach

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/calendar_state.h"
 #include "core/date.h"
+#include "export/text_map.h"
 #include "model/window_model.h"
 
 namespace luach {
@@ -43,8 +43,8 @@ class TextStyle {
   virtual void ColorOff(TextBuffer&) const {}
 };
 
-// Writes months one after another. The cell texts are views of texts that live as long
-// as the program, so what a style makes of one is set once and then copied.
+// Writes months one after another. What the style makes of a cell's text depends on
+// nothing but the text, so each text is set once and kept by its content.
 class TextWriter {
  public:
   explicit TextWriter(const TextStyle& style);
@@ -54,43 +54,18 @@ class TextWriter {
  private:
   // A field of `width` characters holding `text` to the right, as the style sets it.
   std::string Field(std::string_view text, size_t width, bool hebrew) const;
-  // The set text of a note, its lines joined by " · ".
-  std::string Note(std::string_view note) const;
-  // The set form of a text of program lifetime, found by its address.
-  struct Entry {
-    const char* data = nullptr;
-    size_t size = 0;
-    std::string set;
-  };
-  template <size_t N, typename Make>
-  std::string_view Cached(std::array<Entry, N>& cache, std::string_view text, size_t tag,
-                          Make make);
+  // The Hebrew day's field of a cell, and the line of a note (empty for a month's name).
+  std::string_view HebrewDay(std::string_view dh);
+  std::string_view NoteLine(std::string_view note);
 
   const TextStyle& style_;
   std::string weekdays_;              // the line of weekday letters
   std::array<std::string, 32> days_;  // the Gregorian day fields, "  1" to " 31"
-  std::array<Entry, 1024> notes_;     // the notes
-  // A cell's two fields as one text, for each Hebrew day (by its address) and day
-  // number: short texts in fixed slots, copied whole, ending in the cell's blank.
-  struct Pair {
-    std::uint8_t size = 0;  // 0: not set yet
-    char text[31];
-  };
-  struct HebrewDay {
-    const char* data = nullptr;
-    size_t size = 0;
-    int index = -1;
-  };
-  const Pair* PairOf(std::string_view dh, int day);
-  std::array<HebrewDay, 128> hebrewDays_;
-  std::vector<std::array<Pair, 32>> pairs_;
+  TextMap hebrewDays_, notes_;
   std::string scratch_;
   // The header's second line and the texts it was written from.
   std::optional<std::string> yearLine_;
   std::array<std::string, 5> yearTexts_;
 };
-
-// Appends one month in the plain style: logical order, no colour.
-void WriteText(const WindowModel& m, const DayMonthYear& today, TextBuffer& out);
 
 }  // namespace luach

@@ -23,7 +23,7 @@ constexpr int kBoxLetters = 256;
 }  // namespace
 
 QWidget* MakeControl(const Control& c, QWidget* parent, QObject* filter) {
-  QWidget* w;
+  QWidget* w = nullptr;  // every kind below makes one
   const QString text = Q(c.text);
   QPalette::ColorRole inkRole = QPalette::WindowText;
   switch (c.kind) {

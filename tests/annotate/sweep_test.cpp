@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "annotate/rules.h"
+#include "core/span.h"
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
@@ -27,33 +30,16 @@ std::string MonthOfNote(std::string_view note) {
   return first;
 }
 
-// Whether a rule has a date in a Hebrew year of this length.
-bool RuleInYear(const DateRule& rule, int yearLength) {
-  const bool leap = yearLength > 370, shortKislev = yearLength == 353 || yearLength == 383;
-  if (rule.when == When::Kislev30 && shortKislev) return false;
-  if (rule.when == When::Kislev29 && !shortKislev) return false;
-  if (rule.month == "אדר") return !leap;
-  if (rule.month == "אדר א" || rule.month == "אדר ב") return leap;
-  return true;
-}
-
-struct RuleRef {
-  const DateRule* rule;
-  int index;
-};
-
 class Sweep : public ::testing::Test {
  protected:
   template <class F>
   static void ForEveryDatedCell(F f) {
     MonthBrowser browser(sys_days(year(1500) / 1 / 1));
-    for (int y = 1601; y <= 2231; ++y)
-      for (int m = 1; m <= 12; ++m) {
-        if (!InSpan(m, y)) continue;
-        const WindowModel& model = browser.Show(m, y);
-        for (const Cell& c : model.grid.cells)
-          if (!c.d.empty()) f(MakeDate(y, m, LeadingNumber(c.d)), c);
-      }
+    ForEachMonthOfSpan([&](int m, int y) {
+      const WindowModel& model = browser.Show(m, y);
+      for (const Cell& c : model.grid.cells)
+        if (!c.d.empty()) f(MakeDate(y, m, LeadingNumber(c.d)), c);
+    });
   }
 };
 
@@ -69,42 +55,123 @@ TEST_F(Sweep, EveryDayHasTheHebrewDateOfLibhdate) {
   EXPECT_EQ(days, DaysBetween(sys_days(year(1601) / 9 / 1), sys_days(year(2231) / 9 / 1)));
 }
 
-// Each festival note falls on the Hebrew date its rule names, once in every Hebrew year.
-TEST_F(Sweep, EveryFestivalFallsOnItsDateOnceAYear) {
-  std::vector<RuleRef> rules;
-  for (auto group : {FestivalRules(), SummerRules()})
-    for (const DateRule& r : group) rules.push_back({&r, static_cast<int>(rules.size())});
-  std::multimap<std::string, RuleRef, std::less<>> byNote;
-  for (const RuleRef& r : rules)
-    byNote.emplace(std::string(r.rule->month) + "\n" + std::string(r.rule->text), r);
+// The lines of a day's note after its first (the month, or Rosh Chodesh), trimmed: what
+// the rules wrote. The national days have a sweep of their own below.
+std::set<std::string> RuleLines(std::string_view note) {
+  std::set<std::string> lines;
+  std::istringstream in{std::string(note)};
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line != "יום השואה והגבורה" && line != "יום הזכרון לחללי מערכות ישראל" &&
+        line != "יום העצמאות")
+      lines.insert(line);
+  }
+  return lines;
+}
 
-  std::map<std::pair<int, int>, int> seen;  // (Hebrew year, rule) -> cells
-  std::map<int, int> yearLength;
-  ForEveryDatedCell([&](Date date, const Cell& c) {
-    const auto [first, last] = byNote.equal_range(c.hodaa);
-    if (first == last) return;
-    const HebrewDate h = OracleHebrewDate(date);
-    yearLength[h.year] = h.yearLength;
-    bool matched = false;
-    for (auto it = first; it != last; ++it) {
-      const DateRule& r = *it->second.rule;
-      if (r.month == MonthName(h.month) && r.day == toHebAB(h.day) && RuleInYear(r, h.yearLength)) {
-        ++seen[{h.year, it->second.index}];
-        matched = true;
-      }
-    }
-    ASSERT_TRUE(matched) << DateText(date) << " " << c.hodaa;
-  });
-
-  for (int hy = 5362; hy <= 5990; ++hy) {
-    for (const RuleRef& r : rules) {
-      const DateRule& rule = *r.rule;
-      const bool expected = RuleInYear(rule, yearLength.at(hy));
-      const auto it = seen.find({hy, r.index});
-      EXPECT_EQ(it == seen.end() ? 0 : it->second, expected ? 1 : 0)
-          << hy << " " << rule.month << " " << rule.day << " " << rule.text;
+// Every festival, fast, eve and Chanukah day falls where libhdate's own holiday function
+// (hdate_get_holyday, as kept in Israel) puts it, with the lines the grid writes for it;
+// no other day carries such a line. Where the two differ by design:
+//  - a fast that falls on a Saturday is kept on another day (Tzom Gedaliah on 4 Tishrei,
+//    Ta'anit Esther on 11 Adar, Tish'a B'Av on 10 Av), and libhdate names that day; the
+//    grid marks the fast on its date, as the window always has;
+//  - libhdate has no eve of Rosh Hashanah, of Sukkot, of Chanukah or of Pesach, and no Isru
+//    Chag: those are the days next to the holidays it names;
+//  - libhdate names Yom Yerushalayim only from 5728 and has no Tel Hai day: the grid marks
+//    28 Iyar and 11 Adar (Adar I in a leap year) in every year, found by libhdate's calendar.
+TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
+  using Lines = std::set<std::string>;
+  const Date first = sys_days(year(1601) / 9 / 1), last = sys_days(year(2231) / 8 / 31);
+  std::map<Date, Lines> expected;
+  auto add = [&](Date d, const Lines& lines) {
+    if (d >= first && d <= last) expected[d].insert(lines.begin(), lines.end());
+  };
+  static const char* const kChanukah[] = {"א", "ב", "ג", "ד", "ה", "ו", "ז", "ח"};
+  static const char* const kCandle[] = {"ראשון", "שני",  "שלשי", "רביעי",
+                                        "חמשי",  "ששי", "שבעי", "שמני"};
+  static const char* const kCholHamoed[] = {"א", "ב", "ג", "ד", "ה"};
+  int chanukahDay = 0, pesachDay = 0;
+  // A margin of a month on either side, for the days next to a holiday.
+  for (Date d = first - days(40); d <= last + days(40); d += days(1)) {
+    const HebrewDate h = OracleHebrewDate(d);
+    const int holiday = testing::OracleHoliday(d);
+    if (holiday != 9) chanukahDay = 0;
+    if (holiday != 16) pesachDay = 0;
+    switch (holiday) {
+      case 1:
+        add(d, {"א' ראש השנה"});
+        add(d - days(1), {"ערב ראש השנה"});
+        break;
+      case 2: add(d, {"ב' ראש השנה"}); break;
+      case 3: add(h.day == 4 ? d - days(1) : d, {"צום גדליהו"}); break;
+      case 37: add(d, {"ערב יום הכפורים"}); break;
+      case 4: add(d, {"יום הכפורים"}); break;
+      case 5:
+        add(d, {"סוכות"});
+        add(d - days(1), {"ערב סוכות"});
+        break;
+      case 6: add(d, {"חול המועד"}); break;
+      case 7: add(d, {"חול המועד", "הושענה רבא"}); break;
+      case 27:
+        add(d, {"שמיני עצרת שמחת תורה"});
+        add(d + days(1), {"אסרו חג"});
+        break;
+      case 9:
+        if (chanukahDay == 0) add(d - days(1), {"ערב חנוכה", "נר ראשון"});
+        add(d, {std::string(kChanukah[chanukahDay]) + " חנוכה"});
+        if (chanukahDay < 7) add(d, {std::string("נר ") + kCandle[chanukahDay + 1]});
+        ++chanukahDay;
+        break;
+      case 10: add(d, {"צום עשרה בטבת"}); break;
+      case 11: add(d, {"טו בשבט"}); break;
+      case 12: add(h.day == 11 ? d + days(2) : d, {"תענית אסתר"}); break;
+      case 13: add(d, {"פורים"}); break;
+      case 14: add(d, {"שושן פורים"}); break;
+      case 15:
+        add(d, {"פסח", "חג הפסח"});
+        add(d - days(1), {"פסח", "ליל הסדר"});
+        break;
+      case 16:
+        add(d, {"פסח", std::string(kCholHamoed[pesachDay++]) + "' דחול המועד"});
+        break;
+      case 28:
+        add(d, {"פסח", "שביעי של פסח"});
+        add(d + days(1), {"אסרו חג"});
+        break;
+      case 18: add(d, {"לג בעומר"}); break;
+      case 19: add(d, {"ערב שבועות"}); break;
+      case 20: add(d, {"שבועות"}); break;
+      case 22: add(h.day == 10 ? d - days(1) : d, {"תשעה באב"}); break;
+      case 26: EXPECT_EQ(h.day, 28) << DateText(d); break;  // Yom Yerushalayim, as below
+      default: break;
     }
   }
+  for (int hy = 5362; hy <= 5991; ++hy) {
+    const bool leap = (7 * hy + 1) % 19 < 7;
+    add(testing::OracleGregorian(11, leap ? 13 : 6, hy), {"יום תל חי"});
+    add(testing::OracleGregorian(28, 8, hy), {"יום ירושלים"});
+  }
+  std::map<Date, Lines> found;
+  ForEveryDatedCell([&](Date date, const Cell& c) {
+    if (Lines lines = RuleLines(c.hodaa); !lines.empty()) found[date] = std::move(lines);
+  });
+  EXPECT_GT(expected.size(), 630u * 40);
+  auto text = [](const Lines& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += "[" + l + "]";
+    return t;
+  };
+  for (const auto& [date, lines] : expected) {
+    const auto it = found.find(date);
+    const std::string got = it == found.end() ? "" : text(it->second), want = text(lines);
+    EXPECT_TRUE(got == want) << DateText(date) << ": the grid has " << got << ", libhdate "
+                             << want;
+  }
+  for (const auto& [date, lines] : found)
+    EXPECT_TRUE(expected.contains(date)) << DateText(date) << " " << text(lines);
 }
 
 // The national days, moved off weekends by their weekday, each on its own dated cell in
@@ -162,18 +229,16 @@ TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
 // A cell outside the month shown gets no note and keeps its white, in every grid.
 TEST_F(Sweep, BlankCellsStayBlankAndWhite) {
   MonthBrowser browser(sys_days(year(1500) / 1 / 1));
-  for (int y = 1601; y <= 2231; ++y)
-    for (int m = 1; m <= 12; ++m) {
-      if (!InSpan(m, y)) continue;
-      const WindowModel& model = browser.Show(m, y);
-      for (int i = 0; i < kCells; ++i) {
-        const Cell& c = model.grid.cells[i];
-        if (!c.d.empty()) continue;
-        ASSERT_TRUE(c.hodaa.empty() && c.dh.empty() && c.dColor == kWhite && c.dhColor == kWhite &&
-                    c.hodaaColor == kWhite)
-            << m << "/" << y << " cell " << i << " " << c.hodaa;
-      }
+  ForEachMonthOfSpan([&](int m, int y) {
+    const WindowModel& model = browser.Show(m, y);
+    for (int i = 0; i < kCells; ++i) {
+      const Cell& c = model.grid.cells[i];
+      if (!c.d.empty()) continue;
+      EXPECT_TRUE(c.hodaa.empty() && c.dh.empty() && c.dColor == kWhite && c.dhColor == kWhite &&
+                  c.hodaaColor == kWhite)
+          << m << "/" << y << " cell " << i << " " << c.hodaa;
     }
+  });
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "core/version.h"
-#include "export/month_span.h"
+#include "core/span.h"
 #include "export/text_writer.h"
+#include "model/month_browser.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -29,9 +31,16 @@ struct CliRun {
   std::string out, err;
 };
 
-CliRun Cli(std::vector<std::string> args, Terminal terminal = {}) {
+#ifdef LUACH_ICS_MODULE
+const std::string kIcsModule = LUACH_ICS_MODULE;
+#else
+const std::string kIcsModule;
+#endif
+
+CliRun Cli(std::vector<std::string> args, Terminal terminal = {},
+           const Clock& clock = FixedClock(sys_days(year(2006) / 11 / 30))) {
   std::ostringstream out, err;
-  const int code = RunCli(args, out, err, FixedClock(sys_days(year(2006) / 11 / 30)), terminal);
+  const int code = RunCli(args, out, err, clock, terminal, kIcsModule);
   return {code, out.str(), err.str()};
 }
 
@@ -285,9 +294,10 @@ TEST(LuachCli, WriteErrorsThroughTheStream) {
       FailingBuf buf(room, ENOSPC);
       std::ostream out(&buf);
       std::ostringstream err;
-      const int code = RunCli(args, out, err, FixedClock(sys_days(year(2006) / 11 / 30)));
+      const Clock clock = FixedClock(sys_days(year(2006) / 11 / 30));
+      const int code = RunCli(args, out, err, clock, {}, kIcsModule);
       std::ostringstream whole, ignored;
-      RunCli(args, whole, ignored, FixedClock(sys_days(year(2006) / 11 / 30)));
+      RunCli(args, whole, ignored, clock, {}, kIcsModule);
       if (room >= whole.str().size()) {
         EXPECT_EQ(code, 0);
         continue;
@@ -372,8 +382,10 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   TextBuffer plain;
   const TextStyle style;
   TextWriter writer(style);
-  ForEachMonth(FixedToday(),
-               [&](const WindowModel& m, int) { writer.Write(m, Split(FixedToday()), plain); });
+  MonthBrowser browser(FixedToday());
+  ForEachMonthOfSpan([&](int month, int year) {
+    writer.Write(browser.Show(month, year, InForceYear(month, year)), Split(FixedToday()), plain);
+  });
   EXPECT_EQ(WithoutMarks(r.out), std::string(plain.data(), plain.size()));
   // Every line that holds text starts with a mark.
   std::istringstream lines(r.out);
@@ -438,12 +450,83 @@ TEST(LuachCli, IcsIsReproducible) {
   ASSERT_EQ(a.code, 0) << a.err;
   EXPECT_EQ(a.out, Cli({"2025", "--ics", "--today=15/3/2007"}).out);
   EXPECT_EQ(a.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
-  EXPECT_NE(a.out.find("DTSTAMP:20070315T000000Z\r\n"), std::string::npos);
   EXPECT_EQ(a.out.substr(a.out.size() - 15), "END:VCALENDAR\r\n");
-  // Without --today the stamp is the clock's.
-  EXPECT_NE(Cli({"--ics", "2025"}).out.find("DTSTAMP:20061130T000000Z\r\n"), std::string::npos);
 }
 
+#ifndef _WIN32
+// DTSTAMP is the clock's instant in UTC, wherever the machine's clock is set: the local
+// time 13:05 on 15 March 2007 and the midnight of --today, in zones 26 hours apart.
+TEST(LuachCli, IcsStampIsTheInstantInUtc) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  struct Case {
+    const char* zone;
+    const char* clock;  // the stamp of the clock's 13:05
+    const char* today;  // the stamp of --today 15/3/2007
+  };
+  for (const Case& c : {Case{"Pacific/Kiritimati", "20070314T230500Z", "20070314T100000Z"},
+                        Case{"Etc/GMT+12", "20070316T010500Z", "20070315T120000Z"},
+                        Case{"America/Adak", "20070315T220500Z", "20070315T090000Z"},
+                        Case{"UTC", "20070315T130500Z", "20070315T000000Z"}}) {
+    setenv("TZ", c.zone, 1);
+    tzset();
+    const Clock clock = FixedClock(Ymd(2007, 3, 15), hours(13) + minutes(5));
+    const CliRun now = Cli({"--ics", "11", "2006"}, {}, clock);
+    EXPECT_NE(now.out.find(std::string("\r\nDTSTAMP:") + c.clock + "\r\n"), std::string::npos)
+        << c.zone << now.out;
+    const CliRun today = Cli({"--ics", "11", "2006", "--today", "15/3/2007"}, {}, clock);
+    EXPECT_NE(today.out.find(std::string("\r\nDTSTAMP:") + c.today + "\r\n"), std::string::npos)
+        << c.zone;
+  }
+  if (saved)
+    setenv("TZ", before.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
+
+// Without its module --ics is refused in one line; the other formats go on without it.
+TEST(LuachCli, IcsWithoutItsModule) {
+  for (const std::string module : {"/nonexistent/luach-ics.so", "libm.so.6"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({{"--ics", "11", "2006"}}, out, err, SystemNow, {}, module), kRefused);
+    EXPECT_EQ(out.str(), "");
+    const std::string message = err.str();
+    EXPECT_EQ(message.rfind("luach-cli: ", 0), 0u) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+  // The program alone in a folder of its own.
+  char dir[] = "/tmp/luach-cli-alone-XXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const std::string alone = std::string(dir) + "/luach-cli";
+  ASSERT_EQ(Shell("cp " + kCli + " " + alone).status, 0);
+  const ShellRun ics = Shell(alone + " --ics 11 2006");
+  EXPECT_EQ(ics.status, 2);
+  EXPECT_EQ(ics.out, "");
+  EXPECT_EQ(ics.err.rfind("luach-cli: cannot load the iCalendar module: ", 0), 0u) << ics.err;
+  EXPECT_NE(ics.err.find("luach-ics.so"), std::string::npos) << ics.err;
+  EXPECT_EQ(std::count(ics.err.begin(), ics.err.end(), '\n'), 1) << ics.err;
+  EXPECT_EQ(Shell(alone + " 11 2006").status, 0);
+  std::remove(alone.c_str());
+  rmdir(dir);
+}
+
+// Text and JSON runs load neither libical nor ICU; --ics loads both, from its module.
+TEST(LuachCli, OnlyIcsLoadsLibical) {
+  auto loaded = [](const std::string& args) {
+    return Shell("LD_DEBUG=libs " + kCli + " " + args + " >/dev/null").err;
+  };
+  for (const std::string args : {"11 2006", "--json 11 2006", "--color=always --visual 2006"}) {
+    const std::string libs = loaded(args);
+    EXPECT_EQ(libs.find("libical"), std::string::npos) << args;
+    EXPECT_EQ(libs.find("libicu"), std::string::npos) << args;
+    EXPECT_NE(libs.find("libc.so"), std::string::npos) << args;  // LD_DEBUG did report
+  }
+  const std::string ics = loaded("--ics 11 2006");
+  EXPECT_NE(ics.find("luach-ics.so"), std::string::npos);
+  EXPECT_NE(ics.find("libical"), std::string::npos);
+}
+#endif  // _WIN32
 #endif
 
 TEST(LuachCli, JsonOfNovember2006) {
@@ -560,17 +643,6 @@ TEST(LuachCli, InForceYear) {
   EXPECT_EQ(old["next_month_visible"], false);
 }
 
-#ifndef _WIN32  // POSIX shell and exit status; the Windows program is run by make test-windows
-TEST(LuachCli, TheProgramItself) {
-  const std::string cmd = std::string(LUACH_CLI) + " 13 2006 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[64];
-  EXPECT_EQ(fread(buf, 1, sizeof buf, p), 0u);
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-}
-#endif
 
 }  // namespace
 }  // namespace luach

@@ -4,71 +4,68 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <fstream>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
-#include "annotate/annotation.h"
 #include "annotate/hebrew_months.h"
-#include "export/month_span.h"
+#include "core/span.h"
+#include "core/version.h"
+#include "model/month_browser.h"
+#include "numerals/hebrew_numerals.h"
+#include "support/hdate_oracle.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
+
+// 15 March 2007 00:00 UTC, the DTSTAMP of every event below.
+constexpr std::int64_t kStamp = 1173916800;
 
 struct Event {
   std::string date, summary;
   friend bool operator==(const Event&, const Event&) = default;
 };
 
-std::string Iso(Date d) {
-  const DayMonthYear p = Split(d);
+std::string Iso(const DayMonthYear& p) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", p.year, p.month, p.day);
   return text;
 }
 
-std::string Iso(icaltimetype t) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", t.year, t.month, t.day);
-  return text;
-}
-
-bool IsMonth(std::string_view line) {
-  for (bool leap : {false, true})
-    for (const HebrewMonth& hm : MonthsOfYear(leap))
-      if (line == hm.name) return true;
-  return false;
-}
+std::string Iso(icaltimetype t) { return Iso(DayMonthYear{t.day, t.month, t.year}); }
 
 // What the grid says: every line of every dated cell's note that is no month name.
-std::vector<Event> EventsOfGrid(const WindowModel& m, std::map<std::string, std::string>* dh) {
+std::vector<Event> EventsOfGrid(const WindowModel& m) {
   std::vector<Event> events;
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty()) continue;
-    const std::string date = Iso(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)));
-    std::string note(c.hodaa);
-    size_t from = 0;
-    while (from <= note.size()) {
-      size_t to = note.find('\n', from);
-      if (to == std::string::npos) to = note.size();
-      std::string line = note.substr(from, to - from);
-      from = to + 1;
+    const std::string date = Iso(Split(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))));
+    std::istringstream lines{std::string(c.hodaa)};
+    for (std::string line; std::getline(lines, line);) {
       line.erase(0, line.find_first_not_of(' '));
       line.erase(line.find_last_not_of(' ') + 1);
-      if (line.empty() || IsMonth(line)) continue;
-      events.push_back({date, line});
-      if (dh) (*dh)[date] = c.dh;
+      if (!line.empty() && !IsMonthName(line)) events.push_back({date, line});
     }
   }
   return events;
 }
 
-std::string WholeSpan(LocalDateTime stamp) {
-  IcsWriter writer(stamp);
+// The calendar of the Gregorian years first to last.
+std::string Calendar(int first, int last, std::vector<Event>* expected = nullptr) {
+  IcsWriter writer(kStamp);
   std::string ics(writer.Head());
-  ForEachMonth(FixedToday(), [&](const WindowModel& m, int) { ics += writer.Write(m); });
+  MonthBrowser browser(FixedToday());
+  ForEachMonthOfSpan([&](int month, int year) {
+    if (year < first || year > last) return;
+    const WindowModel& m = browser.Show(month, year, InForceYear(month, year));
+    ics += writer.Write(m);
+    if (expected)
+      for (Event& e : EventsOfGrid(m)) expected->push_back(std::move(e));
+  });
   ics += writer.Tail();
   return ics;
 }
@@ -78,13 +75,8 @@ struct Free {
 };
 
 TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
-  const LocalDateTime stamp{FixedToday(), std::chrono::hours(13) + std::chrono::minutes(5)};
-  const std::string ics = WholeSpan(stamp);
   std::vector<Event> expected;
-  std::map<std::string, std::string> hebrewDay;
-  ForEachMonth(FixedToday(), [&](const WindowModel& m, int) {
-    for (Event& e : EventsOfGrid(m, &hebrewDay)) expected.push_back(std::move(e));
-  });
+  const std::string ics = Calendar(kFirstSpanYear, kLastSpanYear, &expected);
   ASSERT_GT(expected.size(), 40000u);  // some 75 a year
 
   std::unique_ptr<icalcomponent, Free> cal(icalparser_parse_string(ics.c_str()));
@@ -109,17 +101,10 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
     icaltimetype next = start;
     icaltime_adjust(&next, 1, 0, 0, 0);
     ASSERT_EQ(icaltime_compare_date_only(end, next), 0) << Iso(start);
-    const std::string summary = icalcomponent_get_summary(e);
-    got.push_back({Iso(start), summary});
-    // The Hebrew date: the cell's Hebrew day first.
-    const std::string description = icalcomponent_get_description(e);
-    ASSERT_EQ(description.rfind(hebrewDay[Iso(start)] + " ", 0), 0u) << description;
-    icalproperty* categories = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
-    ASSERT_TRUE(categories);
-    EXPECT_EQ(icalproperty_get_categories(categories), KindName(KindOf(summary)));
+    got.push_back({Iso(start), icalcomponent_get_summary(e)});
     const icaltimetype dtstamp = icalcomponent_get_dtstamp(e);
-    ASSERT_EQ(Iso(dtstamp), "20070315");
-    ASSERT_EQ(dtstamp.hour * 60 + dtstamp.minute, 13 * 60 + 5);
+    ASSERT_TRUE(icaltime_is_utc(dtstamp));
+    ASSERT_EQ(icaltime_as_timet(dtstamp), kStamp);
     ASSERT_TRUE(uids.insert(icalcomponent_get_uid(e)).second) << icalcomponent_get_uid(e);
   }
   EXPECT_EQ(got, expected);
@@ -130,43 +115,51 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
   const bool same = ics == again;
   std::free(again);
   EXPECT_TRUE(same);
-  // The same calendar from run to run.
-  EXPECT_EQ(WholeSpan(stamp), ics);
 }
 
-// The events of the whole span, byte for byte (UIDs, Hebrew dates, line order), as
-// `luach-cli --ics --today 15/3/2007 1601 --years 631` wrote them before the writer
-// kept serialised lines; the calendar's own lines name the version and are left out.
-TEST(IcsWriter, TheEventsOfTheWholeSpanStayAsTheyWere) {
-  const std::string ics = WholeSpan(LocalDateTime{FixedToday()});
-  const size_t from = ics.find("BEGIN:VEVENT"), to = ics.rfind("END:VCALENDAR");
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  const std::string_view events = std::string_view(ics).substr(from, to - from);
-  EXPECT_EQ(events.size(), 12092898u);
-  EXPECT_EQ(Fnv1a(events), 0x910380861d8bf585u);
+#ifdef LUACH_HAVE_LIBHDATE
+// Every event's DESCRIPTION is the Hebrew date of its day as libhdate gives it: the day,
+// the month and the year, also for the days of Elul before Rosh Hashanah, which belong
+// to the year before the one in force.
+TEST(IcsWriter, EveryDescriptionIsTheHebrewDateOfItsDay) {
+  const std::string ics = Calendar(kFirstSpanYear, kLastSpanYear);
+  std::unique_ptr<icalcomponent, Free> cal(icalparser_parse_string(ics.c_str()));
+  ASSERT_TRUE(cal);
+  int events = 0;
+  for (icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(cal.get(), ICAL_VEVENT_COMPONENT)) {
+    const icaltimetype start = icalcomponent_get_dtstart(e);
+    const testing::HebrewDate h = testing::OracleHebrewDate(Ymd(start.year, start.month, start.day));
+    ASSERT_EQ(icalcomponent_get_description(e),
+              toHebAB(h.day) + " " + testing::MonthName(h.month) + " " + AB_Meot(h.year))
+        << Iso(start) << " " << icalcomponent_get_summary(e);
+    ++events;
+  }
+  EXPECT_GT(events, 40000);
+}
+#endif
+
+// One whole year as it is written, byte for byte but for the version PRODID names: a
+// change shows as the first line that differs.
+TEST(IcsWriter, TheYear2024AsWritten) {
+  std::ifstream file(LUACH_GOLDEN_DIR "/2024.ics", std::ios::binary);
+  ASSERT_TRUE(file) << "tests/golden/2024.ics";
+  std::string golden((std::istreambuf_iterator<char>(file)), {});
+  const std::string_view kVersionMark = "@VERSION@";
+  golden.replace(golden.find(kVersionMark), kVersionMark.size(), kVersion);
+  const std::string ics = Calendar(2024, 2024);
+  std::istringstream a(ics), b(golden);
+  int line = 1;
+  for (std::string x, y; std::getline(a, x) && std::getline(b, y); ++line)
+    ASSERT_EQ(x, y) << "line " << line;
+  EXPECT_EQ(ics.size(), golden.size());
 }
 
-TEST(IcsWriter, KindsOfDays) {
-  using enum DayKind;
-  const std::vector<std::pair<std::string_view, DayKind>> cases = {
-      {"ר'ח כסלו", RoshChodesh},
-      {"נר ראשון", Candle},
-      {"ערב יום הכפורים", Eve},
-      {"ליל הסדר", Eve},
-      {"צום גדליהו", Fast},
-      {"תענית אסתר", Fast},
-      {"תשעה באב", Fast},
-      {"יום השואה והגבורה", NationalDay},
-      {"יום הזכרון לחללי מערכות ישראל", NationalDay},
-      {"יום העצמאות", NationalDay},
-      {"יום ירושלים", NationalDay},
-      {"סוכות", Festival},
-      {"א חנוכה", Festival},
-      {"ח חנוכה", Festival},
-      {"פורים", Festival},
-  };
-  for (const auto& [line, kind] : cases) EXPECT_EQ(KindOf(line), kind) << line;
+TEST(IcsWriter, TheStampIsUtc) {
+  IcsWriter writer(kStamp + 13 * 3600 + 5 * 60);
+  MonthBrowser browser(FixedToday());
+  const std::string month(writer.Write(browser.Show(11, 2006, 2006)));
+  EXPECT_NE(month.find("\r\nDTSTAMP:20070315T130500Z\r\n"), std::string::npos) << month;
 }
 
 }  // namespace

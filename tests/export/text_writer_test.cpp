@@ -10,7 +10,9 @@
 #include "annotate/hebrew_months.h"
 #include "core/hebrew_year.h"
 #include "export/json_writer.h"
-#include "export/month_span.h"
+#include "core/span.h"
+#include "model/month_browser.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -111,7 +113,9 @@ TEST(TextWriter, EveryMonthAsBefore) {
   const DayMonthYear today = Split(FixedToday());
   TextBuffer out;
   int months = 0;
-  ForEachMonth(FixedToday(), [&](const WindowModel& m, int) {
+  MonthBrowser browser(FixedToday());
+  ForEachMonthOfSpan([&](int month, int year) {
+    const WindowModel& m = browser.Show(month, year, InForceYear(month, year));
     out.clear();
     writer.Write(m, today, out);
     ASSERT_EQ(std::string(out.data(), out.size()), OldText(m)) << m.Text1;
@@ -122,9 +126,46 @@ TEST(TextWriter, EveryMonthAsBefore) {
 
 TEST(JsonWriter, EveryMonthAsBeforeWithTheDates) {
   JsonWriter writer;
-  ForEachMonth(FixedToday(), [&](const WindowModel& m, int inForce) {
+  MonthBrowser browser(FixedToday());
+  ForEachMonthOfSpan([&](int month, int year) {
+    const int inForce = InForceYear(month, year);
+    const WindowModel& m = browser.Show(month, year, inForce);
     ASSERT_EQ(writer.Write(m, inForce), OldJson(m, inForce)) << m.Text1;
   });
+}
+
+// Each cell's three colours are its own: cells whose colours differ in one channel of one
+// colour are written each with its own colours.
+TEST(JsonWriter, EveryColourOfACellAsItIs) {
+  struct Row {
+    int cell;
+    Rgb day, hebrewDay, note;
+  };
+  const std::vector<Row> rows = {
+      {10, {255, 1, 2}, kWhite, kWhite},
+      {11, {9, 1, 2}, kWhite, kWhite},  // the day's red alone differs
+      {12, {255, 1, 2}, {9, 1, 2}, kWhite},
+      {13, {255, 1, 2}, {255, 1, 2}, kWhite},
+      {14, kWhite, {255, 1, 2}, {9, 1, 2}},
+      {15, kWhite, {255, 1, 2}, {255, 1, 2}},
+      {16, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+  };
+  MonthBrowser browser(FixedToday());
+  WindowModel m = browser.Show(11, 2006, 2006);
+  for (const Row& r : rows) {
+    Cell& c = m.grid.cells[r.cell];
+    c.dColor = r.day;
+    c.dhColor = r.hebrewDay;
+    c.hodaaColor = r.note;
+  }
+  JsonWriter writer;
+  const auto j = nlohmann::json::parse(writer.Write(m, 2006));
+  for (const Row& r : rows) {
+    const auto& cell = j["cells"][r.cell];
+    EXPECT_EQ(cell["day_color"], HexColor(r.day)) << r.cell;
+    EXPECT_EQ(cell["hebrew_day_color"], HexColor(r.hebrewDay)) << r.cell;
+    EXPECT_EQ(cell["note_color"], HexColor(r.note)) << r.cell;
+  }
 }
 
 }  // namespace

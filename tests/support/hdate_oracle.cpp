@@ -22,6 +22,12 @@ Date OracleGregorian(int day, int month, int year) {
   return Date(std::chrono::days(jd - kUnixEpochJd));
 }
 
+int OracleHoliday(Date d) {
+  hdate_struct h{};
+  hdate_set_jd(&h, static_cast<int>(d.time_since_epoch().count() + kUnixEpochJd));
+  return hdate_get_holyday(&h, 0);
+}
+
 int OracleParasha(Date saturday, bool diaspora) {
   hdate_struct h{};
   hdate_set_jd(&h, static_cast<int>(saturday.time_since_epoch().count() + kUnixEpochJd));

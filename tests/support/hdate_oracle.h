@@ -17,6 +17,9 @@ struct HebrewDate {
 HebrewDate OracleHebrewDate(Date d);
 // The Gregorian date of a Hebrew date by the oracle.
 Date OracleGregorian(int day, int month, int year);
+// libhdate's holiday of a day as kept in Israel (hdate_get_holyday): 0 for none, else its
+// number, such as 1 for the first day of Rosh Hashanah and 13 for Purim.
+int OracleHoliday(Date d);
 // The month name the annotation pass writes for an oracle month .
 std::string MonthName(int oracleMonth);
 // The oracle's reading of a Saturday: 0 none, 1 Bereshit to 54 Vezot HaBracha, 55 to 61

@@ -12,4 +12,7 @@ inline Date Ymd(int y, unsigned m, unsigned d) {
   return sys_days(year(y) / month(m) / day(d));
 }
 
+// The day the tests take as today where one is needed: Thursday 15 March 2007.
+inline Date FixedToday() { return Ymd(2007, 3, 15); }
+
 }  // namespace luach

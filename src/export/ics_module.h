@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The iCalendar writer is a module of its own that luach-cli loads only for --ics: text and
+// JSON runs then never load libical and the ICU it pulls in. This is what both sides know.
+#include <cstdint>
+#include <string_view>
+
+#include "model/window_model.h"
+
+namespace luach {
+
+// Streams a calendar: Head() once, Write() for each month, Tail() once. Each call's text
+// stays valid until the next call.
+class CalendarWriter {
+ public:
+  virtual ~CalendarWriter() = default;
+  virtual std::string_view Head() = 0;
+  virtual std::string_view Write(const WindowModel& m) = 0;
+  virtual std::string_view Tail() = 0;
+};
+
+// The module's one entry point: a new writer whose events carry `stampUtc` (seconds since
+// 1970-01-01 00:00 UTC) as their DTSTAMP; the caller owns it.
+using MakeCalendarWriter = CalendarWriter*(std::int64_t stampUtc);
+inline constexpr char kMakeIcsWriter[] = "luach_make_ics_writer";
+// The module's file name, in the program's library folder (<libdir>/luach).
+inline constexpr char kIcsModuleFile[] = "luach-ics.so";
+
+}  // namespace luach

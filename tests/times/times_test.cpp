@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Places, the clock and the times of a day: the rules on known days. The comparisons
+// with hebcal and libhdate over 1990-2040 are in reference_test.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "support/ymd.h"
+#include "times/cities.h"
+#include "times/day_times.h"
+#include "times/festivals.h"
+#include "times/place.h"
+#include "times/zone.h"
+
+namespace luach {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+
+// "hh:mm" on the place's clock, the seconds dropped (as hebcal shows its times).
+std::string Clock(const Zone& zone, const std::optional<Instant>& t) {
+  if (!t) return "none";
+  const auto wall = std::chrono::floor<minutes>(zone.ToWall(*t));
+  const auto day = std::chrono::floor<std::chrono::days>(wall);
+  const std::chrono::hh_mm_ss hms{wall - day};
+  char text[6];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
+                static_cast<int>(hms.minutes().count()));
+  return text;
+}
+
+TimesOfDay Jerusalem(TimesOptions options = {}) {
+  return TimesOfDay(DefaultPlace(), *Zone::Find("Asia/Jerusalem"), options);
+}
+
+TEST(Cities, EverySpellingFindsItsCity) {
+  struct Case {
+    const char* typed;
+    const char* city;
+    int candles;
+  } cases[] = {
+      {"Jerusalem", "Jerusalem", 40}, {"jerusalem", "Jerusalem", 40}, {"ירושלים", "Jerusalem", 40},
+      {"HAIFA", "Haifa", 30},         {"Tzfat", "Safed", 20},         {"beersheba", "Be'er Sheva", 20},
+      {"Akko", "Acre", 20},           {"Tel Aviv", "Tel Aviv", 20},
+  };
+  for (const Case& c : cases) {
+    const auto place = FindCity(c.typed);
+    ASSERT_TRUE(place) << c.typed;
+    EXPECT_EQ(place->name, c.city) << c.typed;
+    EXPECT_EQ(place->candleMinutes, c.candles) << c.typed;
+    EXPECT_EQ(place->zone, "Asia/Jerusalem");
+  }
+  EXPECT_FALSE(FindCity("Jerusalemm"));
+  EXPECT_FALSE(FindCity(""));
+}
+
+TEST(Cities, EveryCityIsInIsraelAndItsZoneExists) {
+  ASSERT_TRUE(Zone::Find("Asia/Jerusalem"));
+  for (const City& city : Cities()) {
+    const auto place = FindCity(city.name);
+    ASSERT_TRUE(place) << city.name;
+    EXPECT_TRUE(place->latitude > 29.4 && place->latitude < 33.4) << city.name;
+    EXPECT_TRUE(place->longitude > 34.2 && place->longitude < 35.9) << city.name;
+    EXPECT_FALSE(city.hebrewName.empty()) << city.name;
+  }
+}
+
+TEST(Cities, ARefusedNameGetsTheNearestSpellings) {
+  EXPECT_EQ(NearestCityNames("Jerusalm").front(), "Jerusalem");
+  EXPECT_EQ(NearestCityNames("Hiafa").front(), "Haifa");
+  EXPECT_EQ(NearestCityNames("Tsefat").front(), "Safed");
+  EXPECT_EQ(NearestCityNames("ירושלם").front(), "ירושלים");
+  EXPECT_EQ(NearestCityNames("x", 3).size(), 3u);
+}
+
+TEST(ReadPlace, CoordinatesAndZone) {
+  const auto p = ReadPlace("40.7128,-74.006,America/New_York", "Asia/Jerusalem");
+  ASSERT_TRUE(p);
+  EXPECT_DOUBLE_EQ(p->latitude, 40.7128);
+  EXPECT_DOUBLE_EQ(p->longitude, -74.006);
+  EXPECT_EQ(p->zone, "America/New_York");
+  const auto q = ReadPlace(" 31.5 , +35 ", "Asia/Jerusalem");
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->zone, "Asia/Jerusalem");
+  for (const char* bad : {"", "31.5", "31.5,", ",35", "91,35", "31,181", "31,35,", "a,b",
+                          "31.5x,35", "nan,35", "1e3,35", "31,35;rm"}) {
+    EXPECT_FALSE(ReadPlace(bad, "Asia/Jerusalem")) << bad;
+  }
+  EXPECT_FALSE(Zone::Find("Asia/Atlantis"));
+  EXPECT_FALSE(Zone::Find(""));
+}
+
+// Israel's clocks, from the tz database: the summer-time switches of a few years under
+// different laws, the day of each switch keeping its midnight.
+TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
+  const Zone zone = *Zone::Find("Asia/Jerusalem");
+  struct Case {
+    Date day;
+    int offsetHours;
+  } cases[] = {
+      {Ymd(1990, 1, 15), 2},  {Ymd(1990, 7, 15), 3},
+      {Ymd(2005, 4, 1), 3},   {Ymd(2005, 3, 31), 2},   // the Friday before 2 Nisan... switch on 1 April 2005
+      {Ymd(2012, 9, 22), 3},  {Ymd(2012, 9, 24), 2},   // the end before Yom Kippur (26 Sep 2012)
+      {Ymd(2013, 3, 29), 3},  {Ymd(2013, 3, 28), 2},   // since 2013: the Friday before the last Sunday of March
+      {Ymd(2013, 10, 26), 3}, {Ymd(2013, 10, 28), 2},  // and the last Sunday of October
+      {Ymd(2040, 3, 30), 3},  {Ymd(2040, 10, 29), 2},
+  };
+  for (const Case& c : cases) {
+    const Instant noon = zone.StartOfDay(c.day) + hours(12);
+    EXPECT_EQ(zone.Offset(noon), hours(c.offsetHours)) << DateText(c.day);
+    EXPECT_EQ(std::chrono::floor<std::chrono::days>(zone.ToWall(zone.StartOfDay(c.day))).time_since_epoch(),
+              c.day.time_since_epoch())
+        << DateText(c.day);
+  }
+}
+
+TEST(Festivals, TheDaysThatMoveTheCandles) {
+  // 5785: Rosh Hashanah 3-4 Oct 2024, Yom Kippur 12 Oct, Sukkot 17 Oct, Shemini Atzeret
+  // 24 Oct; Pesach 13 Apr 2025, its seventh day 19 Apr, Shavuot 2 Jun 2025.
+  for (Date d : {Ymd(2024, 10, 3), Ymd(2024, 10, 4), Ymd(2024, 10, 12), Ymd(2024, 10, 17),
+                 Ymd(2024, 10, 24), Ymd(2025, 4, 13), Ymd(2025, 4, 19), Ymd(2025, 6, 2)}) {
+    EXPECT_TRUE(IsFestival(d)) << DateText(d);
+    EXPECT_TRUE(IsFestivalEve(AddDays(-1, d))) << DateText(d);
+  }
+  for (Date d : {Ymd(2024, 10, 5), Ymd(2024, 10, 18), Ymd(2024, 10, 25), Ymd(2025, 4, 14),
+                 Ymd(2025, 6, 3), Ymd(2024, 12, 25)}) {
+    EXPECT_FALSE(IsFestival(d)) << DateText(d);
+  }
+  // Chanukah 5785: the first candle on 25 Dec 2024, the eighth on 1 Jan 2025.
+  EXPECT_FALSE(IsChanukahEve(Ymd(2024, 12, 24)));
+  EXPECT_TRUE(IsChanukahEve(Ymd(2024, 12, 25)));
+  EXPECT_TRUE(IsChanukahEve(Ymd(2025, 1, 1)));
+  EXPECT_FALSE(IsChanukahEve(Ymd(2025, 1, 2)));
+  EXPECT_FALSE(IsFestival(Ymd(1500, 10, 3)));
+  EXPECT_FALSE(IsChanukahEve(Ymd(2300, 12, 25)));
+}
+
+// One day in Jerusalem, every time on it. hebcal -Z -C Jerusalem for 22 March 2024 (a
+// Friday) says sunrise 5:39, Shema 8:42, prayer 9:43, midday 11:45, mincha 12:16, plag
+// 16:35, candles 17:11, sunset 17:51; libnova's sun rises at 5:40:0x and sets at 17:52:0x,
+// so the times that hang on one of them are a minute later here (one of the one-minute
+// differences the reference test counts); libhdate says 5:40 and 17:52.
+TEST(TimesOfDayTest, AFridayInJerusalem) {
+  const TimesOfDay times = Jerusalem();
+  const DayTimes t = times.Of(Ymd(2024, 3, 22));
+  const Zone& z = times.zone();
+  EXPECT_EQ(Clock(z, t.sunrise), "05:40");
+  EXPECT_EQ(Clock(z, t.shemaGra), "08:43");
+  EXPECT_EQ(Clock(z, t.prayerGra), "09:44");
+  EXPECT_EQ(Clock(z, t.midday), "11:45");
+  EXPECT_EQ(Clock(z, t.minchaGedola), "12:16");
+  EXPECT_EQ(Clock(z, t.plag), "16:35");
+  EXPECT_EQ(Clock(z, t.candleLighting), "17:12");
+  EXPECT_EQ(Clock(z, t.sunset), "17:52");
+  // hebcal -Z's "Tzait HaKochavim" says 18:33, a lower sun than 8.5 degrees; libhdate's
+  // three stars (8.5 degrees) say 18:28.
+  EXPECT_EQ(Clock(z, t.nightfall), "18:28");
+  EXPECT_EQ(Clock(z, t.havdalah), "none");
+  // The Magen Avraham's day is longer at both ends: his hours end earlier.
+  ASSERT_TRUE(t.dawn && t.shemaMga && t.prayerMga);
+  EXPECT_LT(*t.dawn, *t.sunrise);
+  EXPECT_LT(*t.shemaMga, *t.shemaGra);
+  EXPECT_LT(*t.prayerMga, *t.prayerGra);
+  EXPECT_EQ(*t.candleLighting, *t.sunset - minutes(40));
+}
+
+// Which evening gets candles and which havdalah, in 5785.
+TEST(TimesOfDayTest, CandlesAndHavdalahByTheDay) {
+  const TimesOfDay times = Jerusalem({.havdalahMinutes = 50});
+  struct Case {
+    Date day;
+    bool candles;
+    bool candlesAfterNightfall;  // lit from one holy day into the next
+    bool havdalah;
+    bool chanukah;
+  } cases[] = {
+      {Ymd(2024, 10, 1), false, false, false, false},  // a Tuesday
+      {Ymd(2024, 10, 2), true, false, false, false},   // Wednesday, the eve of Rosh Hashanah
+      {Ymd(2024, 10, 3), true, true, false, false},    // its first day, into the second
+      {Ymd(2024, 10, 4), true, false, false, false},   // its second day, a Friday: before Shabbat
+      {Ymd(2024, 10, 5), false, false, true, false},   // Shabbat
+      {Ymd(2024, 10, 12), false, false, true, false},  // Yom Kippur on Shabbat
+      {Ymd(2025, 5, 31), false, false, true, false},   // Shabbat, not a festival eve
+      {Ymd(2025, 6, 1), true, false, false, false},    // Sunday, the eve of Shavuot
+      {Ymd(2025, 6, 2), false, false, true, false},    // Shavuot, a Monday
+      {Ymd(2026, 5, 21), true, false, false, false},   // Thursday, the eve of Shavuot 2026
+      {Ymd(2026, 5, 22), true, false, false, false},   // Shavuot on a Friday: Shabbat candles before sunset
+      {Ymd(2026, 9, 11), true, false, false, false},   // Friday, the eve of Rosh Hashanah 5787
+      {Ymd(2024, 12, 27), true, false, false, true},   // a Friday of Chanukah
+      {Ymd(2024, 12, 28), false, false, true, true},   // its Shabbat
+      {Ymd(2024, 12, 30), false, false, false, true},  // a Monday of Chanukah
+  };
+  for (const Case& c : cases) {
+    const DayTimes t = times.Of(c.day);
+    EXPECT_EQ(t.candleLighting.has_value(), c.candles) << DateText(c.day);
+    EXPECT_EQ(t.havdalah.has_value(), c.havdalah) << DateText(c.day);
+    EXPECT_EQ(t.chanukahCandles.has_value(), c.chanukah) << DateText(c.day);
+    if (t.candleLighting) {
+      EXPECT_EQ(*t.candleLighting,
+                c.candlesAfterNightfall ? *t.sunset + minutes(50) : *t.sunset - minutes(40))
+          << DateText(c.day);
+    }
+    if (t.havdalah) {
+      EXPECT_EQ(*t.havdalah, *t.sunset + minutes(50)) << DateText(c.day);
+    }
+  }
+  // Chanukah candles: at sunset on a weekday, with the Shabbat candles on Friday, after
+  // havdalah on Saturday.
+  EXPECT_EQ(times.Of(Ymd(2024, 12, 30)).chanukahCandles, times.Of(Ymd(2024, 12, 30)).sunset);
+  EXPECT_EQ(times.Of(Ymd(2024, 12, 27)).chanukahCandles, times.Of(Ymd(2024, 12, 27)).candleLighting);
+  EXPECT_EQ(times.Of(Ymd(2024, 12, 28)).chanukahCandles, times.Of(Ymd(2024, 12, 28)).havdalah);
+}
+
+TEST(TimesOfDayTest, HavdalahAtNightfallUnlessMinutesAreChosen) {
+  const DayTimes stars = Jerusalem().Of(Ymd(2024, 3, 23));
+  EXPECT_EQ(stars.havdalah, stars.nightfall);
+  const DayTimes fixed = Jerusalem({.havdalahMinutes = 72}).Of(Ymd(2024, 3, 23));
+  EXPECT_EQ(*fixed.havdalah, *fixed.sunset + minutes(72));
+}
+
+TEST(TimesOfDayTest, FastsBeginAtDawnOrTheEveningBefore) {
+  const TimesOfDay times = Jerusalem();
+  // 17 Tammuz 5784: Tuesday 23 July 2024; Tisha B'Av: Tuesday 13 August 2024.
+  const FastTimes tammuz = times.Fast(Ymd(2024, 7, 23), FastStart::kDawn);
+  EXPECT_EQ(tammuz.begins, times.Of(Ymd(2024, 7, 23)).dawn);
+  EXPECT_EQ(tammuz.ends, times.Of(Ymd(2024, 7, 23)).nightfall);
+  const FastTimes av = times.Fast(Ymd(2024, 8, 13), FastStart::kSunsetBefore);
+  EXPECT_EQ(av.begins, times.Of(Ymd(2024, 8, 12)).sunset);
+  EXPECT_EQ(av.ends, times.Of(Ymd(2024, 8, 13)).nightfall);
+  EXPECT_EQ(Clock(times.zone(), av.begins), "19:25");
+}
+
+// Far north the sun may not set, rise or sink to 16.1 degrees: those times are missing,
+// the others stay.
+TEST(TimesOfDayTest, DaysWithoutSunriseOrSunsetSaySo) {
+  const auto tromso = ReadPlace("69.65,18.96,Europe/Oslo", "");
+  ASSERT_TRUE(tromso);
+  const TimesOfDay times(*tromso, *Zone::Find(tromso->zone));
+  const DayTimes midsummer = times.Of(Ymd(2024, 6, 21));
+  EXPECT_FALSE(midsummer.sunrise);
+  EXPECT_FALSE(midsummer.sunset);
+  EXPECT_FALSE(midsummer.dawn);
+  EXPECT_FALSE(midsummer.shemaGra);
+  EXPECT_FALSE(midsummer.plag);
+  const DayTimes midwinter = times.Of(Ymd(2024, 12, 21));
+  EXPECT_FALSE(midwinter.sunrise);
+  EXPECT_TRUE(midwinter.dawn);  // the sun climbs above 16.1 degrees below at noon
+  const DayTimes friday = times.Of(Ymd(2024, 6, 21));
+  EXPECT_FALSE(friday.candleLighting);  // a Friday without a sunset has no time to light by
+  // London in June: the sun rises and sets but never sinks 16.1 degrees.
+  const TimesOfDay london(*ReadPlace("51.5,-0.12,Europe/London", ""), *Zone::Find("Europe/London"));
+  const DayTimes june = london.Of(Ymd(2024, 6, 21));
+  EXPECT_TRUE(june.sunrise && june.sunset && june.shemaGra);
+  EXPECT_FALSE(june.dawn);
+  EXPECT_FALSE(june.shemaMga);
+}
+
+// West of Greenwich the local day's sunset falls on the next UT day; the day is the
+// local one all the same: hebcal -O says 6:58 and 16:54 in Los Angeles, 6:04 and 20:43
+// in Auckland.
+TEST(TimesOfDayTest, TheLocalDayFarFromGreenwich) {
+  const TimesOfDay la(*ReadPlace("34.05,-118.24,America/Los_Angeles", ""),
+                      *Zone::Find("America/Los_Angeles"));
+  const DayTimes t = la.Of(Ymd(2024, 1, 1));
+  EXPECT_EQ(Clock(la.zone(), t.sunrise), "06:58");
+  EXPECT_EQ(Clock(la.zone(), t.sunset), "16:54");
+  const TimesOfDay auckland(*ReadPlace("-36.85,174.76,Pacific/Auckland", ""),
+                            *Zone::Find("Pacific/Auckland"));
+  const DayTimes a = auckland.Of(Ymd(2024, 1, 1));
+  EXPECT_EQ(Clock(auckland.zone(), a.sunrise), "06:04");
+  EXPECT_EQ(Clock(auckland.zone(), a.sunset), "20:43");
+}
+
+}  // namespace
+}  // namespace luach
+
+namespace luach {
+namespace {
+
+// The sun's place is computed every kSunSampleDays days and interpolated between: over
+// 1990-2040 no crossing moves by more than two seconds from the one with a place
+// computed for every day.
+TEST(SunTest, SampledPlacesMoveNoTimeByMoreThanTwoSeconds) {
+  const Zone zone = *Zone::Find("Asia/Jerusalem");
+  const Sun everyDay(31.783, 35.233, 1);
+  const Sun sampled(31.783, 35.233);
+  long worst = 0;
+  for (Date d = Ymd(1990, 1, 1); d < Ymd(2041, 1, 1); d = AddDays(1, d)) {
+    const Instant midnight = zone.StartOfDay(d);
+    for (double altitude : {kSunriseAltitude, kDawnAltitude, kNightfallAltitude}) {
+      const SunCrossings a = everyDay.Crossings(midnight, altitude);
+      const SunCrossings b = sampled.Crossings(midnight, altitude);
+      ASSERT_TRUE(a.rise && b.rise && a.set && b.set) << DateText(d);
+      worst = std::max({worst, std::labs((*a.rise - *b.rise).count()),
+                        std::labs((*a.set - *b.set).count()), std::labs((*a.transit - *b.transit).count())});
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
+}  // namespace
+}  // namespace luach
