@@ -343,7 +343,7 @@ std::string Echo(std::string_view arg) {
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock, Terminal terminal, const std::string& icsModule) {
+           const Clock& clock, Terminal terminal, [[maybe_unused]] const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
     return kRefused;
