@@ -23,8 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const luach::CommandLine again = luach::ParseCommandLine(args);
   Require(c.kind == again.kind && c.message == again.message && c.file == again.file,
           "the same arguments give the same answer");
+  // The arguments luach reads itself: Qt's options and their values set apart, in order.
+  QStringList own;
+  for (qsizetype i = 1, q = 0; i < args.size(); ++i) {
+    if (q < c.qtOptions.size() && args[i] == c.qtOptions[q]) {
+      ++q;
+      continue;
+    }
+    own << args[i];
+  }
   auto given = [&](const char* option) {
-    for (const QString& a : args.mid(1))
+    for (const QString& a : own)
       if (a == QLatin1String(option) || a.startsWith(QLatin1String(option) + '=')) return true;
     return false;
   };
@@ -37,9 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(!c.file.isEmpty(), "--pdf has a file");
       if (c.monthGiven) {
         Require(luach::InSpan(c.month, c.year), "a month given lies in the span");
+        // MONTH before YEAR, each an argument of its own (options may stand between them).
         bool found = false;
-        for (qsizetype i = 1; i + 1 < args.size(); ++i)
-          found |= args[i].toInt() == c.month && args[i + 1].toInt() == c.year;
+        for (qsizetype i = 0; i < own.size(); ++i)
+          for (qsizetype j = i + 1; j < own.size(); ++j)
+            found |= own[i].toInt() == c.month && own[j].toInt() == c.year;
         Require(found, "the month is read from two arguments holding its numbers");
       }
       break;

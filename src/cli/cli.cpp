@@ -371,7 +371,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   std::string note;
   const auto months = MonthsOf(request, today, note);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
-  if (!note.empty()) err << "luach-cli: " << note << '\n';
+  // Said once nothing can refuse any more: a refusal stays one line.
+  auto tellNote = [&] {
+    if (!note.empty()) err << "luach-cli: " << note << '\n';
+  };
 
 #ifdef LUACH_HAVE_TIMES
   if (request.times) {
@@ -381,6 +384,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                      request.format == Format::Json},
                                     wanted);
     if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    tellNote();
     if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
     return finish();
   }
@@ -393,10 +397,12 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     auto loaded =
         LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    tellNote();
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
     if (!Put(out, ics->Head())) return WriteFailed(err, errno);
   }
 #endif
+  if (request.format != Format::Ics) tellNote();
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
