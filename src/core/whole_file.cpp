@@ -22,8 +22,6 @@ namespace luach {
 
 namespace {
 
-FileError ErrorFrom(int code) { return {code, std::strerror(code)}; }
-
 // Tests stretch a write with LUACH_WRITE_DELAY_MS, to kill it or race a second writer
 // while the first has half its bytes out.
 void DelayForTests() {
@@ -46,6 +44,8 @@ std::string RandomSuffix() {
 #ifndef _WIN32
 
 namespace {
+
+FileError ErrorFrom(int code) { return {code, std::strerror(code)}; }
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
