@@ -29,9 +29,6 @@ std::string Slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Put(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
 
 std::set<std::string> Names(const fs::path& dir) {
   std::set<std::string> names;
@@ -89,6 +86,10 @@ TEST_F(WholeFile, MissingFolderFailsAndCreatesNothing) {
 }
 
 #ifndef _WIN32
+void Put(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
 TEST_F(WholeFile, KeepsTheModeOfTheFileItReplaces) {
   const fs::path file = dir / "kept";
   Put(file, "old");
