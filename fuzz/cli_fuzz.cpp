@@ -7,6 +7,7 @@
 // one line, and a run the failure does not reach is the run without it.
 #include <libical/ical.h>
 
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -71,6 +72,13 @@ class FullAfter : public std::streambuf {
 
 }  // namespace
 
+// The user's dates of whoever runs the fuzzer are neither read nor written: their folder
+// does not exist, and cannot be made.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ::setenv("XDG_DATA_HOME", "/nonexistent/luach-fuzz", 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   using namespace std::chrono;
@@ -84,18 +92,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const int code = luach::RunCli(args, out, err, clock, {}, LUACH_ICS_MODULE);
   const std::string o = out.str(), e = err.str();
-  Require(code == 0 || code == 2, "the exit code is 0 or 2 when every write succeeds");
+  Require(code == 0 || code == 1 || code == 2, "the exit code is 0, 1 or 2");
   if (code == 2) {
     Require(o.empty(), "a refusal prints nothing on the output");
     Require(!e.empty() && e.find('\n') == e.size() - 1, "a refusal is one line");
     Require(e.rfind("luach-cli: ", 0) == 0, "a refusal names the program");
   }
-  if (code == 0) Require(!o.empty(), "a done request prints something");
-  if (code == 0 && !e.empty()) {
+  // Only the yahrzeits' export of no dates and an import (which reports on the error
+  // stream) may be done without output.
+  bool quietArgument = false;
+  for (const std::string& a : args) {
+    // As getopt_long reads it: up to a NUL byte, the name before '=', or a unique prefix.
+    std::string_view name(a.c_str());
+    name = name.substr(0, name.find('='));
+    for (std::string_view quiet : {"--export-yahrzeits", "--import-yahrzeits"})
+      quietArgument = quietArgument || (name.size() > 2 && quiet.starts_with(name));
+  }
+  if (code == 0 && !quietArgument) Require(!o.empty(), "a done request prints something");
+  // A clock (or a --today) outside the span: the nearest month of the span, and why.
+  if (code == 0 && e.find("lies outside September 1601 to August 2231") != std::string::npos) {
     const luach::DayMonthYear t = luach::Split(today);
-    Require(e.find('\n') == e.size() - 1 && e.find("lies outside September 1601 to August 2231") !=
-                                                 std::string::npos,
-            "a done request says at most why it shows another month than today's");
     Require(e.find("showing 9/1601,") != std::string::npos ||
                 e.find("showing 8/2231,") != std::string::npos,
             "a day outside the span shows the span's nearest end");

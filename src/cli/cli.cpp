@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "almanac/hebrew_date.h"
+#include "cli/day_output.h"
 #include "cli/terminal_style.h"
 #ifdef LUACH_HAVE_TIMES
 #include "cli/times_output.h"
@@ -22,6 +24,10 @@
 #include "core/version.h"
 #ifdef LUACH_HAVE_LIBICAL
 #include "cli/ics_loader.h"
+#endif
+#ifdef LUACH_HAVE_DATES
+#include "anniversaries/hebcal_yahrzeit.h"
+#include "cli/user_dates.h"
 #endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
@@ -45,9 +51,24 @@ constexpr std::string_view kUsage =
     "  -y, --years=N      N years from YEAR on\n"
     "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
     "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
-    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set\n"
+    "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --dates=FILE   the user's dates from FILE, not from\n"
+    "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
+    "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
+    "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
+    "      --with=dates   with --ics: the anniversaries of the dates as events too; without\n"
+    "                     YEAR, the months from this one on for --years (default 10)\n"
+    "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
+    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
+    "                     and may follow --day as the remaining words; with --json one\n"
+    "                     JSON object\n"
+    "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
+    "                     Israel: its festivals, second festival days and portions\n"
+    "      --no-modern    the day's items without Israel's days set by law\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -71,16 +92,25 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  // The user's dates: another file than the user's own, hebcal's file in and out.
+  std::optional<std::string> datesFile, importFrom;
+  bool exportYahrzeits = false, withDates = false;
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
+  bool day = false;
+  std::optional<std::string> dayText;  // the DATE of --day, if given
+  bool diaspora = false, noModern = false;
 };
 
 struct Refusal {
   std::string message;
 };
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah };
+enum LongOnly {
+  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
+  kNoModern, kDates, kImport, kExport, kWith
+};
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -90,10 +120,17 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"dates", required_argument, nullptr, kDates},
+    {"import-yahrzeits", required_argument, nullptr, kImport},
+    {"export-yahrzeits", no_argument, nullptr, kExport},
+    {"with", required_argument, nullptr, kWith},
     {"times", no_argument, nullptr, kTimes},
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
     {"havdalah", required_argument, nullptr, kHavdalah},
+    {"day", optional_argument, nullptr, kDay},
+    {"diaspora", no_argument, nullptr, kDiaspora},
+    {"no-modern", no_argument, nullptr, kNoModern},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -156,6 +193,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kCity:
         r.city = std::string(value);
         break;
+      case kDay:
+        r.day = true;
+        if (optarg) r.dayText = std::string(value);
+        break;
+      case kDiaspora:
+        r.diaspora = true;
+        break;
+      case kNoModern:
+        r.noModern = true;
+        break;
       case kPlace:
         r.place = std::string(value);
         break;
@@ -179,6 +226,32 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
 #endif
         r.bidi = Bidi::Visual;
         break;
+#ifndef LUACH_HAVE_DATES
+      case kDates:
+      case kImport:
+      case kExport:
+      case kWith:
+        return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
+#else
+      case kDates:
+      case kImport:
+        if (value.empty()) return Refusal{OptionName(c) + " needs a file name"};
+        (c == kDates ? r.datesFile : r.importFrom) = std::string(value);
+        break;
+      case kExport:
+        r.exportYahrzeits = true;
+        break;
+      case kWith:
+        // A list, so that more kinds of event can join the user's dates.
+        for (size_t at = 0; at <= value.size();) {
+          const size_t end = std::min(value.find(',', at), value.size());
+          const std::string_view item = value.substr(at, end - at);
+          if (item != "dates") return Refusal{"--with takes dates, not '" + Echo(item) + "'"};
+          r.withDates = true;
+          at = end + 1;
+        }
+        break;
+#endif
       case 'h':
         r.help = true;
         break;
@@ -210,10 +283,33 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
   }
+  if (r.day && optind < argc) {
+    // A Hebrew date is several words: the words after --day are its DATE.
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    std::string text;
+    for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
+    r.dayText = text;
+    optind = argc;
+  }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
+  }
+  if ((r.importFrom || r.exportYahrzeits) &&
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
+       (r.importFrom && r.exportYahrzeits)))
+    return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
+                   " goes with --dates alone"};
+  if (r.withDates && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
+  if (r.day) {
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
+    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.years || r.inForce)
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
+  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+                   " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (!r.times && (r.city || r.place || r.havdalah)) {
@@ -236,6 +332,22 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
                                                   std::string& note) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
+  if (r.withDates && r.numbers.empty()) {
+    // The next N years of the user's dates, for a phone's calendar: from this month on,
+    // as far as the calendar goes.
+    const int count = r.years.value_or(10);
+    if (count < 1) return Refusal{"--years needs at least 1"};
+    if (r.inForce) return Refusal{"--in-force goes with a single month"};
+    const DayMonthYear t = Split(today);
+    if (auto why = MonthRefusal(t.month, t.year)) return Refusal{*std::move(why)};
+    for (long k = 0; k < 12L * count; ++k) {
+      const int month = static_cast<int>((t.month - 1 + k) % 12) + 1;
+      const int year = static_cast<int>(t.year + (t.month - 1 + k) / 12);
+      if (!InSpan(month, year)) break;
+      months.push_back({month, year});
+    }
+    return months;
+  }
   if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
   if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month"};
   if (r.numbers.size() == 1) {
@@ -285,6 +397,10 @@ int WriteFailed(std::ostream& err, int error) {
 }
 
 }  // namespace
+
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+}
 
 std::string Echo(std::string_view arg) {
   constexpr size_t kMax = 40;  // characters shown
@@ -366,8 +482,58 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return finish();
   }
 
+#ifdef LUACH_HAVE_DATES
+  if (request.importFrom) {
+    std::string done;
+    if (auto why = ImportYahrzeits(*request.importFrom, request.datesFile, done)) {
+      err << "luach-cli: " << *why << '\n';
+      return kWriteFailed;
+    }
+    for (size_t at = 0; at < done.size();) {
+      const size_t end = done.find('\n', at);
+      err << "luach-cli: " << done.substr(at, end - at) << '\n';
+      at = end == std::string::npos ? done.size() : end + 1;
+    }
+    return kDone;
+  }
+  // The text shows the user's dates, and the iCalendar when asked.
+  AnniversaryCalendar dates;
+  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
+      request.withDates) {
+    std::string notice;
+    auto read = ReadUserDates(request.datesFile, notice);
+    if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
+    if (!notice.empty()) err << "luach-cli: " << notice << '\n';
+    dates = std::get<AnniversaryCalendar>(std::move(read));
+  }
+  if (request.exportYahrzeits) {
+    const HebcalExport e = WriteHebcalYahrzeits(dates.dates());
+    if (e.skipped)
+      err << "luach-cli: " << e.skipped
+          << " birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n";
+    Put(out, e.text);
+    return finish();
+  }
+#endif
+
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
+  if (request.day) {
+    Date day = today;
+    if (request.dayText) {
+      const auto read = ReadDayArgument(*request.dayText);
+      if (const auto* why = std::get_if<std::string>(&read))
+        return refuse({"--day: '" + Echo(*request.dayText) + "': " + *why});
+      day = std::get<Date>(read);
+    } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
+      return refuse({"--day: today lies outside the calendar's days"});
+    }
+    const AlmanacOptions options{request.diaspora, !request.noModern};
+    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                            : DayText(day, options);
+    if (!Put(out, text)) return WriteFailed(err, errno);
+    return finish();
+  }
   std::string note;
   const auto months = MonthsOf(request, today, note);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
@@ -407,8 +573,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
+  writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+  json.WithDays({request.diaspora, !request.noModern}, today);
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {
@@ -418,6 +586,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     switch (request.format) {
       case Format::Text:
         writer.Write(model, todayParts, text);
+#ifdef LUACH_HAVE_DATES
+        if (!dates.dates().empty()) {
+          // The month's own days, before the blank line that ends the month.
+          text.resize(text.size() - 1);
+          const Date first = MakeDate(m.year, m.month, 1);
+          WriteDateLines(style, dates, first, AddDays(-1, MakeDate(m.year, m.month + 1, 1)), text);
+          text.push_back('\n');
+        }
+#endif
         // Whole months in blocks of about 64 KiB: few writes, one buffer.
         if (text.size() >= 65536) {
           ok = Put(out, {text.data(), text.size()});
@@ -443,6 +620,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
+#ifdef LUACH_HAVE_DATES
+  if (ics && request.withDates) {
+    // The anniversaries of the days of the months written, after the notes' events.
+    const auto& written = std::get<std::vector<Month>>(months);
+    const Date first = MakeDate(written.front().year, written.front().month, 1);
+    const Date last = AddDays(-1, MakeDate(written.back().year, written.back().month + 1, 1));
+    const DateEvents events(dates, first, last);
+    if (!Put(out, ics->WriteEvents(events.events()))) return WriteFailed(err, errno);
+  }
+#endif
   if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();

@@ -3,19 +3,29 @@
 // The iCalendar writer is a module of its own that luach-cli loads only for --ics: text and
 // JSON runs then never load libical and the ICU it pulls in. This is what both sides know.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "core/date.h"
 #include "model/window_model.h"
 
 namespace luach {
 
-// Streams a calendar: Head() once, Write() for each month, Tail() once. Each call's text
-// stays valid until the next call.
+// An all-day event that is no note of the grid (the user's own dates): its day, a UID that
+// stays the same from run to run, its summary, one category and its description.
+struct AllDayEvent {
+  Date day;
+  std::string_view uid, summary, category, description;
+};
+
+// Streams a calendar: Head() once, Write() for each month and WriteEvents() for other
+// events, Tail() once. Each call's text stays valid until the next call.
 class CalendarWriter {
  public:
   virtual ~CalendarWriter() = default;
   virtual std::string_view Head() = 0;
   virtual std::string_view Write(const WindowModel& m) = 0;
+  virtual std::string_view WriteEvents(std::span<const AllDayEvent> events) = 0;
   virtual std::string_view Tail() = 0;
 };
 

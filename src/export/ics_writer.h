@@ -31,6 +31,7 @@ class IcsWriter final : public CalendarWriter {
   explicit IcsWriter(std::int64_t stampUtc);
   std::string_view Head() override;
   std::string_view Write(const WindowModel& m) override;
+  std::string_view WriteEvents(std::span<const AllDayEvent> events) override;
   std::string_view Tail() override;
 
  private:
