@@ -10,7 +10,6 @@
 // and anniversaries from 1900 to 2020), from a dates file written for the run.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QSettings>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -107,13 +106,14 @@ int main(int argc, char** argv) {
   if (dates) dates->Attach(&window);
 #endif
   window.Form1_Load();
+  luach::WindowPlaceKeeper place(
+      window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   // The day panel as the program shows it: by default, at the first start.
-  QSettings panelSetting(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
-  window.SetDayPanelShown(luach::ReadDayPanelShown(panelSetting));
+  place.Read();
+  window.SetDayPanelShown(place.kept().dayPanel);
   if (std::strcmp(mode, "luach") == 0) {
     FinalFrame finalFrame(&window);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
-    luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+    place.Show();
     return app.exec();
   }
   const double zoom = argc > 2 ? std::atof(argv[2]) : 1.0;
