@@ -46,6 +46,8 @@ luach::Form1::Options On30November2006() {
 }
 
 #ifdef LUACH_HAVE_USER_DATES
+constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא", "וו", "זין", "חית", "טית", "יוד", "כף",
+                                    "למד", "מם", "נון", "סמך", "עין", "פא", "צדי", "קוף", "ריש", "שין", "תו"};
 // `n` dates in a new file in `folder`, read as the window reads the user's file.
 std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
   using namespace std::chrono;
@@ -56,7 +58,9 @@ std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
   for (int i = 0; i < n; ++i) {
     luach::UserDate u;
     u.id = luach::NewDateId();
-    u.name = "probe " + std::to_string(i);
+    // Hebrew names, as a family's are: the names of the letters of the number.
+    u.name = "פלוני";
+    for (int k = i; k > 0; k /= 22) u.name += std::string(" ") + kLetters[k % 22];
     u.kind = static_cast<luach::DateKind>(kind(random));
     u.origin = luach::GregorianOrigin{first + days(day(random)), sunset(random) == 1};
     dates.push_back(std::move(u));

@@ -77,8 +77,13 @@ ItemSource UserDatesView::Items(ItemSource inner) const {
     if (inner) items = inner(d, note);
     // The calendar in use for this day, kept alive should a re-read replace it meanwhile.
     const std::shared_ptr<const AnniversaryCalendar> c = calendar_;
-    for (const Occurrence& o : c->On(d))
+    const std::span<const Occurrence> on = c->On(d);
+    const std::size_t shown = on.size() <= kShownPerDay ? on.size() : kShownPerDay - 1;
+    for (const Occurrence& o : on.first(shown))
       items.push_back({std::string(kUserDateKind), AnniversaryText(c->dates()[o.index], o.number), false});
+    if (shown < on.size())
+      items.push_back({std::string(kUserDateKind),
+                       "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", false});
     return items;
   };
 }

@@ -20,6 +20,11 @@ class Form1;
 
 // The kind of the user's dates among a day's items.
 inline constexpr std::string_view kUserDateKind = "user-date";
+// The most of them a day's panel and tooltip list; a day with more lists one less and
+// "ועוד N מהתאריכים שלי". Each line of Hebrew text the panel shows costs a month move its
+// layout and paint, and a file of thousands of dates (a family tree's) puts dozens on every
+// day, more than the panel has room for; luach-cli --day lists them all.
+inline constexpr std::size_t kShownPerDay = 3;
 
 class UserDatesView : public QObject {
   Q_OBJECT

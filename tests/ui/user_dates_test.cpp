@@ -94,6 +94,27 @@ TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   EXPECT_EQ(next[0].number, 13);
 }
 
+TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
+  std::vector<UserDate> many;
+  for (const char* name : {"א", "ב", "ג", "ד", "ה"})
+    many.push_back(OnHebrew(name, DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9}));
+  ASSERT_EQ(DatesStore(file()).AddAll({many.begin(), many.begin() + 3}), std::nullopt);
+  UserDatesView dates(file());
+  dates.Load();
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (const ShownItem& i : dates.Items({})(Ymd(2006, 11, 30), {})) n.push_back(i.name);
+    return n;
+  };
+  // As many as the panel lists: all of them.
+  EXPECT_EQ(names(), (std::vector<std::string>{"יום השנה ה־12 לפטירת א", "יום השנה ה־12 לפטירת ב",
+                                               "יום השנה ה־12 לפטירת ג"}));
+  ASSERT_EQ(dates.store().AddAll({many.begin() + 3, many.end()}), std::nullopt);
+  dates.Refresh();
+  EXPECT_EQ(names(), (std::vector<std::string>{"יום השנה ה־12 לפטירת א", "יום השנה ה־12 לפטירת ב",
+                                               "ועוד 3 מהתאריכים שלי"}));
+}
+
 TEST_F(WindowDates, ASaveInOneWindowIsSeenByTheOther) {
   UserDatesView first(file()), second(file());
   first.Load();
