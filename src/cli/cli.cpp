@@ -3,7 +3,9 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -48,6 +50,8 @@ constexpr std::string_view kUsage =
     "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
+    "                     lighting and havdalah as timed events, at --city or --place)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -62,6 +66,20 @@ constexpr std::string_view kUsage =
 enum class Format { Text, Json, Ics };
 enum class Color { Auto, Always, Never };
 
+// What --with=LIST may add to the iCalendar file.
+struct WithItems {
+  bool candles = false;
+};
+
+// One row a name that --with takes.
+struct WithName {
+  std::string_view name;
+  bool WithItems::*item;
+};
+constexpr WithName kWithNames[] = {
+    {"candles", &WithItems::candles},  // candle lighting and havdalah at the place, timed
+};
+
 struct Request {
   std::vector<int> numbers;
   Format format = Format::Text;
@@ -74,13 +92,15 @@ struct Request {
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
+  WithItems with;
+  bool withGiven = false;
 };
 
 struct Refusal {
   std::string message;
 };
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah };
+enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kWith };
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -94,6 +114,7 @@ constexpr option kOptions[] = {
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
     {"havdalah", required_argument, nullptr, kHavdalah},
+    {"with", required_argument, nullptr, kWith},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -104,6 +125,24 @@ std::string OptionName(int code) {
   for (const option& o : kOptions)
     if (o.name && o.val == code) return std::string("--") + o.name;
   return "?";
+}
+
+// Reads --with's comma list into `with`; a name it does not take is refused by name.
+std::optional<Refusal> ReadWithList(std::string_view list, WithItems& with) {
+  for (size_t at = 0; at <= list.size();) {
+    const size_t end = std::min(list.find(',', at), list.size());
+    const std::string_view name = list.substr(at, end - at);
+    const auto row = std::find_if(std::begin(kWithNames), std::end(kWithNames),
+                                  [&](const WithName& w) { return w.name == name; });
+    if (row == std::end(kWithNames)) {
+      std::string names;
+      for (const WithName& w : kWithNames) names += (names.empty() ? "" : ", ") + std::string(w.name);
+      return Refusal{"--with takes " + names + ", not '" + Echo(name) + "'"};
+    }
+    with.*row->item = true;
+    at = end + 1;
+  }
+  return std::nullopt;
 }
 
 // Options may stand anywhere among the numbers; "--" ends them.
@@ -158,6 +197,10 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         break;
       case kPlace:
         r.place = std::string(value);
+        break;
+      case kWith:
+        if (auto refusal = ReadWithList(value, r.with)) return *std::move(refusal);
+        r.withGiven = true;
         break;
       case kToday:
         r.today = ReadDate(value);
@@ -216,10 +259,14 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     r.numbers.push_back(*n);
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
-  if (!r.times && (r.city || r.place || r.havdalah)) {
+  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
+  if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times"};
+                   " goes with --times or --with=candles"};
   }
+#if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
+  if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
+#endif
   if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
   if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
   if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
@@ -374,13 +421,36 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 #endif
 #ifdef LUACH_HAVE_LIBICAL
   std::unique_ptr<CalendarWriter> ics;
+#ifdef LUACH_HAVE_TIMES
+  std::optional<TimesOfDay> candles;  // the place of the timed events
+#endif
   if (request.format == Format::Ics) {
+#ifdef LUACH_HAVE_TIMES
+    if (request.with.candles) {
+      auto times = TimesFor({request.city, request.place, request.havdalah, false});
+      if (const auto* r = std::get_if<TimesRefusal>(&times)) return refuse({r->message});
+      candles.emplace(std::get<TimesOfDay>(std::move(times)));
+    }
+#endif
     // DTSTAMP: the day given as today at midnight, or the clock's moment, in UTC.
     const LocalDateTime stamp = request.today ? LocalDateTime{*request.today} : now;
     auto loaded =
         LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+#ifdef LUACH_HAVE_TIMES
+    if (candles) {
+      // The zone's rules from a day before the first month: its first local midnight
+      // may come before UTC's.
+      const Month& first = std::get<std::vector<Month>>(months).front();
+      const Date from = MakeDate(first.year, first.month, 1) - std::chrono::days(1);
+      const Place& place = candles->place();
+      const auto why = ics->SetPlace(candles->zone().Name(),
+                                     place.hebrewName.empty() ? place.name : place.hebrewName,
+                                     std::chrono::sys_seconds{from}.time_since_epoch().count());
+      if (why) return refuse({*why});
+    }
+#endif
     if (!Put(out, ics->Head())) return WriteFailed(err, errno);
   }
 #endif
@@ -416,6 +486,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
         ok = Put(out, ics->Write(model));
+#ifdef LUACH_HAVE_TIMES
+        if (ok && candles) ok = Put(out, ics->WriteTimed(CandleEvents(*candles, m.month, m.year)));
+#endif
 #endif
         break;
     }

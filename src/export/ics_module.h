@@ -3,19 +3,36 @@
 // The iCalendar writer is a module of its own that luach-cli loads only for --ics: text and
 // JSON runs then never load libical and the ICU it pulls in. This is what both sides know.
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "model/window_model.h"
 
 namespace luach {
 
-// Streams a calendar: Head() once, Write() for each month, Tail() once. Each call's text
-// stays valid until the next call.
+// A time of a day that leaves as a timed event, as the times table shows it: on the
+// place's wall clock, rounded to the minute shown.
+enum class TimedKind { kCandleLighting, kHavdalah };
+struct TimedEvent {
+  TimedKind kind;
+  int year, month, day, hour, minute;
+};
+
+// Streams a calendar: SetPlace() when there are timed events, Head() once, Write() and
+// WriteTimed() for each month, Tail() once. Each call's text stays valid until the next call.
 class CalendarWriter {
  public:
   virtual ~CalendarWriter() = default;
+  // Timed events are told on the clock of the tz database's zone `zone` at `location`
+  // (LOCATION), and the head carries that zone's VTIMEZONE from `fromUtc` (seconds since
+  // 1970 UTC) on; the reason in one line when libical does not know the zone.
+  virtual std::optional<std::string> SetPlace(std::string_view zone, std::string_view location,
+                                              std::int64_t fromUtc) = 0;
   virtual std::string_view Head() = 0;
   virtual std::string_view Write(const WindowModel& m) = 0;
+  virtual std::string_view WriteTimed(std::span<const TimedEvent> events) = 0;
   virtual std::string_view Tail() = 0;
 };
 

@@ -54,6 +54,16 @@ std::string_view Trimmed(std::string_view s) {
 
 constexpr std::string_view kRoshChodesh = "ר'ח ";
 
+// The timed events, by TimedKind: the word in their UIDs and their summary.
+struct TimedName {
+  std::string_view uid, summary;
+};
+constexpr TimedName kTimedNames[] = {
+    {"candles", "הדלקת נרות"},
+    {"havdalah", "הבדלה"},
+};
+constexpr std::string_view kTimesCategory = "זמני היום";
+
 icaltimetype DateOnly(const DayMonthYear& dmy) {
   icaltimetype t = icaltime_null_date();
   t.year = dmy.year;
@@ -142,6 +152,31 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
   eventEnd_ = Once(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)) + empty.substr(endLine);
 }
 
+std::optional<std::string> IcsWriter::SetPlace(std::string_view zone, std::string_view location,
+                                               std::int64_t fromUtc) {
+  const std::string name(zone);
+  icaltimezone* builtin = icaltimezone_get_builtin_timezone(name.c_str());
+  icalcomponent* rules = builtin ? icaltimezone_get_component(builtin) : nullptr;
+  if (!rules) return "libical knows no time zone '" + name + "' for the times";
+  // The zone's rules from the first day on, not from the 1880s; and the zone's own name as
+  // its TZID, which readers with a zone database take as it stands (libical's TZID carries
+  // a prefix, and python-icalendar, khal's reader, then parses the rules, and fails on them).
+  icalcomponent* vtimezone = icalcomponent_new_clone(rules);
+  icaltimezone_truncate_vtimezone(
+      vtimezone,
+      icaltime_from_timet_with_zone(static_cast<time_t>(fromUtc), 0, icaltimezone_get_utc_timezone()),
+      icaltime_null_time(), 0);
+  icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                        name.c_str());
+  calendarHead_ += Serialised(vtimezone);
+  icalcomponent_free(vtimezone);
+  tzid_ = name;
+  const std::string where(location);
+  locationLine_ = Once(icalproperty_new_location(where.c_str()));
+  placeHash_ = Fnv1a(name + '\n' + where);
+  return std::nullopt;
+}
+
 std::string_view IcsWriter::Head() { return calendarHead_; }
 std::string_view IcsWriter::Tail() { return calendarTail_; }
 
@@ -215,6 +250,42 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
       out_ += names->categories;
       out_ += eventEnd_;
     }
+  }
+  return out_;
+}
+
+std::string_view IcsWriter::WriteTimed(std::span<const TimedEvent> events) {
+  out_.clear();
+  if (timedLines_.empty()) {
+    const std::string category(kTimesCategory);
+    for (const TimedName& name : kTimedNames) {
+      const std::string summary(name.summary);
+      timedLines_.push_back(Once(icalproperty_new_summary(summary.c_str())) +
+                            Once(icalproperty_new_categories(category.c_str())));
+    }
+  }
+  for (const TimedEvent& e : events) {
+    const auto kind = static_cast<std::size_t>(e.kind);
+    text_.clear();
+    fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{}-{:016x}@luach"),
+                   e.year, e.month, e.day, kTimedNames[kind].uid, placeHash_);
+    icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
+    // A time of the place's clock, without an end: the event is that moment.
+    icaltimetype t = icaltime_null_time();
+    t.year = e.year;
+    t.month = e.month;
+    t.day = e.day;
+    t.hour = e.hour;
+    t.minute = e.minute;
+    icalproperty* start = icalproperty_new_dtstart(t);
+    icalproperty_add_parameter(start, icalparameter_new_tzid(tzid_.c_str()));
+    out_ += eventBegin_;
+    AppendSerialised(out_, uid_.get());
+    out_ += stampLine_;
+    out_ += Once(start);
+    out_ += timedLines_[kind];
+    out_ += locationLine_;
+    out_ += eventEnd_;
   }
   return out_;
 }

@@ -29,8 +29,11 @@ class IcsWriter final : public CalendarWriter {
  public:
   // `stampUtc` is the creation time of every event (DTSTAMP), in seconds since 1970 UTC.
   explicit IcsWriter(std::int64_t stampUtc);
+  std::optional<std::string> SetPlace(std::string_view zone, std::string_view location,
+                                      std::int64_t fromUtc) override;
   std::string_view Head() override;
   std::string_view Write(const WindowModel& m) override;
+  std::string_view WriteTimed(std::span<const TimedEvent> events) override;
   std::string_view Tail() override;
 
  private:
@@ -61,6 +64,11 @@ class IcsWriter final : public CalendarWriter {
   // and is given the new one in place.
   Property uid_, start_, end_, description_;
   std::string text_;  // a value being made
+  // The timed events' place: the TZID of their times, LOCATION's line, and the hash of
+  // the zone and the place for their UIDs.
+  std::string tzid_, locationLine_;
+  std::uint64_t placeHash_ = 0;
+  std::vector<std::string> timedLines_;  // SUMMARY and CATEGORIES, by TimedKind
   std::string out_;
 };
 

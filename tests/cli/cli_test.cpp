@@ -454,6 +454,59 @@ TEST(LuachCli, IcsIsReproducible) {
   EXPECT_EQ(a.out.substr(a.out.size() - 15), "END:VCALENDAR\r\n");
 }
 
+#ifdef LUACH_HAVE_TIMES
+// Every occurrence of `what` in `text`.
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// --with=candles adds the Shabbat's candle lighting and havdalah as timed events on the
+// place's clock, with its zone's VTIMEZONE, to the notes' events, which stay as they were.
+TEST(LuachCli, IcsWithCandlesAddsTimedEventsInThePlacesZone) {
+  const CliRun plain = Cli({"--ics", "7", "2024", "--today=1/1/2024"});
+  const CliRun jerusalem = Cli({"--ics", "--with=candles", "7", "2024", "--today=1/1/2024"});
+  ASSERT_EQ(jerusalem.code, 0) << jerusalem.err;
+  EXPECT_EQ(Count(jerusalem.out, "BEGIN:VTIMEZONE\r\nTZID:Asia/Jerusalem\r\n"), 1u);
+  EXPECT_EQ(Count(plain.out, "BEGIN:VTIMEZONE"), 0u);
+  // July 2024: four Fridays and four Saturdays, and no festival.
+  EXPECT_EQ(Count(jerusalem.out, "DTSTART;TZID=Asia/Jerusalem:"), 8u);
+  EXPECT_EQ(Count(jerusalem.out, "BEGIN:VEVENT"), Count(plain.out, "BEGIN:VEVENT") + 8);
+  // Friday 5 July: candles at 19:08, 40 minutes before sunset; havdalah at 20:31 (the
+  // times table's minutes, which the table's tests hold against hebcal).
+  for (const char* event : {"DTSTART;TZID=Asia/Jerusalem:20240705T190800\r\nSUMMARY:הדלקת נרות\r\n",
+                            "DTSTART;TZID=Asia/Jerusalem:20240706T203100\r\nSUMMARY:הבדלה\r\n",
+                            "UID:20240705-candles-", "LOCATION:ירושלים\r\n"}) {
+    EXPECT_NE(jerusalem.out.find(event), std::string::npos) << event;
+  }
+  // The notes' events are the plain calendar's, in the same order.
+  const std::string plainEvents = plain.out.substr(plain.out.find("BEGIN:VEVENT"));
+  std::string notesOnly;
+  for (size_t at = jerusalem.out.find("BEGIN:VEVENT"); at != std::string::npos;) {
+    const size_t end = jerusalem.out.find("END:VEVENT\r\n", at) + 12;
+    const std::string event = jerusalem.out.substr(at, end - at);
+    if (event.find("DTSTART;TZID=") == std::string::npos) notesOnly += event;
+    at = jerusalem.out.find("BEGIN:VEVENT", end);
+  }
+  EXPECT_EQ(notesOnly + "END:VCALENDAR\r\n", plainEvents);
+
+  // Another place: its own clock and minutes, and UIDs of its own.
+  const CliRun haifa = Cli({"--ics", "--with=candles", "--city=Haifa", "7", "2024", "--today=1/1/2024"});
+  ASSERT_EQ(haifa.code, 0) << haifa.err;
+  EXPECT_NE(haifa.out.find("LOCATION:חיפה\r\n"), std::string::npos);
+  const auto uid = [](const std::string& out) {
+    const size_t at = out.find("UID:20240705-candles-");
+    return out.substr(at, out.find('\r', at) - at);
+  };
+  EXPECT_NE(uid(haifa.out), uid(jerusalem.out));
+  const CliRun ny = Cli({"--ics", "--with=candles", "--place=40.71,-74.01,America/New_York", "12", "2024"});
+  ASSERT_EQ(ny.code, 0) << ny.err;
+  EXPECT_EQ(Count(ny.out, "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"), 1u);
+  EXPECT_EQ(Count(ny.out, "DTSTART;TZID=America/New_York:"), 8u);  // four Fridays, four Saturdays
+}
+#endif
+
 #ifndef _WIN32
 // DTSTAMP is the clock's instant in UTC, wherever the machine's clock is set: the local
 // time 13:05 on 15 March 2007 and the midnight of --today, in zones 26 hours apart.
