@@ -90,7 +90,11 @@ std::string TimesTable::Text(int month, int year) const {
     auto to = std::back_inserter(out);
     fmt::format_to(to, FMT_COMPILE("{:02}/{:02}/{:04} {}"), d, month, year, kWeekdays[DayOfWeek(day) - 1]);
     for (const Column& c : kColumns) {
-      fmt::format_to(to, FMT_COMPILE(" {:>6}"), ClockText(times_.zone(), t.*c.time, RoundingOn(c, day)));
+      // Right-aligned in 6 columns after a space: "hh:mm" and "--" are ASCII, so their
+      // widths are their sizes.
+      const std::string time = ClockText(times_.zone(), t.*c.time, RoundingOn(c, day));
+      out.append(7 - time.size(), ' ');
+      out += time;
     }
     out += '\n';
   }
