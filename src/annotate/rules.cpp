@@ -82,7 +82,8 @@ constexpr auto kFestivalRules = std::to_array<DateRule>({
 
 constexpr auto kSummerRules = std::to_array<DateRule>({
     {kSivan, "ה", "ערב שבועות", Light, AllThree},
-    {kIyar, "כח", "יום ירושלים", Light, DhOnly},
+    // Jerusalem Day, kept since the first anniversary of the city's reunion.
+    {kIyar, "כח", "יום ירושלים", Light, DhOnly, From5728},
     {kSivan, "ו", "שבועות", Festival, AllThree},
     {kAv, "ט", "תשעה באב", Mourning, DhOnly},
     // Also the day before Rosh Hashanah, whose Elul date is counted back from it.
@@ -105,6 +106,10 @@ Rgb ColorOf(const CalendarState& s, Paint p) {
   return kWhite;
 }
 
+// The Hebrew year of the grid's Nisan and Iyar: the one in force, begun in the autumn
+// of RoshDate's Gregorian year.
+int SpringHebrewYear(const CalendarState& s) { return Split(s.RoshDate).year + 3761; }
+
 bool Applies(When when, const CalendarState& s) {
   switch (when) {
     case EveryYear:
@@ -113,6 +118,8 @@ bool Applies(When when, const CalendarState& s) {
       return s.LenKislev == 30;
     case Kislev29:
       return s.LenKislev == 29;
+    case From5728:
+      return SpringHebrewYear(s) >= 5728;
   }
   return false;
 }
@@ -165,6 +172,12 @@ constexpr std::array<Shift, 7> kHolocaustDay = {{
     {std::nullopt, -1},            // Friday
     {std::nullopt, std::nullopt},  // Saturday
 }};
+// Before 5757 a Sunday kept the day; the move keeps it from opening as Shabbat ends.
+constexpr std::array<Shift, 7> kHolocaustDayBefore5757 = [] {
+  auto t = kHolocaustDay;
+  t[0] = {std::nullopt, 0};
+  return t;
+}();
 
 // 5 Iyar: Independence Day with Memorial Day on the day before it, moved back to
 // Thursday off a Friday or Saturday and on to Tuesday off a Monday.
@@ -177,6 +190,12 @@ constexpr std::array<Shift, 7> kIndependenceDay = {{
     {-1, -2},  // Friday
     {-2, -3},  // Saturday
 }};
+// Before 5764 a Monday kept both days where they fell.
+constexpr std::array<Shift, 7> kIndependenceDayBefore5764 = [] {
+  auto t = kIndependenceDay;
+  t[1] = {0, -1};
+  return t;
+}();
 
 // Whether the day whose own date is day `base` of its month, moved by `table` off the
 // weekday of that date, lands on a cell of day `day` in `column`. The moves stay inside a
@@ -254,6 +273,10 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
 void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day) {
   // Only 26 to 28 Nisan and 2 to 6 Iyar can be national days.
   if (day < 2 || day > 28 || (day > 6 && day < 26)) return;
+  // The days are marked from the years they were first kept: Independence and Memorial
+  // Day from 5708, Holocaust Remembrance Day from 5711.
+  const int year = SpringHebrewYear(s);
+  if (year < 5708) return;
   Cell& c = g.cells[i];
   const int column = i % 7;
   auto memorial = [&](std::string_view name) {
@@ -261,13 +284,16 @@ void ApplyNationalDays(const CalendarState& s, Grid& g, int i, int day) {
     c.hodaa = Note(g.Text2, name);
   };
   if (g.Text2 == kNisan) {
-    if (LandsOn(kHolocaustDay, &Shift::memorial, 27, day, column)) memorial("יום השואה והגבורה");
+    const auto& holocaust = year >= 5757 ? kHolocaustDay : kHolocaustDayBefore5757;
+    if (year >= 5711 && LandsOn(holocaust, &Shift::memorial, 27, day, column))
+      memorial("יום השואה והגבורה");
   } else if (g.Text2 == kIyar) {
-    if (LandsOn(kIndependenceDay, &Shift::independence, 5, day, column)) {
+    const auto& independence = year >= 5764 ? kIndependenceDay : kIndependenceDayBefore5764;
+    if (LandsOn(independence, &Shift::independence, 5, day, column)) {
       c.Paint(s.ShabbatColor);
       c.hodaa = Note(g.Text2, "יום העצמאות");
     }
-    if (LandsOn(kIndependenceDay, &Shift::memorial, 5, day, column))
+    if (LandsOn(independence, &Shift::memorial, 5, day, column))
       memorial("יום הזכרון לחללי מערכות ישראל");
   }
 }

@@ -13,7 +13,7 @@ namespace luach {
 
 enum class Paint { Unchanged, Light, Festival, Mourning, Shabbat };
 enum class On { DhOnly, AllThree };
-enum class When { EveryYear, Kislev30, Kislev29 };
+enum class When { EveryYear, Kislev30, Kislev29, From5728 };
 
 // A date rule: when Text2 is `month` and dh is `day`, the note becomes the month name,
 // LF and `text` (which may hold further LF-separated lines).

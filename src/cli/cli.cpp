@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "almanac/hebrew_date.h"
+#include "cli/day_output.h"
 #include "cli/terminal_style.h"
 #ifdef LUACH_HAVE_TIMES
 #include "cli/times_output.h"
@@ -47,9 +49,18 @@ constexpr std::string_view kUsage =
     "  -y, --years=N      N years from YEAR on\n"
     "      --in-force=Y   the Hebrew year that begins in the autumn of Y (one month only)\n"
     "      --today=D/M/YYYY  take that day as today (the marked cell, DTSTAMP)\n"
-    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set),\n"
+    "      --color=WHEN   colour the cells: auto (on a terminal, unless NO_COLOR is set\n"
+    "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
+    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
+    "                     and may follow --day as the remaining words; with --json one\n"
+    "                     JSON object\n"
+    "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
+    "                     Israel: its festivals, second festival days and portions\n"
+    "      --no-modern    the day's items without Israel's days set by law\n"
     "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
     "                     lighting and havdalah as timed events, at --city or --place)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
@@ -92,6 +103,9 @@ struct Request {
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
+  bool day = false;
+  std::optional<std::string> dayText;  // the DATE of --day, if given
+  bool diaspora = false, noModern = false;
   WithItems with;
   bool withGiven = false;
 };
@@ -100,7 +114,10 @@ struct Refusal {
   std::string message;
 };
 
-enum LongOnly { kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kWith };
+enum LongOnly {
+  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
+  kNoModern, kWith
+};
 
 constexpr option kOptions[] = {
     {"json", no_argument, nullptr, 'j'},
@@ -114,6 +131,9 @@ constexpr option kOptions[] = {
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
     {"havdalah", required_argument, nullptr, kHavdalah},
+    {"day", optional_argument, nullptr, kDay},
+    {"diaspora", no_argument, nullptr, kDiaspora},
+    {"no-modern", no_argument, nullptr, kNoModern},
     {"with", required_argument, nullptr, kWith},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -195,6 +215,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kCity:
         r.city = std::string(value);
         break;
+      case kDay:
+        r.day = true;
+        if (optarg) r.dayText = std::string(value);
+        break;
+      case kDiaspora:
+        r.diaspora = true;
+        break;
+      case kNoModern:
+        r.noModern = true;
+        break;
       case kPlace:
         r.place = std::string(value);
         break;
@@ -253,10 +283,27 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
     }
   }
+  if (r.day && optind < argc) {
+    // A Hebrew date is several words: the words after --day are its DATE.
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    std::string text;
+    for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
+    r.dayText = text;
+    optind = argc;
+  }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
+  }
+  if (r.day) {
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
+    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.years || r.inForce)
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
+  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+                   " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
@@ -322,6 +369,10 @@ int WriteFailed(std::ostream& err, int error) {
 
 }  // namespace
 
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+}
+
 std::string Echo(std::string_view arg) {
   constexpr size_t kMax = 40;  // characters shown
   std::string shown;
@@ -379,7 +430,7 @@ std::string Echo(std::string_view arg) {
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const Clock& clock, Terminal terminal, const std::string& icsModule) {
+           const Clock& clock, Terminal terminal, [[maybe_unused]] const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
     return kRefused;
@@ -404,6 +455,22 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
+  if (request.day) {
+    Date day = today;
+    if (request.dayText) {
+      const auto read = ReadDayArgument(*request.dayText);
+      if (const auto* why = std::get_if<std::string>(&read))
+        return refuse({"--day: '" + Echo(*request.dayText) + "': " + *why});
+      day = std::get<Date>(read);
+    } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
+      return refuse({"--day: today lies outside the calendar's days"});
+    }
+    const AlmanacOptions options{request.diaspora, !request.noModern};
+    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                            : DayText(day, options);
+    if (!Put(out, text)) return WriteFailed(err, errno);
+    return finish();
+  }
   const auto months = MonthsOf(request, today);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
 
@@ -458,8 +525,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);
   TextWriter writer(style);
+  writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
+  json.WithDays({request.diaspora, !request.noModern}, today);
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {

@@ -16,6 +16,10 @@ struct Terminal {
   bool noColor = false;
 };
 
+// The terminal as the environment describes it: no colour while NO_COLOR holds a value or
+// TERM is "dumb" (a terminal that shows escape sequences as they are).
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term);
+
 // Exit codes a script can trust.
 inline constexpr int kDone = 0;
 inline constexpr int kWriteFailed = 1;

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   luach::FdBuf stdoutBuf(STDOUT_FILENO);
   std::ostream out(&stdoutBuf);
-  const char* noColor = std::getenv("NO_COLOR");
-  const luach::Terminal terminal{isatty(STDOUT_FILENO) == 1, noColor && *noColor};
+  const luach::Terminal terminal =
+      luach::TerminalOf(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
   return luach::RunCli(args, out, std::cerr, luach::SystemNow, terminal);
 }

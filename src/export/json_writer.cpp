@@ -12,6 +12,7 @@
 
 #include "core/calendar_state.h"
 
+#include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
 #include "core/text_number.h"
 
@@ -119,6 +120,10 @@ void JsonWriter::Add(const WindowModel& m, int inForce) {
     }));
   }
   put(*header_);
+  if (days_options_) {
+    put(",");
+    put(HeaderNumbers(m));
+  }
   put(g.Command3Visible ? "},\"next_month_visible\":true" : "},\"next_month_visible\":false");
   put(g.Command4Visible ? ",\"prev_month_visible\":true" : ",\"prev_month_visible\":false");
   put(",\"cells\":[");
@@ -158,9 +163,98 @@ void JsonWriter::Add(const WindowModel& m, int inForce) {
       members += '}';
       it = colors_.emplace(colors, std::move(members)).first;
     }
-    put(it->second);
+    if (days_options_) {
+      put(std::string_view(it->second).substr(0, it->second.size() - 1));
+      put(",");
+      put(DayMembers(m, c));
+      put("}");
+    } else {
+      put(it->second);
+    }
   }
   put("]}");
+}
+
+namespace {
+
+std::string Iso(Date d) {
+  const DayMonthYear g = Split(d);
+  return fmt::format(FMT_COMPILE("{:04}-{:02}-{:02}"), g.year, g.month, g.day);
+}
+
+}  // namespace
+
+std::string_view JsonWriter::HeaderNumbers(const WindowModel& m) {
+  const std::optional<Date> pesach = ReadDate(m.txtPesach);
+  return Members([&](Writer& p) {
+    Key(p, "pesach_date");
+    String(p, pesach ? Iso(*pesach) : std::string());
+    Key(p, "rosh_hashanah_date");
+    String(p, Iso(m.state.RoshDate));
+    Key(p, "year_days");
+    p.Int(m.state.YearLen);
+    Key(p, "hebrew_year_number");
+    p.Int(Split(m.state.RoshDate).year + 3761);
+  });
+}
+
+std::string_view JsonWriter::DayMembers(const WindowModel& m, const Cell& c) {
+  return Members([&](Writer& p) {
+    const std::optional<HebrewDate> h =
+        c.d.empty() ? std::nullopt
+                    : ToHebrew(AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1,
+                                       m.state.FirstOfMonth));
+    Key(p, "hebrew");
+    if (h) {
+      p.StartObject();
+      Key(p, "day");
+      p.Int(h->day);
+      Key(p, "month");
+      String(p, HebMonthName(h->month));
+      Key(p, "month_number");
+      p.Int(MonthNumberInYear(h->year, h->month));
+      Key(p, "year");
+      p.Int(h->year);
+      Key(p, "text");
+      String(p, FormatHebrewDate(*h));
+      p.EndObject();
+    } else {
+      p.Null();
+    }
+    const Date date = AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1, m.state.FirstOfMonth);
+    Key(p, "today");
+    p.Bool(h && date == today_);
+    Key(p, "note_lines");
+    p.StartArray();
+    for (std::string_view note = c.hodaa; !note.empty();) {
+      const size_t lf = note.find('\n');
+      std::string_view line = note.substr(0, lf);
+      while (line.starts_with(' ')) line.remove_prefix(1);
+      while (line.ends_with(' ')) line.remove_suffix(1);
+      String(p, line);
+      note = lf == std::string_view::npos ? std::string_view() : note.substr(lf + 1);
+    }
+    p.EndArray();
+    Key(p, "items");
+    p.StartArray();
+    if (h) {
+      for (const DayItem& i : DayItems(date, *days_options_, c.hodaa)) {
+        p.StartObject();
+        Key(p, "kind");
+        String(p, KindName(i.kind));
+        Key(p, "id");
+        String(p, i.id);
+        Key(p, "name");
+        String(p, i.name);
+        Key(p, "in_grid");
+        p.Bool(i.inGrid);
+        Key(p, "diaspora");
+        p.Bool(i.diaspora);
+        p.EndObject();
+      }
+    }
+    p.EndArray();
+  });
 }
 
 }  // namespace luach

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "almanac/day_items.h"
+#include "core/date.h"
 #include "export/text_map.h"
 #include "model/window_model.h"
 
@@ -27,9 +29,24 @@ class JsonWriter {
   void AddLine(const WindowModel& m, int inForce);
   std::string_view Lines() const;
   void Clear();
+  // From now on each dated cell also has "hebrew" (its day, month name, month number, year
+  // as numbers and the Hebrew date's text, of the cell's own Hebrew year), "today", its
+  // note's lines trimmed ("note_lines") and "items"; blank cells have null, false and empty
+  // lists. The header gains its dates in ISO form and its numbers as numbers.
+  void WithDays(const AlmanacOptions& options, Date today) {
+    days_options_ = options;
+    today_ = today;
+  }
 
  private:
   void Add(const WindowModel& m, int inForce);
+  // The members WithDays adds to a cell and to the header, without braces; valid until the
+  // next call.
+  std::string_view DayMembers(const WindowModel& m, const Cell& c);
+  std::string_view HeaderNumbers(const WindowModel& m);
+
+  std::optional<AlmanacOptions> days_options_;
+  Date today_{};
   // Members of an object as RapidJSON writes them; valid until the next call.
   template <typename WriteIt>
   std::string_view Members(WriteIt write);

@@ -4,7 +4,9 @@
 #include <fmt/compile.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
 #include "annotate/hebrew_months.h"
 
@@ -92,6 +94,12 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
   Append(out, m.Text1);
   Append(out, "   ");
   if (!m.Text4.empty()) style_.Hebrew(out, m.Text4);
+  if (items_) {
+    if (const std::string months = HebrewMonths(m); !months.empty()) {
+      Append(out, "   ");
+      style_.Hebrew(out, months);
+    }
+  }
   out.push_back('\n');
   // The second line is the year's: written again only when one of its texts changes.
   const std::array<std::string_view, 5> yearTexts = {m.txtPesach, m.txtT, m.Text3, g.Label3_1,
@@ -157,21 +165,56 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
       fmt::format_to(monthAndYear, FMT_COMPILE("/{:02}/{:04} "), m.state.CurMonth, m.state.CurYear);
   const std::string_view monthAndYearText(monthAndYear, static_cast<size_t>(end - monthAndYear));
   for (const Cell& c : g.cells) {
-    if (c.d.empty() || c.hodaa.empty()) continue;
-    const std::string_view line = NoteLine(c.hodaa);  // a note's line is never empty
-    if (line.empty()) continue;
-    style_.LineStart(out);
-    // "dd/mm/yyyy ": the day's two digits, then what every note line of the month shares.
+    if (c.d.empty()) continue;
     const int day = static_cast<int>(LeadingNumberOfDigits(c.d));
-    out.push_back(static_cast<char>('0' + day / 10 % 10));
-    out.push_back(static_cast<char>('0' + day % 10));
-    Append(out, monthAndYearText);
-    const bool on = color && style_.ColorOn(out, c.hodaaColor, c.bold, false);
-    Append(out, line);
-    if (on) style_.ColorOff(out);
-    out.push_back('\n');
+    // "dd/mm/yyyy ": the day's two digits, then what every note line of the month shares.
+    auto dated = [&] {
+      style_.LineStart(out);
+      out.push_back(static_cast<char>('0' + day / 10 % 10));
+      out.push_back(static_cast<char>('0' + day % 10));
+      Append(out, monthAndYearText);
+    };
+    const std::string_view line = c.hodaa.empty() ? std::string_view() : NoteLine(c.hodaa);
+    if (!line.empty()) {
+      dated();
+      const bool on = color && style_.ColorOn(out, c.hodaaColor, c.bold, false);
+      Append(out, line);
+      if (on) style_.ColorOff(out);
+      out.push_back('\n');
+    }
+    if (!items_) continue;
+    for (const DayItem& item : DayItems(AddDays(day - 1, m.state.FirstOfMonth), *items_, c.hodaa)) {
+      if (item.inGrid) continue;
+      dated();
+      Append(out, "+ ");
+      style_.Hebrew(out, item.name);
+      out.push_back('\n');
+    }
   }
   out.push_back('\n');
+}
+
+std::string TextWriter::HebrewMonths(const WindowModel& m) {
+  const Date first = m.state.FirstOfMonth;
+  const Date last = AddDays(-1, MakeDate(m.state.CurYear, m.state.CurMonth + 1, 1));
+  // The first day's Hebrew date, then the first of each Hebrew month up to the last day.
+  std::vector<HebrewDate> months;
+  Date d = first;
+  while (d <= last) {
+    const std::optional<HebrewDate> h = ToHebrew(d);
+    if (!h) break;
+    months.push_back(*h);
+    d = AddDays(MonthLength(h->year, h->month) - h->day + 1, d);
+  }
+  std::string text;
+  for (size_t k = 0; k < months.size(); ++k) {
+    if (k > 0) text += "–";
+    text += HebMonthName(months[k].month);
+    // The year after each month where the year changes, and after the last.
+    if (k + 1 == months.size() || months[k + 1].year != months[k].year)
+      text += " " + HebrewYearText(months[k].year);
+  }
+  return text;
 }
 
 }  // namespace luach

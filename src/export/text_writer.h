@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/day_items.h"
 #include "core/calendar_state.h"
 #include "core/date.h"
 #include "export/text_map.h"
@@ -50,6 +51,9 @@ class TextWriter {
   explicit TextWriter(const TextStyle& style);
   // Appends the month `m`; `today` picks the cell a style may mark as today.
   void Write(const WindowModel& m, const DayMonthYear& today, TextBuffer& out);
+  // From now on the header also names the Hebrew months the month spans, and each dated
+  // day's items that its note does not show follow its note, one line each.
+  void WithItems(const AlmanacOptions& options) { items_ = options; }
 
  private:
   // A field of `width` characters holding `text` to the right, as the style sets it.
@@ -58,7 +62,11 @@ class TextWriter {
   std::string_view HebrewDay(std::string_view dh);
   std::string_view NoteLine(std::string_view note);
 
+  // "חשון–כסלו תשפ״ז": the Hebrew months of the month's days, with their years.
+  static std::string HebrewMonths(const WindowModel& m);
+
   const TextStyle& style_;
+  std::optional<AlmanacOptions> items_;
   std::string weekdays_;              // the line of weekday letters
   std::array<std::string, 32> days_;  // the Gregorian day fields, "  1" to " 31"
   TextMap hebrewDays_, notes_;

@@ -206,12 +206,13 @@ TEST(Annotation, NationalDaysMovedAcrossAMonthsEdge) {
       {1997, 1998, 5, 1, "ה", "אייר", false, "LLL"},
       // 27 Nisan 5741 on Friday 1 May 1981: back to Thursday 30 April.
       {1980, 1981, 4, 30, "כו", "ניסן\nיום השואה והגבורה", false, "WMW"},
-      // 27 Nisan 5676 on Sunday 30 April 1916: on to Monday 1 May.
-      {1915, 1916, 4, 30, "כז", "ניסן", false, "WWW"},
-      {1915, 1916, 5, 1, "כח", "ניסן\nיום השואה והגבורה", false, "WMW"},
-      // 5 Iyar 5750 on Monday 30 April 1990: Independence Day on Tuesday 1 May.
-      {1989, 1990, 4, 30, "ה", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
-      {1989, 1990, 5, 1, "ו", "אייר\nיום העצמאות", false, "SSS"},
+      // 27 Nisan 5770 on Sunday 11 April 2010: on to Monday 12 April.
+      {2009, 2010, 4, 11, "כז", "ניסן", false, "WWW"},
+      {2009, 2010, 4, 12, "כח", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      // 5 Iyar 5784 on Monday 13 May 2024: Independence Day on Tuesday 14 May, Memorial Day
+      // on the Monday.
+      {2023, 2024, 5, 13, "ה", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {2023, 2024, 5, 14, "ו", "אייר\nיום העצמאות", false, "SSS"},
   };
   for (const CellCase& c : cases) ExpectCell(c);
 
@@ -219,7 +220,7 @@ TEST(Annotation, NationalDaysMovedAcrossAMonthsEdge) {
   const struct {
     int m, y;
     std::vector<int> cells;
-  } blanks[] = {{5, 1998, {3, 4}}, {5, 1981, {4}}, {4, 1916, {36}}, {4, 1990, {30}}};
+  } blanks[] = {{5, 1998, {3, 4}}, {5, 1981, {4}}};
   for (const auto& [m, y, cells] : blanks) {
     const WindowModel& model = browser.Show(m, y);
     for (int i : cells) {
@@ -230,6 +231,36 @@ TEST(Annotation, NationalDaysMovedAcrossAMonthsEdge) {
           << m << "/" << y << " cell " << i;
     }
   }
+}
+
+// The days are marked from the years they were first kept, and moved by the law as it
+// stood: the Monday move of 5 Iyar from 5764, the Sunday move of 27 Nisan from 5757.
+TEST(Annotation, NationalDaysAsTheLawStoodInTheirYear) {
+  const CellCase cases[] = {
+      // 27 Nisan 5676 on Sunday 30 April 1916 and 5 Iyar on Monday 8 May: none kept.
+      {1915, 1916, 4, 30, "כז", "ניסן", false, "WWW"},
+      {1915, 1916, 5, 1, "כח", "ניסן", false, "WWW"},
+      {1915, 1916, 5, 8, "ה", "אייר", false, "WWW"},
+      {1915, 1916, 5, 7, "ד", "אייר", false, "WWW"},
+      {1915, 1916, 5, 9, "ו", "אייר", false, "WWW"},
+      // 5708: 5 Iyar on Friday 14 May 1948, Independence and Memorial Day moved back; no
+      // Holocaust Remembrance Day yet.
+      {1947, 1948, 5, 14, "ה", "אייר", false, "LLL"},
+      {1947, 1948, 5, 13, "ד", "אייר\nיום העצמאות", false, "SSS"},
+      {1947, 1948, 5, 12, "ג", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {1947, 1948, 5, 6, "כז", "ניסן", false, "WWW"},
+      // 5 Iyar 5750 on Monday 30 April 1990, before the Monday move: kept that Monday.
+      {1989, 1990, 4, 30, "ה", "אייר\nיום העצמאות", false, "SSS"},
+      {1989, 1990, 4, 29, "ד", "אייר\nיום הזכרון לחללי מערכות ישראל", false, "WMW"},
+      {1989, 1990, 5, 1, "ו", "אייר", false, "WWW"},
+      // 27 Nisan 5713 on Sunday 12 April 1953, before the Sunday move: kept that Sunday.
+      {1952, 1953, 4, 12, "כז", "ניסן\nיום השואה והגבורה", false, "WMW"},
+      {1952, 1953, 4, 13, "כח", "ניסן", false, "WWW"},
+      // Jerusalem Day from 5728 (26 May 1968); not in 5727 (7 June 1967).
+      {1967, 1968, 5, 26, "כח", "אייר\nיום ירושלים", false, "WLW"},
+      {1966, 1967, 6, 7, "כח", "אייר", false, "WWW"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c);
 }
 
 TEST(Annotation, ShavuotToErevRoshHashanah) {

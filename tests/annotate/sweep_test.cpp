@@ -80,8 +80,8 @@ std::set<std::string> RuleLines(std::string_view note) {
 //    grid marks the fast on its date, as the window always has;
 //  - libhdate has no eve of Rosh Hashanah, of Sukkot, of Chanukah or of Pesach, and no Isru
 //    Chag: those are the days next to the holidays it names;
-//  - libhdate names Yom Yerushalayim only from 5728 and has no Tel Hai day: the grid marks
-//    28 Iyar and 11 Adar (Adar I in a leap year) in every year, found by libhdate's calendar.
+//  - libhdate has no Tel Hai day: the grid marks 11 Adar (Adar I in a leap year) in every
+//    year, found by libhdate's calendar; Yom Yerushalayim it names from 5728, as the grid.
 TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
   using Lines = std::set<std::string>;
   const Date first = sys_days(year(1601) / 9 / 1), last = sys_days(year(2231) / 8 / 31);
@@ -152,7 +152,7 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
   for (int hy = 5362; hy <= 5991; ++hy) {
     const bool leap = (7 * hy + 1) % 19 < 7;
     add(testing::OracleGregorian(11, leap ? 13 : 6, hy), {"יום תל חי"});
-    add(testing::OracleGregorian(28, 8, hy), {"יום ירושלים"});
+    if (hy >= 5728) add(testing::OracleGregorian(28, 8, hy), {"יום ירושלים"});
   }
   std::map<Date, Lines> found;
   ForEveryDatedCell([&](Date date, const Cell& c) {
@@ -174,35 +174,39 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
     EXPECT_TRUE(expected.contains(date)) << DateText(date) << " " << text(lines);
 }
 
-// The national days, moved off weekends by their weekday, each on its own dated cell in
-// every year, whichever grid the moved day falls in; no other cell carries them.
+// The national days, from the years they were first kept and moved off weekends by the
+// law of each year, each on its own dated cell, whichever grid the moved day falls in; no
+// other cell carries them.
 TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
   const std::string kHolocaust = "ניסן\nיום השואה והגבורה", kIndependence = "אייר\nיום העצמאות",
                     kMemorial = "אייר\nיום הזכרון לחללי מערכות ישראל";
   enum { kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
   std::map<Date, std::string> expected;
   for (int hy = 5362; hy <= 5991; ++hy) {
-    // 27 Nisan: a Friday goes back to Thursday, a Sunday on to Monday, a Saturday is dropped.
+    // 27 Nisan from 5711: a Friday goes back to Thursday, from 5757 a Sunday on to Monday.
     const Date nisan27 = testing::OracleGregorian(27, 7, hy);
-    switch (DayOfWeek(nisan27)) {
-      case kSaturday:
-        break;
-      case kFriday:
-        expected[AddDays(-1, nisan27)] = kHolocaust;
-        break;
-      case kSunday:
-        expected[AddDays(1, nisan27)] = kHolocaust;
-        break;
-      default:
-        expected[nisan27] = kHolocaust;
+    if (hy >= 5711) {
+      switch (DayOfWeek(nisan27)) {
+        case kSaturday:
+          break;
+        case kFriday:
+          expected[AddDays(-1, nisan27)] = kHolocaust;
+          break;
+        case kSunday:
+          expected[AddDays(hy >= 5757 ? 1 : 0, nisan27)] = kHolocaust;
+          break;
+        default:
+          expected[nisan27] = kHolocaust;
+      }
     }
-    // 5 Iyar: Friday and Saturday go back to Thursday, Monday on to Tuesday; Memorial Day
-    // is the day before.
+    // 5 Iyar from 5708: Friday and Saturday go back to Thursday, from 5764 Monday on to
+    // Tuesday; Memorial Day is the day before.
+    if (hy < 5708) continue;
     const Date iyar5 = testing::OracleGregorian(5, 8, hy);
-    const int back = DayOfWeek(iyar5) == kFriday     ? -1
-                     : DayOfWeek(iyar5) == kSaturday ? -2
-                     : DayOfWeek(iyar5) == kMonday   ? 1
-                                                     : 0;
+    const int back = DayOfWeek(iyar5) == kFriday                  ? -1
+                     : DayOfWeek(iyar5) == kSaturday              ? -2
+                     : DayOfWeek(iyar5) == kMonday && hy >= 5764 ? 1
+                                                                  : 0;
     expected[AddDays(back, iyar5)] = kIndependence;
     expected[AddDays(back - 1, iyar5)] = kMemorial;
   }

@@ -144,6 +144,20 @@ TEST(LuachCli, Refusals) {
       {"2006.5"},
       {"1e3"},
       {"99999999999999999999"},
+      {"--day", "30/2/2024"},
+      {"--day", "2024-02-30"},
+      {"--day", "ל׳ בטבת תשפ״ז"},
+      {"--day", "א׳ באדר ב׳ תשפ״ו"},
+      {"--day", "1/1/1500"},
+      {"--day=5992-01-01"},
+      {"--day", "tomorrow"},
+      {"--day=1/1/2024", "2/1/2024"},
+      {"--day", "--ics"},
+      {"--day", "--times"},
+      {"--day", "--years", "2"},
+      {"--diaspora", "--ics", "11", "2006"},
+      {"--no-modern", "--ics"},
+      {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
     const CliRun r = Cli(args);
@@ -156,6 +170,154 @@ TEST(LuachCli, Refusals) {
     // Nothing that a terminal would act on: no control character but the final line feed.
     for (size_t k = 0; k + 1 < r.err.size(); ++k)
       EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
+  }
+}
+
+// One day in full: the Gregorian date with its weekday, the Hebrew date, the grid's note,
+// the items and the coming Shabbat's portion.
+TEST(LuachCli, DayInFull) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;  // lines the output has, in this order
+  };
+  const Case cases[] = {
+      // Today by default: the clock's 30 November 2006.
+      {{"--day"}, {"יום חמישי, 30/11/2006", "ט׳ בכסלו תשס״ז", "כסלו", "השבת: פרשת ויצא"}},
+      {{"--day", "6/4/2024"},
+       {"יום שבת, 06/04/2024", "כ״ז באדר ב׳ תשפ״ד", "אדר ב", "  שבת מברכים חודש ניסן",
+        "  מולד חודש ניסן: יום שני, 22:57 ו־7 חלקים", "  פרשת שמיני", "  שבת החודש"}},
+      // A Hebrew date in its words, with or without quotes around it.
+      {{"--day", "ט״ו", "בשבט", "תשפ״ז"}, {"יום שבת, 23/01/2027", "ט״ו בשבט תשפ״ז", "שבט · טו בשבט", "  ט״ו בשבט"}},
+      {{"--day=15 שבט 5787"}, {"יום שבת, 23/01/2027"}},
+      {{"--day", "2024-10-06"}, {"ד׳ בתשרי תשפ״ה", "תשרי", "  צום גדליהו (נדחה)"}},
+      // The diaspora's second day; the modern days left out.
+      {{"--day", "24/4/2024", "--diaspora"}, {"  פסח, יום טוב שני", "  יום א׳ לעומר"}},
+      {{"--day", "24/4/2024"}, {"  חול המועד פסח", "  יום א׳ לעומר"}},
+      {{"--day", "28/11/2024"}, {"  סיגד"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 0) << c.args[0] << " " << r.err;
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const size_t found = r.out.find(line + "\n", at);
+      EXPECT_NE(found, std::string::npos) << line << " in\n" << r.out;
+      if (found != std::string::npos) at = found + line.size();
+    }
+  }
+  EXPECT_EQ(Cli({"--day", "28/11/2024", "--no-modern"}).out.find("סיגד"), std::string::npos);
+  // The grid's note stays Israel's; the items are the diaspora's.
+  EXPECT_EQ(Cli({"--day", "24/4/2024", "--diaspora"}).out.find("  חול המועד פסח\n"), std::string::npos);
+}
+
+TEST(LuachCli, DayAsJson) {
+  const CliRun r = Cli({"--json", "--day", "6/10/2024"}, {},
+                       FixedClock(sys_days(year(2024) / 10 / 6)));
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["date"], "2024-10-06");
+  EXPECT_EQ(j["weekday"], 1);
+  EXPECT_EQ(j["today"], true);
+  EXPECT_EQ(j["hebrew"]["day"], 4);
+  EXPECT_EQ(j["hebrew"]["month"], "תשרי");
+  EXPECT_EQ(j["hebrew"]["month_number"], 1);
+  EXPECT_EQ(j["hebrew"]["year"], 5785);
+  EXPECT_EQ(j["hebrew"]["text"], "ד׳ בתשרי תשפ״ה");
+  EXPECT_EQ(j["note"], "תשרי");
+  EXPECT_EQ(j["note_lines"], nlohmann::json::array({"תשרי"}));
+  ASSERT_EQ(j["items"].size(), 1u);
+  EXPECT_EQ(j["items"][0]["kind"], "fast");
+  EXPECT_EQ(j["items"][0]["id"], "tzom-gedaliah");
+  EXPECT_EQ(j["items"][0]["name"], "צום גדליהו (נדחה)");
+  EXPECT_EQ(j["items"][0]["in_grid"], false);
+  EXPECT_EQ(j["portion"], "יום הכפורים");  // the coming Shabbat is Yom Kippur
+  // The Elul days before Rosh Hashanah belong to the year that ends.
+  const CliRun elul = Cli({"--json", "--day=2025-09-10"});
+  EXPECT_EQ(nlohmann::json::parse(elul.out)["hebrew"]["year"], 5785);
+  EXPECT_EQ(nlohmann::json::parse(elul.out)["today"], false);
+  // A day the grid marks: the item says so.
+  const nlohmann::json purim = nlohmann::json::parse(Cli({"--json", "--day", "24/3/2024"}).out);
+  EXPECT_EQ(purim["items"][0]["id"], "purim");
+  EXPECT_EQ(purim["items"][0]["in_grid"], true);
+  EXPECT_EQ(purim["note_lines"], nlohmann::json::array({"אדר ב", "פורים"}));
+}
+
+// Each cell of a month's JSON has its own Hebrew date, whether it is today, its note's lines
+// and its items; the header has its dates in ISO form and its numbers as numbers.
+TEST(LuachCli, JsonCellsForScripts) {
+  const CliRun r = Cli({"--json", "9", "2025", "--today", "10/9/2025"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  // The old members stay as they were.
+  EXPECT_EQ(j["header"]["hebrew_year"], "התשפו");
+  EXPECT_EQ(j["header"]["year_length"], "354");
+  EXPECT_EQ(j["header"]["pesach_date"], "2026-04-02");
+  EXPECT_EQ(j["header"]["rosh_hashanah_date"], "2025-09-23");
+  EXPECT_EQ(j["header"]["year_days"], 354);
+  EXPECT_EQ(j["header"]["hebrew_year_number"], 5786);
+  int todays = 0;
+  for (const auto& cell : j["cells"]) {
+    if (cell["date"] == "") {
+      EXPECT_TRUE(cell["hebrew"].is_null());
+      EXPECT_EQ(cell["today"], false);
+      EXPECT_TRUE(cell["items"].empty() && cell["note_lines"].empty());
+      continue;
+    }
+    todays += cell["today"] == true;
+    if (cell["date"] == "2025-09-10") {
+      EXPECT_EQ(cell["today"], true);
+      // Elul before Rosh Hashanah: the year that ends, not the header's.
+      EXPECT_EQ(cell["hebrew"], nlohmann::json::parse(R"({"day":17,"month":"אלול","month_number":12,"year":5785,"text":"י״ז באלול תשפ״ה"})"));
+    }
+    if (cell["date"] == "2025-09-23") {
+      EXPECT_EQ(cell["hebrew"]["year"], 5786);
+      EXPECT_EQ(cell["note_lines"], nlohmann::json::array({"תשרי", "א' ראש השנה"}));
+      EXPECT_EQ(cell["items"][0]["id"], "rosh-hashana");
+      EXPECT_EQ(cell["items"][0]["in_grid"], true);
+    }
+    if (cell["date"] == "2025-09-20") {
+      // The Shabbat before Rosh Hashanah: its portion, which no note shows.
+      EXPECT_EQ(cell["items"][0]["kind"], "portion");
+      EXPECT_EQ(cell["items"][0]["in_grid"], false);
+    }
+  }
+  EXPECT_EQ(todays, 1);
+  // The diaspora's second day of Pesach, in its cell.
+  const nlohmann::json april = nlohmann::json::parse(Cli({"--json", "--diaspora", "4", "2024"}).out);
+  bool second = false;
+  for (const auto& cell : april["cells"])
+    for (const auto& item : cell["items"])
+      second |= cell["date"] == "2024-04-24" && item["id"] == "pesach-2" && item["diaspora"] == true;
+  EXPECT_TRUE(second);
+}
+
+#ifndef _WIN32
+// What a script does: today's Hebrew date out of the JSON.
+TEST(LuachCli, TodaysHebrewDateThroughJq) {
+  const ShellRun r = Shell(kCli + " --json --day --today 10/9/2025 | jq -r .hebrew.text");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "י״ז באלול תשפ״ה\n");
+}
+#endif
+
+TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
+  struct Case {
+    const char* noColor;
+    const char* term;
+    bool noColour;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false}, {nullptr, "xterm-256color", false}, {"", "xterm", false},
+      {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
+  };
+  for (const Case& c : cases) {
+    const Terminal t = TerminalOf(true, c.noColor, c.term);
+    EXPECT_TRUE(t.isTty);
+    EXPECT_EQ(t.noColor, c.noColour) << (c.term ? c.term : "(no TERM)");
+    // --color=auto on that terminal: colour exactly when allowed.
+    const CliRun r = Cli({"11", "2006"}, t);
+    EXPECT_EQ(r.out.find("\x1b[") != std::string::npos, !c.noColour);
   }
 }
 
@@ -383,6 +545,7 @@ TEST(LuachCli, TextOfTheWholeSpanIsThePlainTextWithMarks) {
   TextBuffer plain;
   const TextStyle style;
   TextWriter writer(style);
+  writer.WithItems({});
   MonthBrowser browser(FixedToday());
   ForEachMonthOfSpan([&](int month, int year) {
     writer.Write(browser.Show(month, year, InForceYear(month, year)), Split(FixedToday()), plain);
@@ -604,7 +767,8 @@ TEST(LuachCli, JsonOfNovember2006) {
   const auto& blank = j["cells"][0];
   EXPECT_EQ(blank,
             nlohmann::json::parse(R"({"date":"","day":"","hebrew_day":"","note":"","bold":false,
-      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff"})"));
+      "day_color":"#ffffff","hebrew_day_color":"#ffffff","note_color":"#ffffff",
+      "hebrew":null,"today":false,"note_lines":[],"items":[]})"));
   const auto& first = j["cells"][3];  // Wednesday 1 November, 10 Heshvan
   EXPECT_EQ(first["day"], "1");
   EXPECT_EQ(first["date"], "2006-11-01");
@@ -637,7 +801,21 @@ TEST(LuachCli, NotesInText) {
   EXPECT_NE(r.out.find("13/10/2006 תשרי · חול המועד · הושענה רבא\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("23/10/2006  ר'ח חשון\n"), std::string::npos);
   EXPECT_EQ(r.out.find("16/10/2006"), std::string::npos);  // only its month name
-  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז\n", 0), 0u);
+  // The header names the Hebrew months; the items the note does not show follow it.
+  EXPECT_EQ(r.out.rfind("10 / 2006   התשסז   תשרי–חשון תשס״ז\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("21/10/2006 + פרשת בראשית\n"), std::string::npos);
+  EXPECT_NE(r.out.find("21/10/2006 + שבת מברכים חודש חשון\n"), std::string::npos);
+  EXPECT_NE(r.out.find("22/10/2006 + ראש חודש חשון, יום א׳\n"), std::string::npos);
+  // An item the note shows is not listed again.
+  EXPECT_EQ(r.out.find("+ ראש חודש חשון, יום ב׳"), std::string::npos);
+  // Across a Hebrew year: "אלול תשס״ו–תשרי תשס״ז".
+  EXPECT_NE(WithoutMarks(Cli({"9", "2006"}).out).find("9 / 2006   התשסז   אלול תשס״ו–תשרי תשס״ז\n"),
+            std::string::npos);
+  // The modern days only unless left out; the diaspora's second days only when asked.
+  EXPECT_NE(Cli({"11", "2006"}).out.find("+ יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
+  EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
 }
 
 TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {

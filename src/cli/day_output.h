@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// luach-cli --day: one day in full, as text or as one JSON object.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "almanac/day_items.h"
+#include "core/date.h"
+
+namespace luach {
+
+// A typed day: D/M/YYYY, YYYY-MM-DD or a Hebrew date ("ט״ו בשבט תשפ״ז"); the string is
+// the reason it is refused, one line.
+std::variant<Date, std::string> ReadDayArgument(std::string_view text);
+
+// The day's Gregorian date with its weekday, its Hebrew date, the grid's note, every item
+// and the portion of the coming Shabbat; `today` marks whether it is today.
+std::string DayText(Date d, const AlmanacOptions& options);
+std::string DayJson(Date d, const AlmanacOptions& options, Date today);
+
+}  // namespace luach

@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day's items over the whole span against two independent references: Debian's
+// hebcal 4.31 (festivals, fasts, Rosh Chodesh, modern days, Omer and molad, in Israel and
+// in the diaspora) and python3-pyluach (festivals and fasts). Every difference has its
+// reason below, with the number of days it accounts for.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "almanac/day_items.h"
+#include "almanac/hebrew_date.h"
+#include "almanac/molad.h"
+#include "support/ymd.h"
+
+namespace luach {
+namespace {
+
+using enum HebMonth;
+
+// A fact about a day: the item's id and, for the Omer, Chanukah and the molad, what
+// tells one day of it from another.
+struct Fact {
+  Date date;
+  std::string id;
+  std::string detail;
+  auto operator<=>(const Fact&) const = default;
+};
+using Facts = std::set<Fact>;
+
+std::string Output(const std::string& command, const std::string& file) {
+  const std::string path = ::testing::TempDir() + file;
+  const int rc = std::system((command + " > '" + path + "'").c_str());
+  EXPECT_EQ(rc, 0) << command;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(path.c_str());
+  return text.str();
+}
+
+std::optional<Date> IsoDate(std::string_view s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+  const int y = std::stoi(std::string(s.substr(0, 4)));
+  const unsigned m = std::stoul(std::string(s.substr(5, 2))), d = std::stoul(std::string(s.substr(8, 2)));
+  return Ymd(y, m, d);
+}
+
+bool InSpan(Date d) { return d >= FirstDayOfSpan() && d <= LastDayOfSpan(); }
+
+// hebcal's names for the items it shares with us.
+const std::map<std::string, std::string, std::less<>> kHebcalNames = {
+    {"Erev Rosh Hashana", "erev-rosh-hashana"},
+    {"Rosh Hashana II", "rosh-hashana"},
+    {"Tzom Gedaliah", "tzom-gedaliah"},
+    {"Erev Yom Kippur", "erev-yom-kippur"},
+    {"Yom Kippur", "yom-kippur"},
+    {"Erev Sukkot", "erev-sukkot"},
+    {"Sukkot I", "sukkot"},
+    {"Sukkot II", "sukkot-2"},
+    {"Sukkot II (CH''M)", "chol-hamoed"},
+    {"Sukkot III (CH''M)", "chol-hamoed"},
+    {"Sukkot IV (CH''M)", "chol-hamoed"},
+    {"Sukkot V (CH''M)", "chol-hamoed"},
+    {"Sukkot VI (CH''M)", "chol-hamoed"},
+    {"Sukkot VII (Hoshana Raba)", "hoshana-raba"},
+    {"Shmini Atzeret", "shmini-atzeret"},
+    {"Simchat Torah", "simchat-torah"},
+    {"Asara B'Tevet", "asara-btevet"},
+    {"Tu BiShvat", "tu-bishvat"},
+    {"Purim Katan", "purim-katan"},
+    {"Ta'anit Esther", "taanit-esther"},
+    {"Purim", "purim"},
+    {"Shushan Purim", "shushan-purim"},
+    {"Ta'anit Bechorot", "taanit-bechorot"},
+    {"Erev Pesach", "erev-pesach"},
+    {"Pesach I", "pesach"},
+    {"Pesach II", "pesach-2"},
+    {"Pesach II (CH''M)", "chol-hamoed"},
+    {"Pesach III (CH''M)", "chol-hamoed"},
+    {"Pesach IV (CH''M)", "chol-hamoed"},
+    {"Pesach V (CH''M)", "chol-hamoed"},
+    {"Pesach VI (CH''M)", "chol-hamoed"},
+    {"Pesach VII", "shvii-shel-pesach"},
+    {"Pesach VIII", "acharon-shel-pesach"},
+    {"Pesach Sheni", "pesach-sheni"},
+    {"Lag BaOmer", "lag-baomer"},
+    {"Erev Shavuot", "erev-shavuot"},
+    {"Shavuot I", "shavuot"},
+    {"Shavuot II", "shavuot-2"},
+    {"Tzom Tammuz", "tzom-tammuz"},
+    {"Tish'a B'Av", "tisha-bav"},
+    {"Tish'a B'Av (observed)", "tisha-bav"},
+    {"Tu B'Av", "tu-bav"},
+    {"Yom HaShoah", "yom-hashoah"},
+    {"Yom HaZikaron", "yom-hazikaron"},
+    {"Yom HaAtzma'ut", "yom-haatzmaut"},
+    {"Yom Yerushalayim", "yom-yerushalayim"},
+    {"Sigd", "sigd"},
+    {"Yom HaAliyah", "yom-haaliyah"},
+};
+
+// "Thu, 45 minutes and 4 chalakim after 8 AM".
+std::optional<Molad> HebcalMolad(std::string_view s) {
+  static const std::map<std::string, int, std::less<>> kDays = {
+      {"Sun", 1}, {"Mon", 2}, {"Tue", 3}, {"Wed", 4}, {"Thu", 5}, {"Fri", 6}, {"Sat", 7}};
+  char day[4] = {};
+  int minutes = 0, chalakim = 0, hour = 0;
+  char half[3] = {};
+  if (std::sscanf(std::string(s).c_str(), "%3s, %d minutes and %d chalakim after %d %2s", day,
+                  &minutes, &chalakim, &hour, half) != 5)
+    return std::nullopt;
+  std::string d(day);
+  if (!d.empty() && d.back() == ',') d.pop_back();
+  const auto it = kDays.find(d);
+  if (it == kDays.end()) return std::nullopt;
+  // hebcal writes midnight as "0 AM" and noon as "12 AM".
+  if (std::string_view(half) == "PM") hour += 12;
+  return Molad{it->second, hour, minutes, chalakim};
+}
+
+// hebcal's lines as facts, for the items named above, the Omer, Rosh Chodesh, Chanukah
+// and the molad; everything else it prints (special Shabbatot, Selichot, eves we do not
+// list) is left out.
+Facts HebcalFacts(const std::string& output) {
+  Facts facts;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::optional<Date> date = IsoDate(line.substr(0, 10));
+    if (!date || !InSpan(*date)) continue;
+    const std::string name = line.substr(11);
+    if (const auto it = kHebcalNames.find(name); it != kHebcalNames.end()) {
+      facts.insert({*date, it->second, ""});
+      // Hoshana Raba is also the last day of Chol HaMoed.
+      if (it->second == "hoshana-raba") facts.insert({*date, "chol-hamoed", ""});
+    } else if (name.starts_with("Rosh Hashana ") && name != "Rosh Hashana LaBehemot") {
+      facts.insert({*date, "rosh-hashana", ""});
+    } else if (name.starts_with("Rosh Chodesh ")) {
+      facts.insert({*date, "rosh-chodesh", ""});
+    } else if (name.ends_with(" day of the Omer")) {
+      facts.insert({*date, "omer", std::to_string(std::atoi(name.c_str()))});
+    } else if (name == "Chanukah: 1 Candle") {
+      facts.insert({*date, "erev-chanukah", ""});
+    } else if (name.starts_with("Chanukah: ") && name.ends_with(" Candles")) {
+      facts.insert({*date, "chanukah", std::to_string(std::atoi(name.c_str() + 10) - 1)});
+    } else if (name == "Chanukah: 8th Day") {
+      facts.insert({*date, "chanukah", "8"});
+    } else if (name.starts_with("Molad ")) {
+      const size_t colon = name.find(": ");
+      const std::optional<Molad> m = HebcalMolad(name.substr(colon + 2));
+      EXPECT_TRUE(m) << line;
+      if (!m) continue;
+      std::ostringstream detail;
+      detail << m->weekday << ' ' << m->hour << ':' << m->minutes << '+' << m->chalakim;
+      facts.insert({*date, "molad", detail.str()});
+    }
+  }
+  return facts;
+}
+
+// Our items as the same facts.
+Facts OurFacts(const AlmanacOptions& o, const std::set<std::string>& ids) {
+  Facts facts;
+  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d)) {
+    const HebrewDate h = *ToHebrew(d);
+    for (const DayItem& i : DayItems(d, o)) {
+      if (!ids.count(std::string(i.id))) continue;
+      std::string detail;
+      if (i.id == "omer") {
+        detail = std::to_string(DaysBetween(*ToGregorian({h.year, Nisan, 15}), d));
+      } else if (i.id == "chanukah") {
+        detail = std::to_string(DaysBetween(*ToGregorian({h.year, Kislev, 25}), d) + 1);
+      } else if (i.id == "molad") {
+        // The molad of the month after this one, as the Shabbat announces it.
+        const HebMonth next = MonthsOfHebrewYear(h.year)[MonthNumberInYear(h.year, h.month)];
+        const Molad m = MoladOf(h.year, next);
+        std::ostringstream s;
+        s << m.weekday << ' ' << m.hour << ':' << m.minutes << '+' << m.chalakim;
+        detail = s.str();
+        EXPECT_EQ(i.name, MoladText(next, m));
+      }
+      facts.insert({d, std::string(i.id), detail});
+    }
+  }
+  return facts;
+}
+
+std::set<std::string> IdsOf(const Facts& facts) {
+  std::set<std::string> ids;
+  for (const Fact& f : facts) ids.insert(f.id);
+  return ids;
+}
+
+// A known difference: which facts it covers, on which side, and why.
+struct Reason {
+  const char* why;
+  std::function<bool(const Fact&, bool onlyOurs)> covers;
+  long expected;  // days it accounts for
+};
+
+int Weekday(Date d) { return DayOfWeek(d); }
+int YearOf(Date d) { return ToHebrew(d)->year; }
+
+// Checks that every fact on one side only is covered by exactly the listed reasons and
+// that each reason covers the days it says.
+void CompareWithReasons(const Facts& theirs, const Facts& ours, const std::vector<Reason>& reasons,
+                        const char* reference) {
+  std::vector<long> counts(reasons.size());
+  long unexplained = 0, compared = 0;
+  auto check = [&](const Facts& a, const Facts& b, bool onlyOurs) {
+    for (const Fact& f : a) {
+      ++compared;
+      if (b.count(f)) continue;
+      bool covered = false;
+      for (size_t k = 0; k < reasons.size() && !covered; ++k)
+        if (reasons[k].covers(f, onlyOurs)) ++counts[k], covered = true;
+      if (!covered && ++unexplained <= 20)
+        ADD_FAILURE() << reference << ": " << DateText(f.date) << " " << f.id << " " << f.detail
+                      << (onlyOurs ? " only in ours" : " only in the reference");
+    }
+  };
+  check(theirs, ours, false);
+  check(ours, theirs, true);
+  EXPECT_EQ(unexplained, 0) << reference;
+  for (size_t k = 0; k < reasons.size(); ++k)
+    EXPECT_EQ(counts[k], reasons[k].expected) << reference << ": " << reasons[k].why;
+  std::printf("%s: %ld facts compared over %ld days\n", reference, compared,
+              DaysBetween(FirstDayOfSpan(), LastDayOfSpan()) + 1);
+  for (size_t k = 0; k < reasons.size(); ++k)
+    std::printf("  %ld differences: %s\n", counts[k], reasons[k].why);
+}
+
+// The differences every run of hebcal 4.31 shows, in Israel and in the diaspora.
+std::vector<Reason> HebcalReasons(bool israel) {
+  std::vector<Reason> r = {
+      {"Purim Meshulash: 15 Adar on a Saturday is still Shushan Purim, which hebcal moves to "
+       "the Sunday (the day of Jerusalem's meal, our purim-meshulash item)",
+       [](const Fact& f, bool) {
+         if (f.id != "shushan-purim") return false;
+         const HebrewDate h = *ToHebrew(f.date);
+         return (h.day == 15 && Weekday(f.date) == 7) || (h.day == 16 && Weekday(f.date) == 1);
+       },
+       146},
+  };
+  if (israel) {
+    r.push_back({"the first Independence and Memorial Day by the law's table is 5708; hebcal "
+                 "begins in 5709",
+                 [](const Fact& f, bool ours) {
+                   return ours && (f.id == "yom-haatzmaut" || f.id == "yom-hazikaron") &&
+                          YearOf(f.date) == 5708;
+                 },
+                 2});
+    r.push_back({"Yom HaShoah on a Sunday moves to the Monday only from 5757, when the law was "
+                 "amended; hebcal moves it in every year",
+                 [](const Fact& f, bool ours) {
+                   return f.id == "yom-hashoah" && YearOf(f.date) < 5757 &&
+                          Weekday(f.date) == (ours ? 1 : 2);
+                 },
+                 30});
+    r.push_back({"Sigd on a Saturday moves to the Thursday before by law; hebcal 4.31 keeps "
+                 "the Saturday (30/11/2024 and others)",
+                 [](const Fact& f, bool ours) {
+                   if (f.id != "sigd") return false;
+                   return ours ? Weekday(f.date) == 5 && ToHebrew(f.date)->day == 27
+                               : Weekday(f.date) == 7;
+                 },
+                 146});
+    r.push_back({"Yom HaAliyah on a Friday moves to the Wednesday before by law; hebcal 4.31 "
+                 "does not move it",
+                 [](const Fact& f, bool ours) {
+                   if (f.id != "yom-haaliyah") return false;
+                   return ours ? Weekday(f.date) == 4 && ToHebrew(f.date)->day == 5
+                               : Weekday(f.date) == 6;
+                 },
+                 138});
+  }
+  return r;
+}
+
+class Reference : public ::testing::Test {};
+
+TEST_F(Reference, HebcalInIsrael) {
+  const Facts theirs = HebcalFacts(Output("hebcal -i -o -M -g -H --years 631 5361", "hebcal-il.txt"));
+  ASSERT_GT(theirs.size(), 50000u);
+  const std::set<std::string> ids = IdsOf(theirs);
+  CompareWithReasons(theirs, OurFacts({}, ids), HebcalReasons(true), "hebcal -i");
+}
+
+TEST_F(Reference, HebcalInTheDiaspora) {
+  Facts theirs = HebcalFacts(Output("hebcal -o -M -g -H --years 631 5361", "hebcal-diaspora.txt"));
+  ASSERT_GT(theirs.size(), 50000u);
+  // The modern days are Israel's; the diaspora run compares the festivals and fasts.
+  std::erase_if(theirs, [](const Fact& f) {
+    return f.id.starts_with("yom-ha") || f.id == "yom-yerushalayim" || f.id == "sigd";
+  });
+  const std::set<std::string> ids = IdsOf(theirs);
+  CompareWithReasons(theirs, OurFacts({.diaspora = true, .modern = false}, ids),
+                     HebcalReasons(false), "hebcal");
+}
+
+// pyluach's festival and fast names, and the items each one stands for.
+const std::map<std::string, std::set<std::string>, std::less<>> kPyluachNames = {
+    {"Rosh Hashana", {"rosh-hashana"}},
+    {"Tzom Gedalia", {"tzom-gedaliah"}},
+    {"Yom Kippur", {"yom-kippur"}},
+    {"Succos", {"sukkot", "sukkot-2", "chol-hamoed", "hoshana-raba"}},
+    {"Shmini Atzeres", {"shmini-atzeret"}},
+    {"Simchas Torah", {"simchat-torah"}},
+    {"Chanuka", {"chanukah"}},
+    {"10 of Teves", {"asara-btevet"}},
+    {"Tu B'shvat", {"tu-bishvat"}},
+    {"Purim Katan", {"purim-katan"}},
+    {"Taanis Esther", {"taanit-esther"}},
+    {"Purim", {"purim"}},
+    {"Shushan Purim", {"shushan-purim"}},
+    {"Pesach", {"pesach", "pesach-2", "chol-hamoed", "shvii-shel-pesach", "acharon-shel-pesach"}},
+    {"Pesach Sheni", {"pesach-sheni"}},
+    {"Lag Ba'omer", {"lag-baomer"}},
+    {"Shavuos", {"shavuot", "shavuot-2"}},
+    {"17 of Tamuz", {"tzom-tammuz"}},
+    {"9 of Av", {"tisha-bav"}},
+    {"Tu B'av", {"tu-bav"}},
+};
+
+// One fact per day and pyluach name: which of its names the day has.
+Facts PyluachFacts(const std::string& output, int column) {
+  Facts facts;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::stringstream fields(line);
+    for (std::string x; std::getline(fields, x, '|');) f.push_back(x);
+    f.resize(4);
+    const std::optional<Date> date = IsoDate(f[0]);
+    if (!date || !InSpan(*date)) continue;
+    for (int k : {column, 3})
+      if (!f[k].empty()) facts.insert({*date, f[k], ""});
+  }
+  return facts;
+}
+
+Facts OurPyluachFacts(const AlmanacOptions& o) {
+  Facts facts;
+  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d))
+    for (const DayItem& i : DayItems(d, o))
+      for (const auto& [name, ids] : kPyluachNames) {
+        if (!ids.count(std::string(i.id))) continue;
+        // Chol HaMoed is Sukkot's in Tishrei and Pesach's in Nisan.
+        if (i.id == "chol-hamoed" && (ToHebrew(d)->month == Tishrei) != (name == "Succos")) continue;
+        facts.insert({d, name, ""});
+      }
+  return facts;
+}
+
+std::vector<Reason> PyluachReasons(bool diaspora) {
+  if (!diaspora) return {};
+  return {
+      {"pyluach 1.4.1 names the 7th of other months than Sivan Shavuos outside Israel, in some "
+       "years; the second day of Shavuot is 7 Sivan",
+       [](const Fact& f, bool ours) {
+         const HebrewDate h = *ToHebrew(f.date);
+         return !ours && f.id == "Shavuos" && h.day == 7 && h.month != Sivan;
+       },
+       3781},
+  };
+}
+
+TEST_F(Reference, PyluachInIsraelAndTheDiaspora) {
+  const std::string output =
+      Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " +
+                 "1601-09-01 2231-09-28",
+             "pyluach.txt");
+  CompareWithReasons(PyluachFacts(output, 1), OurPyluachFacts({}), PyluachReasons(false),
+                     "pyluach (Israel)");
+  CompareWithReasons(PyluachFacts(output, 2), OurPyluachFacts({.diaspora = true}),
+                     PyluachReasons(true), "pyluach (diaspora)");
+}
+
+}  // namespace
+}  // namespace luach
