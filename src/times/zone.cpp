@@ -32,15 +32,17 @@ std::optional<Zone> Zone::Find(std::string_view name) {
 }
 
 Zone Zone::System() {
-  // By the database name, which the times' heading and iCalendar's TZID show: cctz's own
-  // local zone is called "localtime".
-  std::string name;
-  if (const char* tz = std::getenv("TZ"); tz && *tz) {
-    name = tz[0] == ':' ? tz + 1 : tz;
-  } else {
+  // By the database name, which the times' heading and iCalendar's TZID show (cctz's own
+  // local zone is called "localtime"): TZ's name, or the name in the path of the file that
+  // TZ or /etc/localtime leads to.
+  const char* tz = std::getenv("TZ");
+  std::string name = tz && *tz ? (tz[0] == ':' ? tz + 1 : tz) : "/etc/localtime";
+  if (name.front() == '/') {
     std::error_code error;
-    const std::string target = std::filesystem::read_symlink("/etc/localtime", error).string();
-    if (const size_t at = target.find("zoneinfo/"); at != std::string::npos) name = target.substr(at + 9);
+    const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+    const std::string path = error ? name : (std::filesystem::path(name).parent_path() / target).lexically_normal().string();
+    const size_t at = path.find("zoneinfo/");
+    name = at == std::string::npos ? std::string() : path.substr(at + 9);
   }
   if (auto zone = Find(name)) return *std::move(zone);
   return Zone(cctz::utc_time_zone(), "UTC");
