@@ -62,7 +62,9 @@ constexpr std::string_view kUsage =
     "                     Israel: its festivals, second festival days and portions\n"
     "      --no-modern    the day's items without Israel's days set by law\n"
     "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
-    "                     lighting and havdalah as timed events, at --city or --place)\n"
+    "                     lighting and havdalah as timed events, at --city or --place),\n"
+    "                     portion (the weekly portion, the special Shabbatot), omer\n"
+    "                     (the day of the count), molad (Shabbat Mevarchim, the molad)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -80,6 +82,7 @@ enum class Color { Auto, Always, Never };
 // What --with=LIST may add to the iCalendar file.
 struct WithItems {
   bool candles = false;
+  bool portion = false, omer = false, molad = false;
 };
 
 // One row a name that --with takes.
@@ -89,6 +92,9 @@ struct WithName {
 };
 constexpr WithName kWithNames[] = {
     {"candles", &WithItems::candles},  // candle lighting and havdalah at the place, timed
+    {"portion", &WithItems::portion},  // the weekly portion and the special Shabbatot
+    {"omer", &WithItems::omer},        // the day of the Omer count
+    {"molad", &WithItems::molad},      // Shabbat Mevarchim and the month's molad
 };
 
 struct Request {
@@ -301,9 +307,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (r.times) return Refusal{"--day and --times exclude each other"};
     if (r.years || r.inForce)
       return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
-  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+  } else if ((r.diaspora || r.noModern) && r.times) {
     return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
-                   " goes with --day, the month text or --json"};
+                   " goes with --day, the months or --ics, not --times"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
@@ -505,6 +511,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+    ics->WithItems({{request.diaspora, !request.noModern},
+                    request.with.portion,
+                    request.with.omer,
+                    request.with.molad});
 #ifdef LUACH_HAVE_TIMES
     if (candles) {
       // The zone's rules from a day before the first month: its first local midnight

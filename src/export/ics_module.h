@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/day_items.h"
 #include "model/window_model.h"
 
 namespace luach {
@@ -20,11 +21,24 @@ struct TimedEvent {
   int year, month, day, hour, minute;
 };
 
-// Streams a calendar: SetPlace() when there are timed events, Head() once, Write() and
+// Which of the day's items become events. Festivals, fasts, Rosh Chodesh, the lesser and
+// the modern days always do (as the almanac's options keep them); the weekly readings, the
+// Omer and the blessing of the month with its molad, which most calendars would drown in,
+// only when asked for.
+struct IcsItems {
+  AlmanacOptions almanac;
+  bool portion = false;  // the weekly portion and the special Shabbatot
+  bool omer = false;     // the day of the Omer count
+  bool molad = false;    // Shabbat Mevarchim and the molad it announces
+};
+
+// Streams a calendar: WithItems() and SetPlace() first when wanted, Head() once, Write() and
 // WriteTimed() for each month, Tail() once. Each call's text stays valid until the next call.
 class CalendarWriter {
  public:
   virtual ~CalendarWriter() = default;
+  // The items the months' events are made of; the Israel calendar's own by default.
+  virtual void WithItems(const IcsItems& items) = 0;
   // Timed events are told on the clock of the tz database's zone `zone` at `location`
   // (LOCATION), and the head carries that zone's VTIMEZONE from `fromUtc` (seconds since
   // 1970 UTC) on; the reason in one line when libical does not know the zone.

@@ -155,8 +155,9 @@ TEST(LuachCli, Refusals) {
       {"--day", "--ics"},
       {"--day", "--times"},
       {"--day", "--years", "2"},
-      {"--diaspora", "--ics", "11", "2006"},
-      {"--no-modern", "--ics"},
+      {"--diaspora", "--times"},
+      {"--ics", "--with=portions", "2024"},
+      {"--with=omer", "2024"},
       {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
@@ -615,6 +616,36 @@ TEST(LuachCli, IcsIsReproducible) {
   EXPECT_EQ(a.out, Cli({"2025", "--ics", "--today=15/3/2007"}).out);
   EXPECT_EQ(a.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
   EXPECT_EQ(a.out.substr(a.out.size() - 15), "END:VCALENDAR\r\n");
+}
+
+// --with=portion,omer,molad adds those items' events, each alone or together, in any
+// order; --diaspora and --no-modern choose the days as for the other outputs.
+TEST(LuachCli, IcsWithTheReadingsTheOmerAndTheMolad) {
+  const auto summaries = [](const std::vector<std::string>& args, const char* month = "4") {
+    std::vector<std::string> all = {"--ics", month, "2024", "--today=1/1/2024"};
+    all.insert(all.end(), args.begin(), args.end());
+    const CliRun r = Cli(all);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string lines;
+    for (size_t at = r.out.find("\r\nSUMMARY:"); at != std::string::npos;
+         at = r.out.find("\r\nSUMMARY:", at + 1))
+      lines += r.out.substr(at + 10, r.out.find('\r', at + 10) - at - 10) + "\n";
+    return lines;
+  };
+  const std::string plain = summaries({});
+  EXPECT_EQ(plain.find("פרשת"), std::string::npos);
+  EXPECT_EQ(plain.find("לעומר"), std::string::npos);
+  EXPECT_EQ(plain.find("מולד"), std::string::npos);
+  EXPECT_NE(summaries({"--with=portion"}).find("פרשת שמיני\nשבת החודש\n"), std::string::npos);
+  EXPECT_NE(summaries({"--with=omer"}).find("יום א׳ לעומר\n"), std::string::npos);
+  EXPECT_NE(summaries({"--with=molad"}).find("שבת מברכים חודש ניסן\nמולד חודש ניסן:"), std::string::npos);
+  const std::string all = summaries({"--with=molad,omer,portion"});
+  EXPECT_EQ(all, summaries({"--with=portion", "--with=omer,molad"}));
+  for (const char* name : {"פרשת שמיני", "יום א׳ לעומר", "מולד חודש ניסן"})
+    EXPECT_NE(all.find(name), std::string::npos) << name;
+  EXPECT_NE(summaries({"--diaspora"}).find("פסח\\, יום טוב שני\n"), std::string::npos);
+  EXPECT_NE(summaries({}, "5").find("יום השואה והגבורה"), std::string::npos);  // 6 May 2024
+  EXPECT_EQ(summaries({"--no-modern"}, "5").find("יום השואה"), std::string::npos);
 }
 
 #ifdef LUACH_HAVE_TIMES
