@@ -116,9 +116,14 @@ struct Request {
   bool withGiven = false;
 };
 
+// Why a request is refused. A usage error (an option or argument the command line cannot
+// have, or options that do not go together) is followed by a pointer to --help, as
+// util-linux's tools do; a value out of its range or unreadable is not.
 struct Refusal {
   std::string message;
+  bool usage = false;
 };
+constexpr bool kUsageError = true;
 
 enum LongOnly {
   kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
@@ -151,6 +156,12 @@ std::string OptionName(int code) {
   for (const option& o : kOptions)
     if (o.name && o.val == code) return std::string("--") + o.name;
   return "?";
+}
+
+// Decimal digits with an optional minus sign, of any length.
+bool IsNumeral(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Reads --with's comma list into `with`; a name it does not take is refused by name.
@@ -200,7 +211,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case 'i':
 #endif
         if (formatGiven && r.format != (c == 'j' ? Format::Json : Format::Ics))
-          return Refusal{"--json and --ics exclude each other"};
+          return Refusal{"--json and --ics exclude each other", kUsageError};
         formatGiven = true;
         r.format = c == 'j' ? Format::Json : Format::Ics;
         break;
@@ -208,6 +219,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kInForce:
       case kHavdalah: {
         const auto n = WholeNumber(value);
+        if (!n && IsNumeral(value)) {
+          // Digits beyond int: out of range, not unreadable.
+          if (c == 'y')
+            return Refusal{fmt::format("--years runs from 1 to {}, not '{}'",
+                                       kLastSpanYear - kFirstSpanYear + 1, Echo(value))};
+          if (c == kInForce)
+            return Refusal{fmt::format("--in-force years run from {} to {}, not '{}'", kFirstYear,
+                                       kLastYear, Echo(value))};
+          return Refusal{"--havdalah needs minutes from 0 to 180, not '" + Echo(value) + "'"};
+        }
         if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
         (c == 'y' ? r.years : c == kInForce ? r.inForce : r.havdalah) = *n;
         break;
@@ -269,8 +290,8 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         // takes none here as well.
         for (const option& o : kOptions)
           if (o.name && o.val == optopt && o.has_arg == no_argument)
-            return Refusal{OptionName(optopt) + " takes no value"};
-        return Refusal{OptionName(optopt) + " needs a value"};
+            return Refusal{OptionName(optopt) + " takes no value", kUsageError};
+        return Refusal{OptionName(optopt) + " needs a value", kUsageError};
       default:
         // getopt_long names a long option it does not know by optopt 0 (and has moved
         // past it), one given a value it does not take by its code, and an unknown
@@ -282,16 +303,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
           for (const option& o : kOptions)
             matches += o.name && std::string_view(o.name).starts_with(name);
           return Refusal{std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" +
-                         Echo(given) + "'"};
+                         Echo(given) + "'", kUsageError};
         }
         if (const std::string name = OptionName(optopt); name != "?")
-          return Refusal{name + " takes no value"};
-        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
+          return Refusal{name + " takes no value", kUsageError};
+        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'", kUsageError};
     }
   }
   if (r.day && optind < argc) {
     // A Hebrew date is several words: the words after --day are its DATE.
-    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well", kUsageError};
     std::string text;
     for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
     r.dayText = text;
@@ -299,30 +320,30 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
-    if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
+    if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'", kUsageError};
     r.numbers.push_back(*n);
   }
   if (r.day) {
-    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
-    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other", kUsageError};
+    if (r.times) return Refusal{"--day and --times exclude each other", kUsageError};
     if (r.years || r.inForce)
-      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day", kUsageError};
   } else if ((r.diaspora || r.noModern) && r.times) {
     return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
-                   " goes with --day, the months or --ics, not --times"};
+                   " goes with --day, the months or --ics, not --times", kUsageError};
   }
-  if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
-  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
+  if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
+  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
   if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times or --with=candles"};
+                   " goes with --times or --with=candles", kUsageError};
   }
 #if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
   if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
 #endif
-  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
-  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
-  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
+  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other", kUsageError};
+  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times", kUsageError};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times", kUsageError};
   return r;
 }
 
@@ -332,15 +353,18 @@ struct Month {
 
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
   std::vector<Month> months;
-  if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
-  if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
-  if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month"};
+  if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
+  if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR", kUsageError};
+  if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month", kUsageError};
   if (r.numbers.size() == 1) {
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (first < kFirstSpanYear || first > kLastSpanYear || first > kLastSpanYear - (count - 1))
+    if (first < kFirstSpanYear || first > kLastSpanYear)
       return Refusal{fmt::format("years run from {} to {}", kFirstSpanYear, kLastSpanYear)};
+    if (first > kLastSpanYear - (count - 1))
+      return Refusal{fmt::format("--years={} from {} goes past {}: years run from {} to {}", count,
+                                 first, kLastSpanYear, kFirstSpanYear, kLastSpanYear)};
     ForEachMonthOfYears(first, first + count - 1,
                         [&](int month, int year) { months.push_back({month, year}); });
     return months;
@@ -352,9 +376,21 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   } else {
     one = {r.numbers[0], r.numbers[1]};
   }
-  if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
+  if (auto why = MonthRefusal(one.month, one.year)) {
+    // Today's month: the day that gave it is what to mend.
+    if (r.numbers.empty() && r.today) return Refusal{"--today=" + DateText(*r.today) + ": " + *why};
+    return Refusal{*std::move(why)};
+  }
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
     return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
+  if (r.inForce) {
+    const MonthRange shown = MonthBrowser(today).MonthsInForce(*r.inForce);
+    if (!shown.Holds(one.month, one.year))
+      return Refusal{fmt::format("--in-force={} does not cover {}/{}: the window shows {}/{} to {}/{} "
+                                 "against its Hebrew year",
+                                 *r.inForce, one.month, one.year, shown.firstMonth,
+                                 shown.firstYear, shown.lastMonth, shown.lastYear)};
+  }
   months.push_back(one);
   return months;
 }
@@ -375,8 +411,9 @@ int WriteFailed(std::ostream& err, int error) {
 
 }  // namespace
 
-Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
-  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb"),
+          ColorDepthOf(term, colorTerm)};
 }
 
 std::string Echo(std::string_view arg) {
@@ -386,7 +423,9 @@ std::string Echo(std::string_view arg) {
   for (size_t i = 0; i < arg.size();) {
     if (chars >= kMax) return shown + "…";
     const auto byte = static_cast<unsigned char>(arg[i]);
-    // Length of a well-formed UTF-8 sequence at i, 0 when there is none.
+    // Length of a well-formed UTF-8 sequence at i, 0 when there is none: the second byte's
+    // range rules out overlong forms (E0 80..9F, F0 80..8F), encoded surrogates
+    // (ED A0..BF) and code points beyond U+10FFFF (F4 90..BF); C0, C1 and F5..FF never lead.
     size_t len = byte < 0x80                    ? 1
                  : byte >= 0xC2 && byte <= 0xDF ? 2
                  : byte >= 0xE0 && byte <= 0xEF ? 3
@@ -396,6 +435,12 @@ std::string Echo(std::string_view arg) {
       if (i + len > arg.size()) len = 0;
       for (size_t k = 1; k < len; ++k)
         if ((static_cast<unsigned char>(arg[i + k]) & 0xC0) != 0x80) len = 0;
+    }
+    if (len > 1) {
+      const auto second = static_cast<unsigned char>(arg[i + 1]);
+      const unsigned char low = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+      if (second < low || second > high) len = 0;
     }
     if (len == 0) {
       shown += fmt::format("\\x{:02x}", byte);
@@ -410,6 +455,8 @@ std::string Echo(std::string_view arg) {
     // Marks and embeddings that would reorder the message in a BiDi terminal.
     const bool bidi = cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
                       (cp >= 0x2066 && cp <= 0x2069) || cp == 0x061C;
+    // The line and paragraph separators, which some terminals and logs take as line ends.
+    const bool separator = cp == 0x2028 || cp == 0x2029;
     if (c0) {
       switch (cp) {
         case '\n':
@@ -424,7 +471,7 @@ std::string Echo(std::string_view arg) {
         default:
           shown += fmt::format("\\x{:02x}", static_cast<unsigned>(cp));
       }
-    } else if (c1 || bidi) {
+    } else if (c1 || bidi || separator) {
       shown += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
     } else {
       shown.append(arg.substr(i, len));
@@ -439,6 +486,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
            const Clock& clock, Terminal terminal, [[maybe_unused]] const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
+    if (r.usage) err << "Try 'luach-cli --help'.\n";
     return kRefused;
   };
   const auto parsed = Parse(args);
@@ -472,8 +520,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       return refuse({"--day: today lies outside the calendar's days"});
     }
     const AlmanacOptions options{request.diaspora, !request.noModern};
-    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
-                                                            : DayText(day, options);
+    std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                      : DayText(day, options);
+    if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();
   }
@@ -533,7 +582,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 #endif
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
-  const TerminalStyle style(request.bidi, color);
+  const TerminalStyle style(request.bidi, color, terminal.depth);
   TextWriter writer(style);
   writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);

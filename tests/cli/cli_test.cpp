@@ -100,6 +100,14 @@ ShellRun Shell(const std::string& command) {
 const std::string kCli = LUACH_CLI;
 #endif
 
+const std::string kTryHelp = "Try 'luach-cli --help'.\n";
+
+// A message and, for a usage error, the pointer to --help after it.
+std::string WithoutTryLine(std::string err) {
+  if (err.ends_with(kTryHelp)) err.erase(err.size() - kTryHelp.size());
+  return err;
+}
+
 TEST(LuachCli, Refusals) {
   const std::vector<std::vector<std::string>> cases = {
       {"13", "2006"},
@@ -166,13 +174,127 @@ TEST(LuachCli, Refusals) {
     for (const auto& a : args) joined += a + " ";
     EXPECT_EQ(r.code, 2) << joined;
     EXPECT_EQ(r.out, "") << joined;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined;
+    // One line, and for a usage error a second that points to --help.
+    const std::string rest = r.err.substr(r.err.find('\n') + 1);
+    EXPECT_TRUE(rest.empty() || rest == kTryHelp) << joined << rest;
     EXPECT_EQ(r.err.rfind("luach-cli: ", 0), 0u) << joined;
-    // Nothing that a terminal would act on: no control character but the final line feed.
+    // Nothing that a terminal would act on: no control character but the line feeds.
     for (size_t k = 0; k + 1 < r.err.size(); ++k)
-      EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
+      if (r.err[k] != '\n') {
+        EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
+      }
   }
 }
+
+// A command line that cannot be (an unknown option or argument, a missing value, options
+// that do not go together) points to --help on a second line, as util-linux's tools do; a
+// value out of range or unreadable says what is wrong and stops there. Range messages
+// name the option they refuse.
+TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+    bool usage;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'", true},
+      {{"-x"}, "unknown option '-x'", true},
+      {{"--years"}, "--years needs a value", true},
+      {{"--json=1"}, "--json takes no value", true},
+      {{"abc"}, "unknown argument 'abc'", true},
+      {{"1", "2", "2006"}, "too many numbers: give MONTH YEAR or YEAR", true},
+      {{"--json", "--ics"}, "--json and --ics exclude each other", true},
+      {{"--day", "--times"}, "--day and --times exclude each other", true},
+      {{"--with=omer", "2024"}, "--with goes with --ics", true},
+      {{"13", "2006"}, "months run from 1 to 12", false},
+      {{"--color=pink"}, "--color needs auto, always or never, not 'pink'", false},
+      {{"--years=x", "2006"}, "--years needs a whole number, not 'x'", false},
+      {{"--today=1/1/1500"}, "--today=01/01/1500: months run from September 1601 to August 2231", false},
+      {{"--years", "99999999999999", "2000"}, "--years runs from 1 to 631, not '99999999999999'", false},
+      {{"--in-force=99999999999", "11", "2006"}, "--in-force years run from 1601 to 2230, not '99999999999'", false},
+      {{"2230", "--years", "3"}, "--years=3 from 2230 goes past 2231: years run from 1601 to 2231", false},
+      // The Hebrew year begun in the autumn of 2010 does not reach November 2006, nor
+      // 5767's the October after its end.
+      {{"--in-force", "2010", "11", "2006"},
+       "--in-force=2010 does not cover 11/2006: the window shows 9/2010 to 8/2011 against its Hebrew year",
+       false},
+      {{"--in-force", "2006", "10", "2007"},
+       "--in-force=2006 does not cover 10/2007: the window shows 9/2006 to 8/2007 against its Hebrew year",
+       false},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 2) << c.message;
+    EXPECT_EQ(r.err, "luach-cli: " + c.message + "\n" + (c.usage ? kTryHelp : "")) << c.message;
+  }
+  // The months the window reaches against a year are accepted, at both ends.
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--in-force", "2006", "9", "2006"}, {"--in-force", "2006", "8", "2007"}}) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.code, 0) << args[2] << "/" << args[3] << " " << r.err;
+  }
+}
+
+// 24-bit colour only where COLORTERM says so; else the 256-colour palette where TERM names
+// it, else the 16 ANSI colours, in which the window's tints stay apart: white-pink as
+// bright white, the festival pink as bright red, grey as grey, today's tint as cyan.
+TEST(LuachCli, ColourFallbacks) {
+  const struct {
+    const char* term;
+    const char* colorTerm;
+    ColorDepth depth;
+  } terminals[] = {
+      {"xterm-256color", "truecolor", ColorDepth::kTrueColor}, {"xterm", "24bit", ColorDepth::kTrueColor},
+      {"xterm-256color", nullptr, ColorDepth::k256},           {"screen-256color", "", ColorDepth::k256},
+      {"xterm", nullptr, ColorDepth::k16},                     {"linux", "yes", ColorDepth::k16},
+      {nullptr, nullptr, ColorDepth::k16},
+  };
+  for (const auto& t : terminals)
+    EXPECT_EQ(TerminalOf(true, nullptr, t.term, t.colorTerm).depth, t.depth)
+        << (t.term ? t.term : "-") << " " << (t.colorTerm ? t.colorTerm : "-");
+
+  const struct {
+    Rgb color;
+    int in256, in16;
+  } colors[] = {
+      {{255, 200, 200}, 224, 9},   // festivals and Saturdays
+      {{255, 237, 238}, 255, 15},  // the light days
+      {{214, 214, 214}, 188, 7},   // mourning
+      {{168, 255, 255}, 159, 14},  // today
+      {{0, 0, 0}, 16, 0},
+      {{205, 0, 0}, 160, 1},
+  };
+  for (const auto& c : colors) {
+    EXPECT_EQ(Nearest256(c.color), c.in256) << HexColor(c.color);
+    EXPECT_EQ(Ansi16(c.color), c.in16) << HexColor(c.color);
+  }
+  const std::vector<std::string> month = {"11", "2006", "--today", "30/11/2006", "--color=always"};
+  const std::string in256 = Cli(month, {.depth = ColorDepth::k256}).out;
+  const std::string in16 = Cli(month, {.depth = ColorDepth::k16}).out;
+  // Saturday 4 November and today, 30 November, in reverse video.
+  EXPECT_NE(in256.find("\x1b[38;5;16;48;5;224m  4\x1b[0m"), std::string::npos);
+  EXPECT_NE(in256.find("\x1b[38;5;16;48;5;159;7m 30\x1b[0m"), std::string::npos);
+  EXPECT_NE(in16.find("\x1b[30;101m  4\x1b[0m"), std::string::npos);
+  EXPECT_NE(in16.find("\x1b[30;106;7m 30\x1b[0m"), std::string::npos);
+  EXPECT_EQ(in256.find("38;2;"), std::string::npos);
+  EXPECT_EQ(in16.find("38;5;"), std::string::npos);
+  const std::string plain = Cli({"11", "2006", "--today", "30/11/2006"}).out;
+  EXPECT_EQ(WithoutColor(in256), plain);
+  EXPECT_EQ(WithoutColor(in16), plain);
+}
+
+#ifdef LUACH_HAVE_FRIBIDI
+// --visual sets --day's lines in visual order too, each as a BiDi terminal shows it.
+TEST(LuachCli, VisualDay) {
+  const std::string logical = Cli({"--day", "6/4/2024"}).out;
+  const std::string visual = Cli({"--day", "6/4/2024", "--visual"}).out;
+  EXPECT_NE(visual, logical);
+  EXPECT_EQ(visual, VisualOrderByLine(logical));
+  EXPECT_EQ(std::count(visual.begin(), visual.end(), '\n'), std::count(logical.begin(), logical.end(), '\n'));
+  EXPECT_NE(visual.find(VisualOrder("  פרשת שמיני") + "\n"), std::string::npos);
+  // JSON keeps its texts in logical order.
+  EXPECT_EQ(Cli({"--day", "6/4/2024", "--json", "--visual"}).out, Cli({"--day", "6/4/2024", "--json"}).out);
+}
+#endif
 
 // One day in full: the Gregorian date with its weekday, the Hebrew date, the grid's note,
 // the items and the coming Shabbat's portion.
@@ -313,7 +435,7 @@ TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
       {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
   };
   for (const Case& c : cases) {
-    const Terminal t = TerminalOf(true, c.noColor, c.term);
+    const Terminal t = TerminalOf(true, c.noColor, c.term, nullptr);
     EXPECT_TRUE(t.isTty);
     EXPECT_EQ(t.noColor, c.noColour) << (c.term ? c.term : "(no TERM)");
     // --color=auto on that terminal: colour exactly when allowed.
@@ -361,8 +483,27 @@ TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
     const CliRun r = Cli({arg});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, message);
+    EXPECT_EQ(WithoutTryLine(r.err), message);
   }
+  // Every form that is not UTF-8, byte by byte; the line and paragraph separators by
+  // their code points; the edges of what is well formed kept.
+  const std::pair<std::string, std::string> forms[] = {
+      {"\xc0\xaf", "\\xc0\\xaf"},                          // overlong "/" in two bytes
+      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                  // ... in three
+      {"\xf0\x80\x80\xaf", "\\xf0\\x80\\x80\\xaf"},          // ... in four
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                  // the surrogate U+D800
+      {"\xed\xbf\xbf", "\\xed\\xbf\\xbf"},                  // U+DFFF
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},          // U+110000
+      {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},          // no such lead byte
+      {"\xe2\x82", "\\xe2\\x82"},                          // cut short
+      {"\x80", "\\x80"},                                  // a lone continuation byte
+      {"a\xe2\x80\xa8" "b", "a\\u2028b"},                   // LINE SEPARATOR
+      {"a\xe2\x80\xa9" "b", "a\\u2029b"},                   // PARAGRAPH SEPARATOR
+      {"\xed\x9f\xbf", "\xed\x9f\xbf"},                      // U+D7FF, kept
+      {"\xe0\xa0\x80", "\xe0\xa0\x80"},                      // U+0800, kept
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},              // U+10FFFF, kept
+  };
+  for (const auto& [arg, shown] : forms) EXPECT_EQ(Echo(arg), shown) << shown;
   // A 100 KB argument still gives a short line.
   const CliRun big = Cli({std::string(100000, '\x1b')});
   EXPECT_EQ(big.code, 2);
@@ -533,7 +674,7 @@ TEST(LuachCli, Color) {
 #ifndef _WIN32
   // The program: NO_COLOR and a pipe both mean no colour; always wins over NO_COLOR.
   EXPECT_EQ(Shell(kCli + " 11 2006 --today 30/11/2006 | cat").out, plain);
-  EXPECT_EQ(Shell("NO_COLOR=1 " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
+  EXPECT_EQ(Shell("NO_COLOR=1 COLORTERM=truecolor " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
             colored);
 #endif
 }

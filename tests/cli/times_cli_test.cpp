@@ -82,7 +82,11 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
     const CliRun r = Cli(c.args);
     EXPECT_EQ(r.code, kRefused) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
-    EXPECT_EQ(r.err, std::string("luach-cli: ") + c.message + "\n");
+    // The message's own line; a usage error's pointer to --help is LuachCli's to test.
+    std::string err = r.err;
+    if (const std::string_view kTry = "Try 'luach-cli --help'.\n"; err.ends_with(kTry))
+      err.erase(err.size() - kTry.size());
+    EXPECT_EQ(err, std::string("luach-cli: ") + c.message + "\n");
   }
 }
 
