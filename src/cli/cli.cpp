@@ -27,6 +27,10 @@
 #ifdef LUACH_HAVE_LIBICAL
 #include "cli/ics_loader.h"
 #endif
+#ifdef LUACH_HAVE_DATES
+#include "anniversaries/hebcal_yahrzeit.h"
+#include "cli/user_dates.h"
+#endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
 #include "model/month_browser.h"
@@ -53,6 +57,10 @@ constexpr std::string_view kUsage =
     "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --dates=FILE   the user's dates from FILE, not from\n"
+    "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
+    "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
+    "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
     "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
@@ -64,7 +72,9 @@ constexpr std::string_view kUsage =
     "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
     "                     lighting and havdalah as timed events, at --city or --place),\n"
     "                     portion (the weekly portion, the special Shabbatot), omer\n"
-    "                     (the day of the count), molad (Shabbat Mevarchim, the molad)\n"
+    "                     (the day of the count), molad (Shabbat Mevarchim, the molad),\n"
+    "                     dates (the anniversaries of the dates; without YEAR, the\n"
+    "                     months from this one on for --years, default 10)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -83,6 +93,7 @@ enum class Color { Auto, Always, Never };
 struct WithItems {
   bool candles = false;
   bool portion = false, omer = false, molad = false;
+  bool dates = false;
 };
 
 // One row a name that --with takes.
@@ -95,6 +106,7 @@ constexpr WithName kWithNames[] = {
     {"portion", &WithItems::portion},  // the weekly portion and the special Shabbatot
     {"omer", &WithItems::omer},        // the day of the Omer count
     {"molad", &WithItems::molad},      // Shabbat Mevarchim and the month's molad
+    {"dates", &WithItems::dates},      // the anniversaries of the user's dates
 };
 
 struct Request {
@@ -106,6 +118,9 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  // The user's dates: another file than the user's own, hebcal's file in and out.
+  std::optional<std::string> datesFile, importFrom;
+  bool exportYahrzeits = false;
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
@@ -127,7 +142,7 @@ constexpr bool kUsageError = true;
 
 enum LongOnly {
   kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
-  kNoModern, kWith
+  kNoModern, kDates, kImport, kExport, kWith
 };
 
 constexpr option kOptions[] = {
@@ -138,6 +153,10 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"dates", required_argument, nullptr, kDates},
+    {"import-yahrzeits", required_argument, nullptr, kImport},
+    {"export-yahrzeits", no_argument, nullptr, kExport},
+    {"with", required_argument, nullptr, kWith},
     {"times", no_argument, nullptr, kTimes},
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
@@ -145,7 +164,6 @@ constexpr option kOptions[] = {
     {"day", optional_argument, nullptr, kDay},
     {"diaspora", no_argument, nullptr, kDiaspora},
     {"no-modern", no_argument, nullptr, kNoModern},
-    {"with", required_argument, nullptr, kWith},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -257,6 +275,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         break;
       case kWith:
         if (auto refusal = ReadWithList(value, r.with)) return *std::move(refusal);
+#ifndef LUACH_HAVE_DATES
+        if (r.with.dates) return Refusal{"--with=dates is not available in this build (no user's dates)"};
+#endif
         r.withGiven = true;
         break;
       case kToday:
@@ -279,6 +300,21 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
 #endif
         r.bidi = Bidi::Visual;
         break;
+#ifndef LUACH_HAVE_DATES
+      case kDates:
+      case kImport:
+      case kExport:
+        return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
+#else
+      case kDates:
+      case kImport:
+        if (value.empty()) return Refusal{OptionName(c) + " needs a file name"};
+        (c == kDates ? r.datesFile : r.importFrom) = std::string(value);
+        break;
+      case kExport:
+        r.exportYahrzeits = true;
+        break;
+#endif
       case 'h':
         r.help = true;
         break;
@@ -323,6 +359,11 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'", kUsageError};
     r.numbers.push_back(*n);
   }
+  if ((r.importFrom || r.exportYahrzeits) &&
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
+       (r.importFrom && r.exportYahrzeits)))
+    return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
+                   " goes with --dates alone", kUsageError};
   if (r.day) {
     if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other", kUsageError};
     if (r.times) return Refusal{"--day and --times exclude each other", kUsageError};
@@ -354,6 +395,22 @@ struct Month {
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
+  if (r.with.dates && r.numbers.empty()) {
+    // The next N years of the user's dates, for a phone's calendar: from this month on,
+    // as far as the calendar goes.
+    const int count = r.years.value_or(10);
+    if (count < 1) return Refusal{"--years needs at least 1"};
+    if (r.inForce) return Refusal{"--in-force goes with a single month", kUsageError};
+    const DayMonthYear t = Split(today);
+    if (auto why = MonthRefusal(t.month, t.year)) return Refusal{*std::move(why)};
+    for (long k = 0; k < 12L * count; ++k) {
+      const int month = static_cast<int>((t.month - 1 + k) % 12) + 1;
+      const int year = static_cast<int>(t.year + (t.month - 1 + k) / 12);
+      if (!InSpan(month, year)) break;
+      months.push_back({month, year});
+    }
+    return months;
+  }
   if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR", kUsageError};
   if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month", kUsageError};
   if (r.numbers.size() == 1) {
@@ -507,6 +564,40 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return finish();
   }
 
+#ifdef LUACH_HAVE_DATES
+  if (request.importFrom) {
+    std::string done;
+    if (auto why = ImportYahrzeits(*request.importFrom, request.datesFile, done)) {
+      err << "luach-cli: " << *why << '\n';
+      return kWriteFailed;
+    }
+    for (size_t at = 0; at < done.size();) {
+      const size_t end = done.find('\n', at);
+      err << "luach-cli: " << done.substr(at, end - at) << '\n';
+      at = end == std::string::npos ? done.size() : end + 1;
+    }
+    return kDone;
+  }
+  // The text shows the user's dates, and the iCalendar when asked.
+  AnniversaryCalendar dates;
+  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
+      request.with.dates) {
+    std::string notice;
+    auto read = ReadUserDates(request.datesFile, notice);
+    if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
+    if (!notice.empty()) err << "luach-cli: " << notice << '\n';
+    dates = std::get<AnniversaryCalendar>(std::move(read));
+  }
+  if (request.exportYahrzeits) {
+    const HebcalExport e = WriteHebcalYahrzeits(dates.dates());
+    if (e.skipped)
+      err << "luach-cli: " << e.skipped
+          << " birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n";
+    Put(out, e.text);
+    return finish();
+  }
+#endif
+
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
   if (request.day) {
@@ -597,6 +688,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     switch (request.format) {
       case Format::Text:
         writer.Write(model, todayParts, text);
+#ifdef LUACH_HAVE_DATES
+        if (!dates.dates().empty()) {
+          // The month's own days, before the blank line that ends the month.
+          text.resize(text.size() - 1);
+          const Date first = MakeDate(m.year, m.month, 1);
+          WriteDateLines(style, dates, first, AddDays(-1, MakeDate(m.year, m.month + 1, 1)), text);
+          text.push_back('\n');
+        }
+#endif
         // Whole months in blocks of about 64 KiB: few writes, one buffer.
         if (text.size() >= 65536) {
           ok = Put(out, {text.data(), text.size()});
@@ -625,6 +725,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
+#ifdef LUACH_HAVE_DATES
+  if (ics && request.with.dates) {
+    // The anniversaries of the days of the months written, after the notes' events.
+    const auto& written = std::get<std::vector<Month>>(months);
+    const Date first = MakeDate(written.front().year, written.front().month, 1);
+    const Date last = AddDays(-1, MakeDate(written.back().year, written.back().month + 1, 1));
+    const DateEvents events(dates, first, last);
+    if (!Put(out, ics->WriteEvents(events.events()))) return WriteFailed(err, errno);
+  }
+#endif
   if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "almanac/day_items.h"
+#include "core/date.h"
 #include "model/window_model.h"
 
 namespace luach {
@@ -32,8 +33,16 @@ struct IcsItems {
   bool molad = false;    // Shabbat Mevarchim and the molad it announces
 };
 
-// Streams a calendar: WithItems() and SetPlace() first when wanted, Head() once, Write() and
-// WriteTimed() for each month, Tail() once. Each call's text stays valid until the next call.
+// An all-day event that is no item of the almanac (the user's own dates): its day, a UID
+// that stays the same from run to run, its summary, one category and its description.
+struct AllDayEvent {
+  Date day;
+  std::string_view uid, summary, category, description;
+};
+
+// Streams a calendar: WithItems() and SetPlace() first when wanted, Head() once, Write(),
+// WriteTimed() and WriteEvents() for each month or run of months, Tail() once. Each call's
+// text stays valid until the next call.
 class CalendarWriter {
  public:
   virtual ~CalendarWriter() = default;
@@ -47,6 +56,7 @@ class CalendarWriter {
   virtual std::string_view Head() = 0;
   virtual std::string_view Write(const WindowModel& m) = 0;
   virtual std::string_view WriteTimed(std::span<const TimedEvent> events) = 0;
+  virtual std::string_view WriteEvents(std::span<const AllDayEvent> events) = 0;
   virtual std::string_view Tail() = 0;
 };
 

@@ -33,5 +33,5 @@ complete_line() {  # the words of a command line, the last one being completed
 [[ $(complete_line luach-cli --with = om) == "omer" ]] || say "--with=om: $(complete_line luach-cli --with = om)"
 [[ $(complete_line luach-cli --with = portion,m) == "portion,molad" ]] || say "--with=portion,m: $(complete_line luach-cli --with = portion,m)"
 [[ -z $(complete_line luach-cli --today "") ]] || say "--today offers a value"
-[[ $(complete_line luach-cli --with = "") == "candles portion omer molad" ]] || say "--with=: $(complete_line luach-cli --with = "")"
+[[ $(complete_line luach-cli --with = "") == "candles portion omer molad dates" ]] || say "--with=: $(complete_line luach-cli --with = "")"
 exit $fail
