@@ -714,6 +714,10 @@ TEST(LuachCli, BidiTerminalShowsTheColumnsInOrder) {
   EXPECT_EQ(shown.out.size(), visual.out.size());
   EXPECT_TRUE(shown.out == visual.out);
   EXPECT_EQ(visual.out.find("\u200e"), std::string::npos);
+  // The header's labels where the window shows them, left to right: each date, then its
+  // label; "ימים" left of the number of days; the year's type with "שנה" on the right.
+  EXPECT_NE(visual.out.find("\n03/04/2007 חספ   23/09/2006 הנשה שאר   םימי 355   האלמ הנש\n"),
+            std::string::npos);
 
   // November 2006 from the model: day numbers left to right, each Hebrew day with its
   // letters in visual order, the first letter on the right.
