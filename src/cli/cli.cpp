@@ -392,7 +392,10 @@ struct Month {
   int month, year;
 };
 
-std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
+// `note` gets a line for stderr when today's month, asked for by no number, lies outside
+// the span and the nearest month of the span is shown instead.
+std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
+                                                  std::string& note) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
   if (r.with.dates && r.numbers.empty()) {
@@ -430,14 +433,20 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   if (r.numbers.empty()) {
     const DayMonthYear t = Split(today);
     one = {t.month, t.year};
+    if (!InSpan(one.month, one.year)) {
+      const SpanMonth near = NearestSpanMonth(one.month, one.year);
+      // A day given by --today is named by the option that gave it.
+      const std::string day = r.today ? "--today=" + DateText(*r.today)
+                                      : fmt::format("today ({}/{})", one.month, one.year);
+      note = fmt::format("{} lies outside September 1601 to August 2231; showing {}/{}, the nearest "
+                         "month",
+                         day, near.month, near.year);
+      one = {near.month, near.year};
+    }
   } else {
     one = {r.numbers[0], r.numbers[1]};
   }
-  if (auto why = MonthRefusal(one.month, one.year)) {
-    // Today's month: the day that gave it is what to mend.
-    if (r.numbers.empty() && r.today) return Refusal{"--today=" + DateText(*r.today) + ": " + *why};
-    return Refusal{*std::move(why)};
-  }
+  if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
     return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
   if (r.inForce) {
@@ -617,8 +626,13 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();
   }
-  const auto months = MonthsOf(request, today);
+  std::string note;
+  const auto months = MonthsOf(request, today, note);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
+  // Said once nothing can refuse any more: a refusal stays one line.
+  auto tellNote = [&] {
+    if (!note.empty()) err << "luach-cli: " << note << '\n';
+  };
 
 #ifdef LUACH_HAVE_TIMES
   if (request.times) {
@@ -628,6 +642,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                      request.format == Format::Json},
                                     wanted);
     if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    tellNote();
     if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
     return finish();
   }
@@ -650,6 +665,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     auto loaded =
         LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    tellNote();
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
     ics->WithItems({{request.diaspora, !request.noModern},
                     request.with.portion,
@@ -671,6 +687,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!Put(out, ics->Head())) return WriteFailed(err, errno);
   }
 #endif
+  if (request.format != Format::Ics) tellNote();
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color, terminal.depth);
