@@ -83,7 +83,8 @@ struct Temporary {
 
 }  // namespace
 
-std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes,
+                                        const WholeFileOptions& options) {
   if (path.empty() || path.back() == '/') return ErrorFrom(EISDIR);
   // A device, a FIFO or a socket, named or behind a link (/dev/stdout, /dev/full, a
   // pipe), takes the bytes as they come: it is not a file to replace.
@@ -100,13 +101,14 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
   const std::string folder = FolderOf(path);
   const std::string hidden = folder + "/." + NameOf(path) + ".";
   Temporary t;
-  t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const auto mode = static_cast<mode_t>(options.newFileMode);
+  t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (t.fd < 0) {
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ErrorFrom(errno);
     // No unnamed files here: a hidden name beside the file, removed on failure.
     for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
       std::string name = hidden + RandomSuffix();
-      t.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      t.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
       if (t.fd >= 0)
         t.name = std::move(name);
       else if (errno != EEXIST)
@@ -135,6 +137,14 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
         return ErrorFrom(errno);
     }
     if (t.name.empty()) return ErrorFrom(EEXIST);
+  }
+  if (!options.backup.empty() && S_ISREG(old.st_mode)) {
+    // The old file's own bytes under the backup's name: a second name for it, which a
+    // rename then moves over the last backup, so that the backup too is always whole.
+    const std::string second = hidden + RandomSuffix();
+    if (::link(path.c_str(), second.c_str()) == 0 &&
+        ::rename(second.c_str(), options.backup.c_str()) != 0)
+      ::unlink(second.c_str());
   }
   if (::rename(t.name.c_str(), path.c_str()) != 0) return ErrorFrom(errno);
   t.name.clear();
@@ -222,7 +232,8 @@ FileError LastError() {
 
 }  // namespace
 
-std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes,
+                                        const WholeFileOptions& options) {
   const std::wstring target = Wide(path), temporary = Wide(path + "." + RandomSuffix() + ".tmp");
   HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -244,6 +255,13 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
   std::optional<FileError> error;
   if (!ok) error = LastError();
   CloseHandle(h);
+  // The old file kept as the backup: copied beside it, then moved over the last backup.
+  if (!error && !options.backup.empty()) {
+    const std::wstring copy = Wide(options.backup + "." + RandomSuffix() + ".tmp");
+    if (CopyFileW(target.c_str(), copy.c_str(), TRUE) &&
+        !MoveFileExW(copy.c_str(), Wide(options.backup).c_str(), MOVEFILE_REPLACE_EXISTING))
+      DeleteFileW(copy.c_str());
+  }
   if (!error && !MoveFileExW(temporary.c_str(), target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error = LastError();

@@ -20,7 +20,15 @@ struct FileError {
 // it leads to a device or a FIFO: those (/dev/stdout, a pipe) take the bytes as they come. On
 // failure the old file is left as it was and nothing else remains in the folder (a process
 // killed midway leaves nothing either, where the file system has unnamed files).
-std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes);
+struct WholeFileOptions {
+  // When set, the file that was there is kept under this name, itself replaced whole: a
+  // previous version to go back to.
+  std::string backup;
+  // The permissions of a file made new (a replaced file keeps its own), before the umask.
+  unsigned newFileMode = 0666;
+};
+std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes,
+                                        const WholeFileOptions& options = {});
 
 // Reads `path` when it is a plain file of at most `limit` bytes. A FIFO, a device or a
 // folder is not opened for reading (a FIFO would wait for a writer forever), and a longer

@@ -90,6 +90,21 @@ void Put(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
 }
 
+TEST_F(WholeFile, KeepsTheFileItReplacesAsTheBackup) {
+  const fs::path file = dir / "f", backup = dir / "f.bak";
+  const WholeFileOptions keep{backup.string(), 0600};
+  EXPECT_FALSE(WriteWholeFile(file.string(), "one", keep));
+  EXPECT_EQ(Names(dir), std::set<std::string>{"f"});  // no backup of nothing
+  EXPECT_FALSE(WriteWholeFile(file.string(), "two", keep));
+  EXPECT_FALSE(WriteWholeFile(file.string(), "three", keep));
+  EXPECT_EQ(Slurp(file), "three");
+  EXPECT_EQ(Slurp(backup), "two");
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"f", "f.bak"}));  // no temporary left
+  struct stat st{};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // a new file takes the mode asked for
+}
+
 TEST_F(WholeFile, KeepsTheModeOfTheFileItReplaces) {
   const fs::path file = dir / "kept";
   Put(file, "old");
