@@ -6,7 +6,10 @@
 //                                     against forced repaints of the whole window, at a zoom
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
 //   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
+// With LUACH_PROBE_DATES=N set, the window shows N dates of the user's (yahrzeits, birthdays
+// and anniversaries from 1900 to 2020), from a dates file written for the run.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "app/qt_setup.h"
@@ -24,6 +29,9 @@
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
+#ifdef LUACH_HAVE_USER_DATES
+#include "view/user_dates_view.h"
+#endif
 
 namespace {
 
@@ -36,6 +44,34 @@ luach::Form1::Options On30November2006() {
   o.site = luach::SiteFor("", "/usr/share/luach/site");
   return o;
 }
+
+#ifdef LUACH_HAVE_USER_DATES
+constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא", "וו", "זין", "חית", "טית", "יוד", "כף",
+                                    "למד", "מם", "נון", "סמך", "עין", "פא", "צדי", "קוף", "ריש", "שין", "תו"};
+// `n` dates in a new file in `folder`, read as the window reads the user's file.
+std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
+  using namespace std::chrono;
+  std::mt19937 random(19);  // the same dates every run
+  std::vector<luach::UserDate> dates;
+  const auto first = sys_days(year(1900) / January / day(1));
+  std::uniform_int_distribution<int> day(0, 120 * 365), kind(0, 2), sunset(0, 1);
+  for (int i = 0; i < n; ++i) {
+    luach::UserDate u;
+    u.id = luach::NewDateId();
+    // Hebrew names, as a family's are: the names of the letters of the number.
+    u.name = "פלוני";
+    for (int k = i; k > 0; k /= 22) u.name += std::string(" ") + kLetters[k % 22];
+    u.kind = static_cast<luach::DateKind>(kind(random));
+    u.origin = luach::GregorianOrigin{first + days(day(random)), sunset(random) == 1};
+    dates.push_back(std::move(u));
+  }
+  const std::string path = (folder + "/luach/dates.json").toStdString();
+  if (luach::DatesStore(path).AddAll(dates)) return nullptr;
+  auto view = std::make_unique<luach::UserDatesView>(path);
+  if (!view->Load() || static_cast<int>(view->calendar().dates().size()) != n) return nullptr;
+  return view;
+}
+#endif
 
 struct Spread {
   double median, low, high;
@@ -57,7 +93,22 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
+#ifdef LUACH_HAVE_USER_DATES
+  QTemporaryDir folder;
+  std::unique_ptr<luach::UserDatesView> dates;
+  if (const char* n = std::getenv("LUACH_PROBE_DATES"); n && std::atoi(n) > 0) {
+    dates = ManyDates(folder.path(), std::atoi(n));
+    if (!dates) {
+      std::fprintf(stderr, "startup_probe: cannot write the dates\n");
+      return 1;
+    }
+    options.items = dates->Items(std::move(options.items));
+  }
+#endif
   luach::Form1 window(std::move(options));
+#ifdef LUACH_HAVE_USER_DATES
+  if (dates) dates->Attach(&window);
+#endif
   window.Form1_Load();
   luach::WindowPlaceKeeper place(
       window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
@@ -20,6 +21,10 @@
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
+#ifdef LUACH_HAVE_USER_DATES
+#include "anniversaries/dates_store.h"
+#include "view/user_dates_view.h"
+#endif
 
 namespace {
 
@@ -125,7 +130,20 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
+#ifdef LUACH_HAVE_USER_DATES
+  // The user's own dates, read once here and again when another window saves them; with
+  // no place for the file (no HOME) the window goes without them.
+  std::unique_ptr<luach::UserDatesView> dates;
+  if (const auto path = luach::DefaultDatesPath()) {
+    dates = std::make_unique<luach::UserDatesView>(*path);
+    dates->Load();
+    options.items = dates->Items(std::move(options.items));
+  }
+#endif
   luach::Form1 window(std::move(options));
+#ifdef LUACH_HAVE_USER_DATES
+  if (dates) dates->Attach(&window);
+#endif
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.
   luach::WindowPlaceKeeper place(

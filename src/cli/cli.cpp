@@ -587,9 +587,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     return kDone;
   }
-  // The text shows the user's dates, and the iCalendar when asked.
   AnniversaryCalendar dates;
-  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
+  // The text and the JSON, of months or of a day, show the user's dates; the iCalendar
+  // when asked.
+  if ((request.format != Format::Ics && !request.times) || request.exportYahrzeits ||
       request.with.dates) {
     std::string notice;
     auto read = ReadUserDates(request.datesFile, notice);
@@ -620,8 +621,12 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       return refuse({"--day: today lies outside the calendar's days"});
     }
     const AlmanacOptions options{request.diaspora, !request.noModern};
-    std::string text = request.format == Format::Json ? DayJson(day, options, today)
-                                                      : DayText(day, options);
+    std::vector<UserItem> own;
+#ifdef LUACH_HAVE_DATES
+    own = UserItemsOn(dates, day);
+#endif
+    std::string text = request.format == Format::Json ? DayJson(day, options, today, own)
+                                                      : DayText(day, options, own);
     if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();
@@ -696,6 +701,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
   json.WithDays({request.diaspora, !request.noModern}, today);
+#ifdef LUACH_HAVE_DATES
+  if (!dates.dates().empty())
+    json.WithUserItems([&dates](Date d) { return UserItemsOn(dates, d); });
+#endif
   TextBuffer text;
   MonthBrowser browser(today);
   for (const Month& m : std::get<std::vector<Month>>(months)) {

@@ -85,7 +85,7 @@ std::variant<Date, std::string> ReadDayArgument(std::string_view text) {
   return *d;
 }
 
-std::string DayText(Date d, const AlmanacOptions& o) {
+std::string DayText(Date d, const AlmanacOptions& o, const std::vector<UserItem>& own) {
   const std::string note = GridNote(d);
   std::string t = fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)],
                               DateText(d));
@@ -97,12 +97,13 @@ std::string DayText(Date d, const AlmanacOptions& o) {
     t += i.name;
     t += '\n';
   }
+  for (const UserItem& u : own) t += "  " + u.name + '\n';
   if (const std::string portion = ComingPortion(d, o); !portion.empty())
     t += "השבת: " + portion + '\n';
   return t;
 }
 
-std::string DayJson(Date d, const AlmanacOptions& o, Date today) {
+std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vector<UserItem>& own) {
   const std::string note = GridNote(d);
   const HebrewDate h = *ToHebrew(d);
   rapidjson::StringBuffer buffer;
@@ -153,6 +154,24 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today) {
     w.Bool(i.inGrid);
     w.Key("diaspora");
     w.Bool(i.diaspora);
+    w.EndObject();
+  }
+  for (const UserItem& u : own) {
+    w.StartObject();
+    w.Key("kind");
+    str(kUserItemKind);
+    w.Key("id");
+    str(u.id);
+    w.Key("name");
+    str(u.name);
+    w.Key("in_grid");
+    w.Bool(false);
+    w.Key("diaspora");
+    w.Bool(false);
+    w.Key("date_kind");
+    str(u.dateKind);
+    w.Key("number");
+    w.Int(u.number);
     w.EndObject();
   }
   w.EndArray();

@@ -7,6 +7,7 @@
 
 #include "almanac/day_items.h"
 #include "core/date.h"
+#include "export/user_items.h"
 
 namespace luach {
 
@@ -15,8 +16,10 @@ namespace luach {
 std::variant<Date, std::string> ReadDayArgument(std::string_view text);
 
 // The day's Gregorian date with its weekday, its Hebrew date, the grid's note, every item
-// and the portion of the coming Shabbat; `today` marks whether it is today.
-std::string DayText(Date d, const AlmanacOptions& options);
-std::string DayJson(Date d, const AlmanacOptions& options, Date today);
+// and the portion of the coming Shabbat; `today` marks whether it is today. The user's own
+// items follow the day's.
+std::string DayText(Date d, const AlmanacOptions& options, const std::vector<UserItem>& own = {});
+std::string DayJson(Date d, const AlmanacOptions& options, Date today,
+                    const std::vector<UserItem>& own = {});
 
 }  // namespace luach

@@ -7,6 +7,15 @@
 
 namespace luach {
 
+std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d) {
+  std::vector<UserItem> items;
+  for (const Occurrence& o : dates.On(d)) {
+    const UserDate& u = dates.dates()[o.index];
+    items.push_back({u.id, std::string(KindKey(u.kind)), AnniversaryText(u, o.number), o.number});
+  }
+  return items;
+}
+
 std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
                                                               std::string& notice) {
   const std::optional<std::string> path = file ? file : DefaultDatesPath();

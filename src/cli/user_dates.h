@@ -12,6 +12,7 @@
 #include "anniversaries/anniversary_calendar.h"
 #include "export/ics_module.h"
 #include "export/text_writer.h"
+#include "export/user_items.h"
 
 namespace luach {
 
@@ -25,6 +26,9 @@ struct DatesRefusal {
 // why in one line; it is left as it is (only a change moves a broken file aside).
 std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
                                                               std::string& notice);
+
+// The anniversaries of one day as the writers take them.
+std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d);
 
 // One line for each anniversary from `first` to `last`: "18/12/2025 יום השנה ה־35 לפטירת אבא".
 void WriteDateLines(const TextStyle& style, const AnniversaryCalendar& dates, Date first, Date last,

@@ -252,6 +252,25 @@ std::string_view JsonWriter::DayMembers(const WindowModel& m, const Cell& c) {
         p.Bool(i.diaspora);
         p.EndObject();
       }
+      if (userItems_)
+        for (const UserItem& u : userItems_(date)) {
+          p.StartObject();
+          Key(p, "kind");
+          String(p, kUserItemKind);
+          Key(p, "id");
+          String(p, u.id);
+          Key(p, "name");
+          String(p, u.name);
+          Key(p, "in_grid");
+          p.Bool(false);
+          Key(p, "diaspora");
+          p.Bool(false);
+          Key(p, "date_kind");
+          String(p, u.dateKind);
+          Key(p, "number");
+          p.Int(u.number);
+          p.EndObject();
+        }
     }
     p.EndArray();
   });

@@ -14,6 +14,7 @@
 #include "almanac/day_items.h"
 #include "core/date.h"
 #include "export/text_map.h"
+#include "export/user_items.h"
 #include "model/window_model.h"
 
 namespace luach {
@@ -37,6 +38,9 @@ class JsonWriter {
     days_options_ = options;
     today_ = today;
   }
+  // With WithDays: each day's "items" end with the user's own, kind "user-date", with
+  // "date_kind" and "number" besides.
+  void WithUserItems(UserItems items) { userItems_ = std::move(items); }
 
  private:
   void Add(const WindowModel& m, int inForce);
@@ -47,6 +51,7 @@ class JsonWriter {
 
   std::optional<AlmanacOptions> days_options_;
   Date today_{};
+  UserItems userItems_;
   // Members of an object as RapidJSON writes them; valid until the next call.
   template <typename WriteIt>
   std::string_view Members(WriteIt write);

@@ -602,6 +602,11 @@ void Form1::SetDayPanelShown(bool shown) {
   Layout();
 }
 
+void Form1::ItemsChanged() {
+  dayDrawing_ = ~0u;  // the marks as for a new grid
+  RepaintDay();
+}
+
 void Form1::RepaintDay() {
   const WindowModel& m = model_;
   const bool newGrid = m.drawings != dayDrawing_;

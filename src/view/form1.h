@@ -66,6 +66,10 @@ class Form1 : public QWidget {
   // The window's menu, right to left, as the right button and the Menu key open it.
   QMenu* WindowMenu();
 
+  // The days' items changed (the user's dates were read again): the marks, the panel and
+  // the tooltips show them from now on.
+  void ItemsChanged();
+
   // The right-click menu's actions, also on the keys Ctrl+P, Ctrl+S and Ctrl+T.
   void Print();
   void SavePdf();

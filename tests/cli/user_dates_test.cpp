@@ -143,6 +143,30 @@ TEST_F(UserDatesCli, TheMonthsTextListsThem) {
   EXPECT_EQ(Cli({"12", "2025", "--color=never"}).out, none.out);
 }
 
+TEST_F(UserDatesCli, TheDayAndTheJsonItemsListThem) {
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(Father()), std::nullopt);
+  const std::string item =
+      R"({"kind":"user-date","id":"0123456789abcdef0123456789abcdef","name":"יום השנה ה־35 לפטירת אבא",)"
+      R"("in_grid":false,"diaspora":false,"date_kind":"yahrzeit","number":35})";
+  const CliResult day = Cli({"--day", "18/12/2025"});
+  EXPECT_EQ(day.code, 0) << day.err;
+  EXPECT_NE(day.out.find("\n  יום השנה ה־35 לפטירת אבא\n"), std::string::npos) << day.out;
+  const CliResult dayJson = Cli({"--day", "18/12/2025", "--json"});
+  EXPECT_NE(dayJson.out.find(item), std::string::npos) << dayJson.out;
+  // The month's JSON has it in its day's cell, the 18th, and in no other.
+  const CliResult month = Cli({"12", "2025", "--json"});
+  EXPECT_EQ(month.code, 0) << month.err;
+  const auto at = month.out.find(item);
+  ASSERT_NE(at, std::string::npos) << month.out;
+  EXPECT_EQ(month.out.find("user-date", at + item.size()), std::string::npos);
+  const auto cellStart = month.out.rfind("{\"date\":", at);
+  ASSERT_NE(cellStart, std::string::npos);
+  EXPECT_EQ(month.out.substr(cellStart, 20), "{\"date\":\"2025-12-18\"");
+  // Another day lists none.
+  EXPECT_EQ(Cli({"--day", "17/12/2025", "--json"}).out.find("user-date"), std::string::npos);
+}
+
 TEST_F(UserDatesCli, RefusalsAndNotices) {
   struct { std::vector<std::string> args; int code; std::string err; } cases[] = {
       {{"--dates", dir_ + "/none.json"}, 2,

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's dates in the window: read at start, marked in their cells, listed in the day
+// panel and the tooltips, seen by a second window when one saves, and kept in the editor
+// with every field checked.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <filesystem>
+#include <functional>
+
+#include "anniversaries/dates_store.h"
+#include "anniversaries/store_fixture.h"
+#include "view/date_editor.h"
+#include "view/day_panel.h"
+#include "view/form1.h"
+#include "view/grid_overlay.h"
+#include "view/user_dates_view.h"
+
+namespace luach {
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+UserDate OnHebrew(const std::string& name, DateKind kind, HebrewDate h) {
+  UserDate u;
+  u.id = NewDateId();
+  u.name = name;
+  u.kind = kind;
+  u.origin = h;
+  return u;
+}
+
+// 30 November 2006 is 9 Kislev 5767, cell 32 of its month.
+constexpr int kCell30November = 32;
+
+class WindowDates : public StoreFolder {
+ protected:
+  std::unique_ptr<Form1> Window(UserDatesView& dates, Date today = Ymd(2006, 11, 30)) {
+    Form1::Options o;
+    o.clock = FixedClock(today);
+    o.site = SiteFor("", "/opt/luach/site");
+    o.quit = [] {};
+    o.open = [](const QUrl&) { return true; };
+    o.items = dates.Items({});
+    auto form = std::make_unique<Form1>(std::move(o));
+    dates.Attach(form.get());
+    form->Form1_Load();
+    form->SetDayPanelShown(true);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+  static QString PanelItems(const Form1& f) { return f.findChild<QLabel*>("DayItems")->text(); }
+  static DateEditor* OpenEditor(Form1& f) {
+    f.findChild<QAction*>("EditUserDates")->trigger();
+    return f.findChild<DateEditor*>();
+  }
+  std::string file() const { return Path("luach/dates.json"); }
+};
+
+TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
+  {
+    DatesStore store(file());
+    ASSERT_EQ(store.Add(OnHebrew("אבא", DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9})), std::nullopt);
+    ASSERT_EQ(store.Add(OnHebrew("דנה", DateKind::kBirthday, {5727, HebMonth::Kislev, 9})), std::nullopt);
+  }
+  UserDatesView dates(file());
+  ASSERT_TRUE(dates.Load());
+  EXPECT_TRUE(dates.notice().isEmpty());
+  auto form = Window(dates);
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
+  EXPECT_FALSE(form->overlay()->marked(kCell30November - 1));
+  EXPECT_EQ(PanelItems(*form), U("• יום השנה ה־12 לפטירת אבא\n• דנה: יום הולדת 40"));
+  EXPECT_EQ(form->dayPanel()->day().ToolTip(),
+            form->dayPanel()->day().hebrew + "\nיום השנה ה־12 לפטירת אבא\nדנה: יום הולדת 40");
+  // The next year's month shows the 13th.
+  QTest::keyClick(form.get(), Qt::Key_PageDown, Qt::ControlModifier);
+  const auto next = dates.calendar().Between(Ymd(2007, 11, 1), Ymd(2007, 11, 30));
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_EQ(next[0].number, 13);
+}
+
+TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
+  std::vector<UserDate> many;
+  for (const char* name : {"א", "ב", "ג", "ד", "ה"})
+    many.push_back(OnHebrew(name, DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9}));
+  ASSERT_EQ(DatesStore(file()).AddAll({many.begin(), many.begin() + 3}), std::nullopt);
+  UserDatesView dates(file());
+  dates.Load();
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (const ShownItem& i : dates.Items({})(Ymd(2006, 11, 30), {})) n.push_back(i.name);
+    return n;
+  };
+  // As many as the panel lists: all of them.
+  EXPECT_EQ(names(), (std::vector<std::string>{"יום השנה ה־12 לפטירת א", "יום השנה ה־12 לפטירת ב",
+                                               "יום השנה ה־12 לפטירת ג"}));
+  ASSERT_EQ(dates.store().AddAll({many.begin() + 3, many.end()}), std::nullopt);
+  dates.Refresh();
+  EXPECT_EQ(names(), (std::vector<std::string>{"יום השנה ה־12 לפטירת א", "יום השנה ה־12 לפטירת ב",
+                                               "ועוד 3 מהתאריכים שלי"}));
+}
+
+TEST_F(WindowDates, ASaveInOneWindowIsSeenByTheOther) {
+  UserDatesView first(file()), second(file());
+  first.Load();
+  second.Load();  // before the folder exists: the watch starts on its parent
+  auto a = Window(first), b = Window(second);
+  EXPECT_FALSE(b->overlay()->marked(kCell30November));
+  DateEditor* editor = OpenEditor(*a);
+  ASSERT_NE(editor, nullptr);
+  editor->findChild<QLineEdit*>("DateName")->setText(U("סבא"));
+  editor->findChild<QLineEdit*>("DateGregorian")->setText("20/11/1996");  // 9 Kislev 5757
+  QTest::mouseClick(editor->findChild<QPushButton*>("AddDate"), Qt::LeftButton);
+  EXPECT_EQ(editor->error(), QString());
+  EXPECT_TRUE(a->overlay()->marked(kCell30November));  // its own window at once
+  EXPECT_TRUE(QTest::qWaitFor([&] { return b->overlay()->marked(kCell30November); }, 5000));
+  EXPECT_EQ(PanelItems(*b), U("• יום השנה ה־10 לפטירת סבא"));
+
+  // The second window removes it, through its own editor; the first sees that too.
+  DateEditor* other = OpenEditor(*b);
+  ASSERT_NE(other, nullptr);
+  auto* list = other->findChild<QListWidget*>("DateList");
+  ASSERT_EQ(list->count(), 1);
+  list->setCurrentRow(0);
+  QTest::mouseClick(other->findChild<QPushButton*>("RemoveDate"), Qt::LeftButton);
+  EXPECT_FALSE(b->overlay()->marked(kCell30November));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !a->overlay()->marked(kCell30November); }, 5000));
+  EXPECT_EQ(editor->findChild<QListWidget*>("DateList")->count(), 0);  // the open editor too
+  EXPECT_TRUE(PeekDates(file()).dates.empty());
+}
+
+TEST_F(WindowDates, AFileThatCannotBeReadIsKeptAsideAndTheUserIsTold) {
+  ASSERT_EQ(::mkdir(Path("luach").c_str(), 0700), 0);
+  Put(file(), "{\"format\": \"luach-dates\", broken");
+  UserDatesView dates(file());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(dates.Load());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(said.starts_with("luach: " + file() + " could not be read")) << said;
+  auto form = Window(dates);
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (box = form->findChild<QMessageBox*>("DatesNotice")); }, 2000));
+  EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(box->informativeText(), dates.notice());
+  // The broken file is beside the new one, byte for byte, after the next save.
+  DateEditor* editor = OpenEditor(*form);
+  editor->findChild<QLineEdit*>("DateName")->setText(U("סבתא"));
+  QTest::mouseClick(editor->findChild<QPushButton*>("AddDate"), Qt::LeftButton);
+  EXPECT_EQ(editor->error(), QString());
+  int aside = 0;
+  const std::string listing = [&] {
+    std::string s;
+    for (const auto& e : std::filesystem::directory_iterator(Path("luach")))
+      s += e.path().filename().string() + "\n";
+    return s;
+  }();
+  for (const auto& e : std::filesystem::directory_iterator(Path("luach")))
+    if (e.path().filename().string().starts_with("dates.json.unreadable-")) {
+      ++aside;
+      EXPECT_EQ(Contents(e.path().string()), "{\"format\": \"luach-dates\", broken");
+    }
+  EXPECT_EQ(aside, 1) << listing;
+  EXPECT_EQ(PeekDates(file()).dates.size(), 1u);
+}
+
+// Each row sets the fields its own way; the editor refuses with its line and saves nothing.
+struct FieldCase {
+  const char* what;
+  std::function<void(DateEditor&)> fill;
+  const char* message;
+};
+
+TEST_F(WindowDates, EveryFieldIsCheckedWithAClearMessage) {
+  auto text = [](const char* name, std::string value) {
+    return [=](DateEditor& e) { e.findChild<QLineEdit*>(name)->setText(QString::fromStdString(value)); };
+  };
+  auto hebrew = [](int day, HebMonth m, int year) {
+    return [=](DateEditor& e) {
+      e.findChild<QLineEdit*>("DateName")->setText("x");
+      e.findChild<QRadioButton*>("ByHebrew")->setChecked(true);
+      e.findChild<QSpinBox*>("HebrewDay")->setValue(day);
+      auto* month = e.findChild<QComboBox*>("HebrewMonth");
+      month->setCurrentIndex(month->findData(static_cast<int>(m)));
+      e.findChild<QSpinBox*>("HebrewYear")->setValue(year);
+    };
+  };
+  auto named = [](std::function<void(DateEditor&)> then) {
+    return [then](DateEditor& e) {
+      e.findChild<QLineEdit*>("DateName")->setText("x");
+      then(e);
+    };
+  };
+  const FieldCase cases[] = {
+      {"no name", text("DateName", "   "), "יש להקליד שם."},
+      {"a name too long", text("DateName", std::string(201, 'a')), "השם ארוך מדי."},
+      {"a Gregorian date that is no day", named(text("DateGregorian", "31/2/2000")),
+       "התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006."},
+      {"Gregorian text", named(text("DateGregorian", "yesterday")),
+       "התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006."},
+      {"before the span", named(text("DateGregorian", "1/1/1500")),
+       "התאריך הלועזי מחוץ לטווח הלוח (1601 עד 2230)."},
+      {"Adar in a leap year", hebrew(10, HebMonth::Adar, 5784), "בשנה מעוברת יש לבחור אדר א׳ או אדר ב׳."},
+      {"Adar I in a common year", hebrew(10, HebMonth::AdarI, 5783),
+       "בשנה פשוטה יש לבחור אדר, לא אדר א׳ או ב׳."},
+      {"30 Tevet", hebrew(30, HebMonth::Tevet, 5783), "בחודש טבת של שנה זו אין יום 30."},
+      {"30 Cheshvan of a short year", hebrew(30, HebMonth::Cheshvan, 5784), "בחודש חשון של שנה זו אין יום 30."},
+  };
+  UserDatesView dates(file());
+  dates.Load();
+  for (const FieldCase& c : cases) {
+    DateEditor editor(dates, Ymd(2006, 11, 30));
+    EXPECT_EQ(editor.layoutDirection(), Qt::RightToLeft);
+    c.fill(editor);
+    QTest::mouseClick(editor.findChild<QPushButton*>("AddDate"), Qt::LeftButton);
+    EXPECT_EQ(editor.error(), U(c.message)) << c.what;
+  }
+  EXPECT_TRUE(dates.store().dates().empty());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file())));
+}
+
+TEST_F(WindowDates, TheEditorAddsChangesAndRemovesThroughTheFile) {
+  UserDatesView dates(file());
+  dates.Load();
+  DateEditor editor(dates, Ymd(2006, 11, 30));
+  // A Hebrew date in Adar I with its rule, then a Gregorian one after sunset.
+  editor.findChild<QLineEdit*>("DateName")->setText(U("רות"));
+  auto* kind = editor.findChild<QComboBox*>("DateKind");
+  kind->setCurrentIndex(kind->findData(static_cast<int>(DateKind::kBirthday)));
+  editor.findChild<QRadioButton*>("ByHebrew")->setChecked(true);
+  editor.findChild<QSpinBox*>("HebrewDay")->setValue(30);
+  auto* month = editor.findChild<QComboBox*>("HebrewMonth");
+  month->setCurrentIndex(month->findData(static_cast<int>(HebMonth::AdarI)));
+  editor.findChild<QSpinBox*>("HebrewYear")->setValue(5784);
+  auto* adar = editor.findChild<QComboBox*>("AdarRule");
+  adar->setCurrentIndex(adar->findData(static_cast<int>(AdarRule::kBoth)));
+  editor.Add();
+  ASSERT_EQ(editor.error(), QString());
+  editor.findChild<QLineEdit*>("DateName")->setText(U("אבא"));
+  kind->setCurrentIndex(kind->findData(static_cast<int>(DateKind::kYahrzeit)));
+  editor.findChild<QRadioButton*>("ByGregorian")->setChecked(true);
+  editor.findChild<QLineEdit*>("DateGregorian")->setText("15/12/1990");
+  editor.findChild<QCheckBox*>("AfterSunset")->setChecked(true);
+  editor.Add();
+  ASSERT_EQ(editor.error(), QString());
+
+  DatesRead onDisk = PeekDates(file());
+  ASSERT_EQ(onDisk.dates.size(), 2u);
+  EXPECT_EQ(onDisk.dates[0].name, "רות");
+  EXPECT_EQ(onDisk.dates[0].kind, DateKind::kBirthday);
+  EXPECT_EQ(onDisk.dates[0].adar, AdarRule::kBoth);
+  EXPECT_EQ(std::get<HebrewDate>(onDisk.dates[0].origin), (HebrewDate{5784, HebMonth::AdarI, 30}));
+  EXPECT_EQ(std::get<GregorianOrigin>(onDisk.dates[1].origin), (GregorianOrigin{Ymd(1990, 12, 15), true}));
+
+  // Choosing a row shows it; a change keeps its id.
+  auto* list = editor.findChild<QListWidget*>("DateList");
+  list->setCurrentRow(0);
+  EXPECT_EQ(editor.findChild<QLineEdit*>("DateName")->text(), U("רות"));
+  EXPECT_TRUE(editor.findChild<QRadioButton*>("ByHebrew")->isChecked());
+  EXPECT_EQ(month->currentData().toInt(), static_cast<int>(HebMonth::AdarI));
+  editor.findChild<QLineEdit*>("DateName")->setText(U("רות כהן"));
+  editor.Change();
+  ASSERT_EQ(editor.error(), QString());
+  onDisk = PeekDates(file());
+  ASSERT_EQ(onDisk.dates.size(), 2u);
+  EXPECT_EQ(onDisk.dates[0].name, "רות כהן");
+  EXPECT_EQ(onDisk.dates[0].id, dates.store().dates()[0].id);
+  EXPECT_EQ(list->currentRow(), 0);
+  editor.Remove();
+  onDisk = PeekDates(file());
+  ASSERT_EQ(onDisk.dates.size(), 1u);
+  EXPECT_EQ(onDisk.dates[0].name, "אבא");
+  EXPECT_EQ(dates.calendar().dates().size(), 1u);
+}
+
+}  // namespace
+}  // namespace luach
