@@ -4,6 +4,7 @@
 // the output; JSON and iCalendar output parse back.
 #include <libical/ical.h>
 
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,13 @@ bool ParsesAsCalendar(const std::string& out) {
 
 }  // namespace
 
+// The user's dates of whoever runs the fuzzer are neither read nor written: their folder
+// does not exist, and cannot be made.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ::setenv("XDG_DATA_HOME", "/nonexistent/luach-fuzz", 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto args = luach::fuzz::Split({reinterpret_cast<const char*>(data), size}, '\n');
   if (args.size() > 16) return 0;  // more arguments reach no new code
@@ -56,7 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!e.empty() && e.find('\n') == e.size() - 1, "a refusal is one line");
     Require(e.rfind("luach-cli: ", 0) == 0, "a refusal names the program");
   }
-  if (code == 0) Require(!o.empty(), "a done request prints something");
+  // Only the yahrzeits' export of no dates and an import (which reports on the error
+  // stream) may be done without output.
+  bool quietArgument = false;
+  for (const std::string& a : args) {
+    // As getopt_long reads it: up to a NUL byte, the name before '=', or a unique prefix.
+    std::string_view name(a.c_str());
+    name = name.substr(0, name.find('='));
+    for (std::string_view quiet : {"--export-yahrzeits", "--import-yahrzeits"})
+      quietArgument = quietArgument || (name.size() > 2 && quiet.starts_with(name));
+  }
+  if (code == 0 && !quietArgument) Require(!o.empty(), "a done request prints something");
   if (code == 0 && (o.front() == '{' || o.front() == '['))
     Require(ParsesAsJson(o), "JSON output parses back");
   if (o.rfind("BEGIN:VCALENDAR", 0) == 0) Require(ParsesAsCalendar(o), "iCalendar parses back");

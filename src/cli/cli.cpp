@@ -27,6 +27,10 @@
 #ifdef LUACH_HAVE_LIBICAL
 #include "cli/ics_loader.h"
 #endif
+#ifdef LUACH_HAVE_DATES
+#include "anniversaries/hebcal_yahrzeit.h"
+#include "cli/user_dates.h"
+#endif
 #include "export/json_writer.h"
 #include "export/text_writer.h"
 #include "model/month_browser.h"
@@ -53,6 +57,10 @@ constexpr std::string_view kUsage =
     "                     or TERM is dumb),\n"
     "                     always or never\n"
     "      --visual       Hebrew in visual order, for terminals without BiDi\n"
+    "      --dates=FILE   the user's dates from FILE, not from\n"
+    "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
+    "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
+    "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
     "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
@@ -62,7 +70,9 @@ constexpr std::string_view kUsage =
     "                     Israel: its festivals, second festival days and portions\n"
     "      --no-modern    the day's items without Israel's days set by law\n"
     "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
-    "                     lighting and havdalah as timed events, at --city or --place)\n"
+    "                     lighting and havdalah as timed events, at --city or --place),\n"
+    "                     dates (the anniversaries of the user's dates; without YEAR, the\n"
+    "                     months from this one on for --years, default 10)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -78,17 +88,19 @@ enum class Format { Text, Json, Ics };
 enum class Color { Auto, Always, Never };
 
 // What --with=LIST may add to the iCalendar file.
-struct WithItems {
+struct WithList {
   bool candles = false;
+  bool dates = false;
 };
 
 // One row a name that --with takes.
 struct WithName {
   std::string_view name;
-  bool WithItems::*item;
+  bool WithList::*item;
 };
 constexpr WithName kWithNames[] = {
-    {"candles", &WithItems::candles},  // candle lighting and havdalah at the place, timed
+    {"candles", &WithList::candles},  // candle lighting and havdalah at the place, timed
+    {"dates", &WithList::dates},      // the anniversaries of the user's dates
 };
 
 struct Request {
@@ -100,13 +112,16 @@ struct Request {
   Color color = Color::Auto;
   Bidi bidi = Bidi::Logical;
   bool help = false, version = false;
+  // The user's dates: another file than the user's own, hebcal's file in and out.
+  std::optional<std::string> datesFile, importFrom;
+  bool exportYahrzeits = false;
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
   bool day = false;
   std::optional<std::string> dayText;  // the DATE of --day, if given
   bool diaspora = false, noModern = false;
-  WithItems with;
+  WithList with;
   bool withGiven = false;
 };
 
@@ -116,7 +131,7 @@ struct Refusal {
 
 enum LongOnly {
   kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
-  kNoModern, kWith
+  kNoModern, kDates, kImport, kExport, kWith
 };
 
 constexpr option kOptions[] = {
@@ -127,6 +142,10 @@ constexpr option kOptions[] = {
     {"today", required_argument, nullptr, kToday},
     {"color", required_argument, nullptr, kColor},
     {"visual", no_argument, nullptr, kVisual},
+    {"dates", required_argument, nullptr, kDates},
+    {"import-yahrzeits", required_argument, nullptr, kImport},
+    {"export-yahrzeits", no_argument, nullptr, kExport},
+    {"with", required_argument, nullptr, kWith},
     {"times", no_argument, nullptr, kTimes},
     {"city", required_argument, nullptr, kCity},
     {"place", required_argument, nullptr, kPlace},
@@ -134,7 +153,6 @@ constexpr option kOptions[] = {
     {"day", optional_argument, nullptr, kDay},
     {"diaspora", no_argument, nullptr, kDiaspora},
     {"no-modern", no_argument, nullptr, kNoModern},
-    {"with", required_argument, nullptr, kWith},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -148,15 +166,17 @@ std::string OptionName(int code) {
 }
 
 // Reads --with's comma list into `with`; a name it does not take is refused by name.
-std::optional<Refusal> ReadWithList(std::string_view list, WithItems& with) {
+std::optional<Refusal> ReadWithList(std::string_view list, WithList& with) {
   for (size_t at = 0; at <= list.size();) {
     const size_t end = std::min(list.find(',', at), list.size());
     const std::string_view name = list.substr(at, end - at);
     const auto row = std::find_if(std::begin(kWithNames), std::end(kWithNames),
                                   [&](const WithName& w) { return w.name == name; });
     if (row == std::end(kWithNames)) {
-      std::string names;
-      for (const WithName& w : kWithNames) names += (names.empty() ? "" : ", ") + std::string(w.name);
+      std::string names;  // "a, b or c"
+      for (const WithName& w : kWithNames) {
+        names += (names.empty() ? "" : &w == std::end(kWithNames) - 1 ? " or " : ", ") + std::string(w.name);
+      }
       return Refusal{"--with takes " + names + ", not '" + Echo(name) + "'"};
     }
     with.*row->item = true;
@@ -252,6 +272,21 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
 #endif
         r.bidi = Bidi::Visual;
         break;
+#ifndef LUACH_HAVE_DATES
+      case kDates:
+      case kImport:
+      case kExport:
+        return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
+#else
+      case kDates:
+      case kImport:
+        if (value.empty()) return Refusal{OptionName(c) + " needs a file name"};
+        (c == kDates ? r.datesFile : r.importFrom) = std::string(value);
+        break;
+      case kExport:
+        r.exportYahrzeits = true;
+        break;
+#endif
       case 'h':
         r.help = true;
         break;
@@ -296,6 +331,15 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
     r.numbers.push_back(*n);
   }
+  if ((r.importFrom || r.exportYahrzeits) &&
+      (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
+       (r.importFrom && r.exportYahrzeits)))
+    return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
+                   " goes with --dates alone"};
+  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
+#ifndef LUACH_HAVE_DATES
+  if (r.with.dates) return Refusal{"--with=dates is not available in this build (no user's dates)"};
+#endif
   if (r.day) {
     if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
     if (r.times) return Refusal{"--day and --times exclude each other"};
@@ -306,7 +350,6 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
                    " goes with --day, the month text or --json"};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
-  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
   if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
                    " goes with --times or --with=candles"};
@@ -327,6 +370,22 @@ struct Month {
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
+  if (r.with.dates && r.numbers.empty()) {
+    // The next N years of the user's dates, for a phone's calendar: from this month on,
+    // as far as the calendar goes.
+    const int count = r.years.value_or(10);
+    if (count < 1) return Refusal{"--years needs at least 1"};
+    if (r.inForce) return Refusal{"--in-force goes with a single month"};
+    const DayMonthYear t = Split(today);
+    if (auto why = MonthRefusal(t.month, t.year)) return Refusal{*std::move(why)};
+    for (long k = 0; k < 12L * count; ++k) {
+      const int month = static_cast<int>((t.month - 1 + k) % 12) + 1;
+      const int year = static_cast<int>(t.year + (t.month - 1 + k) / 12);
+      if (!InSpan(month, year)) break;
+      months.push_back({month, year});
+    }
+    return months;
+  }
   if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
   if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month"};
   if (r.numbers.size() == 1) {
@@ -453,6 +512,40 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return finish();
   }
 
+#ifdef LUACH_HAVE_DATES
+  if (request.importFrom) {
+    std::string done;
+    if (auto why = ImportYahrzeits(*request.importFrom, request.datesFile, done)) {
+      err << "luach-cli: " << *why << '\n';
+      return kWriteFailed;
+    }
+    for (size_t at = 0; at < done.size();) {
+      const size_t end = done.find('\n', at);
+      err << "luach-cli: " << done.substr(at, end - at) << '\n';
+      at = end == std::string::npos ? done.size() : end + 1;
+    }
+    return kDone;
+  }
+  // The text shows the user's dates, and the iCalendar when asked.
+  AnniversaryCalendar dates;
+  if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
+      request.with.dates) {
+    std::string notice;
+    auto read = ReadUserDates(request.datesFile, notice);
+    if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
+    if (!notice.empty()) err << "luach-cli: " << notice << '\n';
+    dates = std::get<AnniversaryCalendar>(std::move(read));
+  }
+  if (request.exportYahrzeits) {
+    const HebcalExport e = WriteHebcalYahrzeits(dates.dates());
+    if (e.skipped)
+      err << "luach-cli: " << e.skipped
+          << " birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n";
+    Put(out, e.text);
+    return finish();
+  }
+#endif
+
   const LocalDateTime now = clock();
   const Date today = request.today.value_or(now.date);
   if (request.day) {
@@ -538,6 +631,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     switch (request.format) {
       case Format::Text:
         writer.Write(model, todayParts, text);
+#ifdef LUACH_HAVE_DATES
+        if (!dates.dates().empty()) {
+          // The month's own days, before the blank line that ends the month.
+          text.resize(text.size() - 1);
+          const Date first = MakeDate(m.year, m.month, 1);
+          WriteDateLines(style, dates, first, AddDays(-1, MakeDate(m.year, m.month + 1, 1)), text);
+          text.push_back('\n');
+        }
+#endif
         // Whole months in blocks of about 64 KiB: few writes, one buffer.
         if (text.size() >= 65536) {
           ok = Put(out, {text.data(), text.size()});
@@ -566,6 +668,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
+#ifdef LUACH_HAVE_DATES
+  if (ics && request.with.dates) {
+    // The anniversaries of the days of the months written, after the notes' events.
+    const auto& written = std::get<std::vector<Month>>(months);
+    const Date first = MakeDate(written.front().year, written.front().month, 1);
+    const Date last = AddDays(-1, MakeDate(written.back().year, written.back().month + 1, 1));
+    const DateEvents events(dates, first, last);
+    if (!Put(out, ics->WriteEvents(events.events()))) return WriteFailed(err, errno);
+  }
+#endif
   if (ics && !Put(out, ics->Tail())) return WriteFailed(err, errno);
 #endif
   return finish();

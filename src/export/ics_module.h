@@ -8,9 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/date.h"
 #include "model/window_model.h"
 
 namespace luach {
+
+// An all-day event that is no note of the grid (the user's own dates): its day, a UID that
+// stays the same from run to run, its summary, one category and its description.
+struct AllDayEvent {
+  Date day;
+  std::string_view uid, summary, category, description;
+};
 
 // A time of a day that leaves as a timed event, as the times table shows it: on the
 // place's wall clock, rounded to the minute shown.
@@ -20,8 +28,9 @@ struct TimedEvent {
   int year, month, day, hour, minute;
 };
 
-// Streams a calendar: SetPlace() when there are timed events, Head() once, Write() and
-// WriteTimed() for each month, Tail() once. Each call's text stays valid until the next call.
+// Streams a calendar: SetPlace() when there are timed events, Head() once, Write() for
+// each month with WriteEvents() for other events and WriteTimed() for timed ones, Tail()
+// once. Each call's text stays valid until the next call.
 class CalendarWriter {
  public:
   virtual ~CalendarWriter() = default;
@@ -32,6 +41,7 @@ class CalendarWriter {
                                               std::int64_t fromUtc) = 0;
   virtual std::string_view Head() = 0;
   virtual std::string_view Write(const WindowModel& m) = 0;
+  virtual std::string_view WriteEvents(std::span<const AllDayEvent> events) = 0;
   virtual std::string_view WriteTimed(std::span<const TimedEvent> events) = 0;
   virtual std::string_view Tail() = 0;
 };

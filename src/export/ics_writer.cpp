@@ -254,6 +254,32 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   return out_;
 }
 
+std::string_view IcsWriter::WriteEvents(std::span<const AllDayEvent> events) {
+  out_.clear();
+  for (const AllDayEvent& e : events) {
+    const DayMonthYear dmy = Split(e.day);
+    icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
+    icalvalue_set_date(icalproperty_get_value(end_.get()), DateOnly(Split(e.day + std::chrono::days(1))));
+    // libical takes C strings: the texts are copied to end where they end.
+    text_.assign(e.uid);
+    icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
+    text_.assign(e.description);
+    icalvalue_set_text(icalproperty_get_value(description_.get()), text_.c_str());
+    out_ += eventBegin_;
+    AppendSerialised(out_, uid_.get());
+    out_ += stampLine_;
+    AppendSerialised(out_, start_.get());
+    AppendSerialised(out_, end_.get());
+    text_.assign(e.summary);
+    out_ += Once(icalproperty_new_summary(text_.c_str()));
+    AppendSerialised(out_, description_.get());
+    text_.assign(e.category);
+    out_ += Once(icalproperty_new_categories(text_.c_str()));
+    out_ += eventEnd_;
+  }
+  return out_;
+}
+
 std::string_view IcsWriter::WriteTimed(std::span<const TimedEvent> events) {
   out_.clear();
   if (timedLines_.empty()) {

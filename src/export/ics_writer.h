@@ -33,6 +33,7 @@ class IcsWriter final : public CalendarWriter {
                                       std::int64_t fromUtc) override;
   std::string_view Head() override;
   std::string_view Write(const WindowModel& m) override;
+  std::string_view WriteEvents(std::span<const AllDayEvent> events) override;
   std::string_view WriteTimed(std::span<const TimedEvent> events) override;
   std::string_view Tail() override;
 

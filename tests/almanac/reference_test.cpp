@@ -33,15 +33,19 @@ struct Fact {
 };
 using Facts = std::set<Fact>;
 
-std::string Output(const std::string& command, const std::string& file) {
-  const std::string path = ::testing::TempDir() + file;
-  const int rc = std::system((command + " > '" + path + "'").c_str());
-  EXPECT_EQ(rc, 0) << command;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::remove(path.c_str());
-  return text.str();
+// What a reference program prints, read from its pipe: no file that another run of the
+// same test could share.
+std::string Output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    ADD_FAILURE() << "cannot run " << command;
+    return text;
+  }
+  char block[65536];
+  for (size_t n; (n = fread(block, 1, sizeof block, pipe)) > 0;) text.append(block, n);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return text;
 }
 
 std::optional<Date> IsoDate(std::string_view s) {
@@ -286,14 +290,14 @@ std::vector<Reason> HebcalReasons(bool israel) {
 class Reference : public ::testing::Test {};
 
 TEST_F(Reference, HebcalInIsrael) {
-  const Facts theirs = HebcalFacts(Output("hebcal -i -o -M -g -H --years 631 5361", "hebcal-il.txt"));
+  const Facts theirs = HebcalFacts(Output("hebcal -i -o -M -g -H --years 631 5361"));
   ASSERT_GT(theirs.size(), 50000u);
   const std::set<std::string> ids = IdsOf(theirs);
   CompareWithReasons(theirs, OurFacts({}, ids), HebcalReasons(true), "hebcal -i");
 }
 
 TEST_F(Reference, HebcalInTheDiaspora) {
-  Facts theirs = HebcalFacts(Output("hebcal -o -M -g -H --years 631 5361", "hebcal-diaspora.txt"));
+  Facts theirs = HebcalFacts(Output("hebcal -o -M -g -H --years 631 5361"));
   ASSERT_GT(theirs.size(), 50000u);
   // The modern days are Israel's; the diaspora run compares the festivals and fasts.
   std::erase_if(theirs, [](const Fact& f) {
@@ -375,8 +379,7 @@ std::vector<Reason> PyluachReasons(bool diaspora) {
 TEST_F(Reference, PyluachInIsraelAndTheDiaspora) {
   const std::string output =
       Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " +
-                 "1601-09-01 2231-09-28",
-             "pyluach.txt");
+                 "1601-09-01 2231-09-28");
   CompareWithReasons(PyluachFacts(output, 1), OurPyluachFacts({}), PyluachReasons(false),
                      "pyluach (Israel)");
   CompareWithReasons(PyluachFacts(output, 2), OurPyluachFacts({.diaspora = true}),

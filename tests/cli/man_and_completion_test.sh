@@ -31,5 +31,5 @@ complete_line() {  # the words of a command line, the last one being completed
 [[ $(complete_line luach-cli --color = al) == "always" ]] || say "--color=al: $(complete_line luach-cli --color = al)"
 [[ $(complete_line luach-cli 1) == "1 10 11 12" ]] || say "1: $(complete_line luach-cli 1)"
 [[ -z $(complete_line luach-cli --today "") ]] || say "--today offers a value"
-[[ $(complete_line luach-cli --with = "") == "candles" ]] || say "--with=: $(complete_line luach-cli --with = "")"
+[[ $(complete_line luach-cli --with = "") == "candles dates" ]] || say "--with=: $(complete_line luach-cli --with = "")"
 exit $fail

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The days on which a yahrzeit, a Hebrew birthday or another anniversary falls in a later
+// Hebrew year, by the rules of Reingold and Dershowitz (Calendrical Calculations, the
+// chapter on Hebrew anniversaries), with the customary choices for Adar.
+#include <array>
+#include <cstdint>
+
+#include "almanac/hebrew_date.h"
+
+namespace luach {
+
+// Where a date of Adar in a common year falls in a leap year, which has two Adars.
+enum class AdarRule : std::uint8_t {
+  kDefault,  // a yahrzeit in Adar I, a birthday or another anniversary in Adar II
+  kAdarI,
+  kAdarII,
+  kBoth,     // both days are kept
+};
+
+enum class DateKind : std::uint8_t { kYahrzeit, kBirthday, kAnniversary };
+
+// One day, or two when the Adar rule keeps both.
+struct AnniversaryDays {
+  std::array<HebrewDate, 2> days{};
+  int count = 0;
+  const HebrewDate* begin() const { return days.data(); }
+  const HebrewDate* end() const { return days.data() + count; }
+};
+
+// The yahrzeit in `year` of a death on `death`: the 30th of Cheshvan or Kislev becomes the
+// 29th for good when the year after the death had no such 30th, and otherwise the 1st of
+// the next month in a year that lacks it; Adar II is the last Adar of the year; 30 Adar I
+// is kept on 30 Shevat in a common year. Nothing for a year not after the death or
+// outside the span.
+AnniversaryDays YahrzeitIn(const HebrewDate& death, int year, AdarRule adar = AdarRule::kDefault);
+// A Hebrew birthday (or any anniversary other than a yahrzeit) in `year`: a missing 30th
+// moves to the 1st of the next month, so 30 Adar I of a birth becomes 1 Nisan in a
+// common year; Adar II and Adar of a common year are the last Adar of the year.
+AnniversaryDays BirthdayIn(const HebrewDate& birth, int year, AdarRule adar = AdarRule::kDefault);
+// The rule of the kind: YahrzeitIn for a yahrzeit, BirthdayIn otherwise.
+AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original, int year,
+                              AdarRule adar = AdarRule::kDefault);
+// The same for a year already worked out, for callers that lay out many dates in one year.
+AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
+                              const HebrewYearCalendar& year, AdarRule adar = AdarRule::kDefault);
+
+// The day of a bar mitzvah (13 years) or bat mitzvah (12 years) from the Hebrew birthday:
+// the birthday's rule in that year, so Adar of a common year is Adar II in a leap year and
+// a missing 30th is the 1st of the next month. Nothing beyond the span.
+std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, bool bat);
+
+}  // namespace luach

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "anniversaries/anniversary_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/ymd.h"
+
+namespace luach {
+namespace {
+
+using enum HebMonth;
+
+UserDate Date_(const char* name, DateKind kind, std::variant<GregorianOrigin, HebrewDate> o,
+               AdarRule adar = AdarRule::kDefault) {
+  UserDate u;
+  u.id = NewDateId();
+  u.name = name;
+  u.kind = kind;
+  u.origin = o;
+  u.adar = adar;
+  return u;
+}
+
+TEST(AnniversaryCalendar, AMonthsDatesInOrderWithTheirNumbers) {
+  const AnniversaryCalendar cal({
+      // 15 December 1990 was 28 Kislev 5751: in 5786 on 18 December 2025.
+      Date_("אבא", DateKind::kYahrzeit, GregorianOrigin{Ymd(1990, 12, 15), false}),
+      // After sunset: 29 Kislev 5751, a day later.
+      Date_("אמא", DateKind::kYahrzeit, GregorianOrigin{Ymd(1990, 12, 15), true}),
+      Date_("דנה", DateKind::kBirthday, HebrewDate{5745, Tevet, 1}),
+      Date_("יוסי", DateKind::kBirthday, HebrewDate{5786, Tevet, 1}),  // born that day: none
+  });
+  const auto month = cal.Between(Ymd(2025, 12, 1), Ymd(2025, 12, 31));
+  ASSERT_EQ(month.size(), 3u);
+  EXPECT_EQ(month[0].day, Ymd(2025, 12, 18));
+  EXPECT_EQ(month[0].index, 0u);
+  EXPECT_EQ(month[0].number, 35);
+  EXPECT_EQ(AnniversaryText(cal.dates()[0], month[0].number), "יום השנה ה־35 לפטירת אבא");
+  EXPECT_EQ(month[1].day, Ymd(2025, 12, 19));
+  EXPECT_EQ(month[1].index, 1u);
+  // 5786 has a 30 Kislev, so 1 Tevet is 21 December.
+  EXPECT_EQ(month[2].day, Ymd(2025, 12, 21));
+  EXPECT_EQ(month[2].number, 41);
+  EXPECT_EQ(month[2].hebrew, (HebrewDate{5786, Tevet, 1}));
+  // The same again, from the cache, and a range across the turn of a Hebrew year.
+  EXPECT_EQ(cal.Between(Ymd(2025, 12, 1), Ymd(2025, 12, 31)).size(), 3u);
+  EXPECT_EQ(cal.Between(Ymd(2025, 12, 19), Ymd(2025, 12, 19)).size(), 1u);
+  // Two each of the yahrzeits (December 2025 and 2026), three of Dana's birthday (1 Tevet
+  // falls on 1 January and 21 December 2025, 11 December 2026), Yossi's first.
+  EXPECT_EQ(cal.Between(Ymd(2025, 1, 1), Ymd(2026, 12, 31)).size(), 8u);
+}
+
+TEST(AnniversaryCalendar, OneDayAtATimeAgreesWithTheRange) {
+  std::vector<UserDate> list;
+  for (int i = 0; i < 300; ++i)
+    list.push_back(Date_("n", static_cast<DateKind>(i % 3),
+                         GregorianOrigin{AddDays(i * 97, Ymd(1900, 1, 1)), i % 2 == 0},
+                         static_cast<AdarRule>(i % 4)));
+  const AnniversaryCalendar cal(list);
+  // Across twelve Hebrew years, more than the calendar keeps laid out at once.
+  const Date first = Ymd(2020, 1, 1), last = Ymd(2031, 12, 31);
+  const auto all = cal.Between(first, last);
+  std::size_t at = 0;
+  for (Date d = first; d <= last; d = AddDays(1, d))
+    for (const Occurrence& o : cal.On(d)) {
+      ASSERT_LT(at, all.size());
+      EXPECT_EQ(o.day, d);
+      EXPECT_EQ(o.index, all[at].index);
+      EXPECT_EQ(o.hebrew, all[at].hebrew);
+      EXPECT_EQ(ToGregorian(o.hebrew), d);
+      ++at;
+    }
+  EXPECT_EQ(at, all.size());
+  EXPECT_GT(at, 300u * 11);
+  EXPECT_TRUE(cal.On(Ymd(1601, 9, 2)).empty());
+  EXPECT_TRUE(AnniversaryCalendar().On(Ymd(2020, 1, 1)).empty());
+}
+
+// Over the whole span, edges included: each date's first anniversary is where the rules
+// put it, from the date's Hebrew date as OriginalHebrewDate gives it.
+TEST(AnniversaryCalendar, EveryDatesFirstAnniversary) {
+  std::vector<UserDate> list;
+  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(101, d))
+    list.push_back(Date_("n", DateKind::kYahrzeit, GregorianOrigin{d, list.size() % 2 == 1}));
+  list.push_back(Date_("first", DateKind::kBirthday, GregorianOrigin{FirstDayOfSpan(), false}));
+  list.push_back(Date_("last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), false}));
+  list.push_back(Date_("after the last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), true}));
+  const AnniversaryCalendar cal(list);
+  std::size_t checked = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto original = OriginalHebrewDate(list[i]);
+    if (!original || original->year >= kLastHebrewYear) continue;
+    for (const HebrewDate& h : AnniversaryIn(list[i].kind, *original, original->year + 1)) {
+      const auto day = cal.On(*ToGregorian(h));
+      const bool found = std::any_of(day.begin(), day.end(), [&](const Occurrence& o) {
+        return o.index == i && o.number == 1 && o.hebrew == h;
+      });
+      EXPECT_TRUE(found) << DateText(std::get<GregorianOrigin>(list[i].origin).day);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2200u);
+}
+
+TEST(MitzvahDay, FollowsTheBirthdaysRule) {
+  struct { HebrewDate birth; bool bat; std::optional<HebrewDate> day; } cases[] = {
+      {{5771, Nisan, 10}, false, HebrewDate{5784, Nisan, 10}},
+      {{5771, Nisan, 10}, true, HebrewDate{5783, Nisan, 10}},
+      {{5770, Adar, 5}, false, HebrewDate{5783, Adar, 5}},
+      {{5771, AdarI, 30}, false, HebrewDate{5784, AdarI, 30}},
+      // Born in Adar of a common year, twelve in a leap year: Adar II.
+      {{5772, Adar, 5}, true, HebrewDate{5784, AdarII, 5}},
+      // Born on a 30th the year lacks: the 1st of the next month.
+      {{5771, Cheshvan, 30}, false, HebrewDate{5784, Kislev, 1}},
+      {{5980, Nisan, 1}, false, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MitzvahDay(c.birth, c.bat), c.day) << c.birth.year;
+}
+
+TEST(AnniversaryCalendar, BothAdarsAndTheSpansEdges) {
+  const AnniversaryCalendar cal({Date_("x", DateKind::kYahrzeit, HebrewDate{5783, Adar, 10}, AdarRule::kBoth)});
+  // 5784 is a leap year: 10 Adar I (19 February 2024) and 10 Adar II (20 March 2024).
+  const auto year = cal.Between(Ymd(2024, 1, 1), Ymd(2024, 12, 31));
+  ASSERT_EQ(year.size(), 2u);
+  EXPECT_EQ(year[0].day, Ymd(2024, 2, 19));
+  EXPECT_EQ(year[1].day, Ymd(2024, 3, 20));
+  EXPECT_TRUE(cal.Between(Ymd(1500, 1, 1), Ymd(1500, 12, 31)).empty());
+  EXPECT_TRUE(cal.Between(Ymd(2300, 1, 1), Ymd(2300, 12, 31)).empty());
+  EXPECT_TRUE(cal.Between(Ymd(2024, 3, 1), Ymd(2024, 2, 1)).empty());
+  // Every year after the death to the end of the span, leap years twice.
+  std::size_t expected = 0;
+  for (int y = 5784; y <= kLastHebrewYear; ++y) expected += IsLeapHebrewYear(y) ? 2 : 1;
+  EXPECT_EQ(cal.Between(Ymd(1500, 1, 1), Ymd(2300, 1, 1)).size(), expected);
+}
+
+}  // namespace
+}  // namespace luach
