@@ -20,6 +20,8 @@
 #include "app/qt_setup.h"
 #include "core/version.h"
 #include "final_frame.h"
+#include "view/day_panel.h"
+#include "view/day_sources.h"
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -51,10 +53,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   luach::SetUpQt();
   luach::InstallQtHebrew(app);
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
-  luach::Form1 window(On30November2006());
+  luach::Form1::Options options = On30November2006();
+  options.items = luach::EngineItems();
+  options.hebrew = luach::EngineHebrewDay();
+  options.readHebrew = luach::EngineHebrewReader();
+  luach::Form1 window(std::move(options));
   window.Form1_Load();
+  // The day panel as the program shows it: by default, at the first start.
+  QSettings panelSetting(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
+  window.SetDayPanelShown(luach::ReadDayPanelShown(panelSetting));
   if (std::strcmp(mode, "luach") == 0) {
     FinalFrame finalFrame(&window);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");

@@ -14,6 +14,8 @@
 #include "core/version.h"
 #include "view/form1.h"
 #include "model/month_browser.h"
+#include "view/day_panel.h"
+#include "view/day_sources.h"
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -117,16 +119,20 @@ int main(int argc, char** argv) {
 
   luach::InstallQtHebrew(app);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("\u200f"));  // no title text
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
+  options.items = luach::EngineItems();
+  options.hebrew = luach::EngineHebrewDay();
+  options.readHebrew = luach::EngineHebrewReader();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("luach"),
                      QStringLiteral("luach"));
+  window.SetDayPanelShown(luach::ReadDayPanelShown(settings));
   luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
   const int status = app.exec();
+  luach::WriteDayPanelShown(settings, window.dayPanelShown());
   luach::WriteWindowPlace(settings, window);
   return status;
 }

@@ -4,14 +4,25 @@
 // event copies the input text the action reads into the model, runs the action, and
 // repaints every control from the model.
 #include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "annotate/grid.h"
 #include "core/calendar_state.h"
 #include "core/clock.h"
+#include "core/hebrew_year.h"
 #include "tools/hebrew_date_text.h"
 
 namespace luach {
+
+// A typed Hebrew date read: its Gregorian day, or one line that says why there is none.
+struct TypedHebrewDate {
+  std::optional<Date> date;
+  std::string error;
+};
+using HebrewDateReader = std::function<TypedHebrewDate(std::string_view text)>;
 
 class WindowModel {
  public:
@@ -33,6 +44,11 @@ class WindowModel {
   std::string Label16;               // converted Hebrew date
   std::array<std::string, 3> txtTo;  // day count: from, to, result
   unsigned drawings = 0;  // grows with every month drawing, so a view knows the grid is new
+  // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
+  HebrewDateReader readHebrew;
+  // The day the panel shows: today at start, then a click or the arrow keys. A month move
+  // keeps its day number, as far as the new month has it.
+  Date chosen{};
 
   void Form1_Load();
   void Command1_Click();   // count the days between txtTo(0) and txtTo(1)
@@ -44,10 +60,29 @@ class WindowModel {
   void Command8_Click();   // compute the Hebrew year of CurYear and annotate
   void Command9_Click();   // go to the year typed in Text7
   void Command10_Click();  // go to the current year
-  void Command11_Click();  // convert Text8 into Label16
+  // Converts Text8 into Label16: a Gregorian date into its Hebrew long date, a Hebrew date
+  // into its Gregorian date with the weekday.
+  void Command11_Click();
   // Today's month, against the Hebrew year that contains the month's last day; before the
   // supported months begin, the current year.
   void Today_Click();
+
+  // Chooses the day of dated cell i; nothing for an empty cell.
+  void ChooseCell(int i);
+  // Chooses the day `days` after the chosen one (before it when negative): the arrow keys.
+  // A day outside the month on show brings its month, by a month move when the month
+  // button for it is shown; a day outside the span is not chosen.
+  void MoveChosen(long days);
+  // The grid cell of the chosen day, or -1 when it lies outside the month on show.
+  int ChosenCell() const;
+  // Whether the year buttons can move: at the ends of the span they would land on the
+  // year they start from, or go the wrong way.
+  bool Command5Enabled() const { return state.CurYear < kLastYear; }
+  bool Command6Enabled() const { return state.CurYear > kFirstYear; }
+  // Shows `month` of `year` against the Hebrew year that contains its last day, as a year
+  // move followed by month moves would leave it. Nothing outside the span.
+  void ShowMonth(int month, int year);
+  const HebrewDateText& converter() const { return convert_; }
 
   // Draws CurMonth of CurYear into the grid (no Hebrew layer).
   void Drow_Cal();
@@ -57,9 +92,16 @@ class WindowModel {
   DayMonthYear Today() const;
   // November of `year`, kept within the supported range, with its Hebrew year.
   void GoToYear(int year);
+  // After a month move: the chosen day keeps its day number in the month now on show.
+  void FollowMonth();
 
   Clock clock_;
   HebrewDateText convert_;
 };
+
+// Which month button takes the focus after a pass hid the focused one: the other, when it
+// is shown; otherwise the focused one stays (nullopt: no move).
+enum class MonthButton { kNext, kPrevious };
+std::optional<MonthButton> FocusAfterPass(MonthButton focused, const Grid& g);
 
 }  // namespace luach

@@ -39,6 +39,8 @@ QWidget* MakeControl(const Control& c, QWidget* parent, QObject* filter) {
       if (c.kind == Kind::kDayBox) {
         e->setFrame(false);
         e->setFocusPolicy(Qt::ClickFocus);
+        // The cells show the calendar; a letter typed into one changed nothing but the cell.
+        e->setReadOnly(true);
         e->setTextMargins(0, 0, 0, 0);
       }
       if (c.back.isValid()) SetColor(e, QPalette::Base, c.back);

@@ -21,11 +21,18 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QUrl>
+#include <QtMath>
 
 #include "core/text_number.h"
 #include "core/version.h"
+#include "model/gregorian_text.h"
 #include "view/controls.h"
+#include "view/day_panel.h"
+#include "view/focus_ring.h"
+#include "view/grid_overlay.h"
 #include "view/layout.h"
 #include "view/month_page.h"
 #include "view/qt_text.h"
@@ -53,7 +60,10 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<void()>([] { QApplication::quit(); })),
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
-                               [](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+                               [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
+      items_(std::move(options.items)),
+      hebrew_(std::move(options.hebrew)) {
+  model_.readHebrew = std::move(options.readHebrew);
   Build();
 }
 
@@ -69,17 +79,30 @@ void Form1::Place(QWidget* w, const QRect& t) {
   // Controls inside a frame sit relative to the frame, which is already centred.
   const QPointF origin = w->parentWidget() == this ? origin_ : QPointF();
   const double x = zoom_ * w->logicalDpiX() / 1440.0, y = zoom_ * w->logicalDpiY() / 1440.0;
-  w->setGeometry(qRound(origin.x() + t.left() * x), qRound(origin.y() + t.top() * y),
-                 qRound(t.width() * x), qRound(t.height() * y));
+  // Each edge is rounded on its own, so that controls whose edges meet in twips meet in
+  // pixels too: a cell's rows and boxes then paint as one, with no hairline between them.
+  const int left = qRound(origin.x() + t.left() * x), top = qRound(origin.y() + t.top() * y);
+  const int right = qRound(origin.x() + (t.left() + t.width()) * x);
+  const int bottom = qRound(origin.y() + (t.top() + t.height()) * y);
+  w->setGeometry(left, top, right - left, bottom - top);
 }
 
 void Form1::Layout() {
   // One zoom for width and height keeps the proportions; the rest of the window is shared
   // out evenly on both sides.
   const QSize design = DesignSize();
-  zoom_ = std::min(double(width()) / design.width(), double(height()) / design.height());
-  origin_ =
-      QPointF((width() - design.width() * zoom_) / 2, (height() - design.height() * zoom_) / 2);
+  // The day panel takes its width beside the layout, at the layout's zoom: in the spare width
+  // of a wide window, and from the layout's share on a narrow one.
+  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
+  zoom_ = std::min(double(width()) / (design.width() + panel), double(height()) / design.height());
+  const double left = panel * zoom_;
+  origin_ = QPointF(left + (width() - left - design.width() * zoom_) / 2,
+                    (height() - design.height() * zoom_) / 2);
+  if (panel_) {
+    panel_->setVisible(panelShown_);
+    panel_->setGeometry(0, qRound(origin_.y()), qRound(left), qRound(design.height() * zoom_));
+    panel_->SetZoom(zoom_);
+  }
   for (QWidget* w : findChildren<QWidget*>()) {
     const QVariant twips = w->property("twips");
     if (!twips.isValid()) continue;
@@ -95,6 +118,14 @@ void Form1::Layout() {
   for (QLabel* h : hodaa_)
     if (h) h->setContentsMargins(inset, 0, inset, 0);
   if (Image1_->width() > 0) Image1_->setPixmap(CalendarPicture(Image1_->width()));
+  if (overlay_ && d_[kCells - 1]) {
+    std::array<QRect, kCells> boxes;
+    for (int i = 0; i < kCells; ++i)
+      boxes[i] = d_[i]->geometry() | dh_[i]->geometry() | hodaa_[i]->geometry();
+    overlay_->SetCells(boxes, zoom_);
+    overlay_->raise();
+  }
+  if (focusRing_) focusRing_->SetZoom(zoom_);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -106,15 +137,32 @@ void Form1::ApplyInks() {
   inks_ = InksFor(QGuiApplication::palette());
   SetColor(this, QPalette::Window, inks_.grey);
   SetColor(this, QPalette::WindowText, inks_.onGrey);
-  for (QLineEdit* e : txtTo_) SetColor(e, QPalette::Text, inks_.dayCount);
-  SetColors(Label16_, QPalette::Window, inks_.conversionBack, QPalette::WindowText,
-            inks_.conversion);
-  for (int i = 0; i < kCells; ++i) {
-    if (!d_[i]) continue;
-    SetColor(dh_[i], QPalette::Text, inks_.HebrewDay(dh_[i]->palette().color(QPalette::Base)));
-    SetColor(hodaa_[i], QPalette::WindowText,
-             inks_.Note(hodaa_[i]->palette().color(QPalette::Window)));
-  }
+  for (QLineEdit* e : txtTo_)
+    SetColors(e, QPalette::Base, inks_.dayCountBack, QPalette::Text, inks_.dayCount);
+  SetColor(Label16_, QPalette::Window, inks_.conversionBack);
+  SetColor(Label16_, QPalette::WindowText, inks_.conversion);
+  // The texts in the calendar's own colours, each readable on the window's background.
+  const std::pair<const char*, Rgb> named[] = {{"Text1", kDarkRed},    {"Text4", kDarkBlue},
+                                               {"Label15", kRangeRed}, {"Label7", kLinkBlue},
+                                               {"Label8", kLinkBlue},  {"Label11", kLinkBlue}};
+  for (const auto& [name, rgb] : named)
+    if (auto* w = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+      SetColor(w, QPalette::WindowText, inks_.Ink(rgb, inks_.grey));
+  for (int i = 0; i < kCells; ++i)
+    if (d_[i]) PaintCell(i);
+  if (panel_) panel_->SetInks(inks_);
+  if (overlay_) overlay_->SetInks(inks_);
+  if (focusRing_) focusRing_->SetColor(inks_.outline);
+}
+
+void Form1::PaintCell(int i) {
+  const Cell& c = model_.grid.cells[i];
+  // Each text takes its colour with its background.
+  const QColor dBack = inks_.Back(c.dColor), dhBack = inks_.Back(c.dhColor),
+               noteBack = inks_.Back(c.hodaaColor);
+  SetColors(d_[i], QPalette::Base, dBack, QPalette::Text, inks_.DayNumber(dBack));
+  SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
+  SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -138,7 +186,7 @@ void Form1::Build() {
   setLayoutDirection(Qt::LeftToRight);
   setAutoFillBackground(true);
   resize(DesignSize());
-  setMinimumSize(DesignSize() * 0.6);
+  SetMinimum();
 
   // The header, from the layout the printed page shares, then every other control.
   for (int k = 0; k < kHeaderLabels; ++k)
@@ -197,14 +245,17 @@ void Form1::Build() {
   auto key = [this](QKeySequence seq, QPushButton* target) {
     auto* s = new QShortcut(seq, this);
     connect(s, &QShortcut::activated, target, [target] {
-      if (target->isVisibleTo(target->parentWidget())) target->click();
+      if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();
     });
   };
   key(QKeySequence(Qt::Key_PageDown), Command3_);
   key(QKeySequence(Qt::Key_PageUp), Command4_);
   key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Command5_);
   key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Command6_);
+  // Home is the current year outside the text boxes, which keep Home and End for their
+  // cursor; Ctrl+Home is the current year from anywhere.
   key(QKeySequence(Qt::Key_Home), Command10_);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Home), Command10_);
 
   // The right-click menu and its keys.
   auto action = [this](const QString& text, QKeySequence keys, void (Form1::*slot)()) {
@@ -224,6 +275,7 @@ void Form1::Build() {
   QWidget* order[] = {Text7_, Command9_,  Command10_, Command4_, Command3_, Command6_, Command5_,
                       Text8_, Command11_, txtTo_[0],  txtTo_[1], Command1_, txtTo_[2], Command7_};
   for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  BuildDaily();
 }
 
 void Form1::BuildGrid() {
@@ -262,6 +314,11 @@ void Form1::BuildGrid() {
   }
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
+  // The notes take the clicks, the wheel and the tooltips of their cells.
+  for (QLabel* h : hodaa_) h->installEventFilter(this);
+  overlay_ = new GridOverlay(this);
+  overlay_->SetInks(inks_);
+  if (focusRing_) focusRing_->raise();  // over every control, the cells made just now too
   Layout();
 }
 
@@ -273,8 +330,16 @@ void Form1::Form1_Load() {
 
 template <class Action>
 void Form1::Run(Action action) {
+  // A month button that the pass hides hands the focus to the other one, so that the next
+  // Enter does not fall through to a button with another meaning.
+  QWidget* focused = QApplication::focusWidget();
   action();
   Repaint();
+  if (focused == Command3_ || focused == Command4_) {
+    const auto to = FocusAfterPass(
+        focused == Command3_ ? MonthButton::kNext : MonthButton::kPrevious, model_.grid);
+    if (to) (*to == MonthButton::kNext ? Command3_ : Command4_)->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::Repaint() {
@@ -292,12 +357,7 @@ void Form1::Repaint() {
         f.setBold(c.bold);
         hodaa_[i]->setFont(f);
       }
-      // Each text takes its colour with its background.
-      const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
-                   noteBack = ToQColor(c.hodaaColor);
-      SetColor(d_[i], QPalette::Base, dBack);
-      SetColors(dh_[i], QPalette::Base, dhBack, QPalette::Text, inks_.HebrewDay(dhBack));
-      SetColors(hodaa_[i], QPalette::Window, noteBack, QPalette::WindowText, inks_.Note(noteBack));
+      PaintCell(i);
       QString name;
       if (!c.d.empty()) {
         const QString note = Q(NoteOnOneLine(c.hodaa));
@@ -316,11 +376,14 @@ void Form1::Repaint() {
     if (kHeader[k].text) SetText(header_[k], Q(kHeader[k].text(m)));
   Command3_->setVisible(m.grid.Command3Visible);
   Command4_->setVisible(m.grid.Command4Visible);
+  Command5_->setEnabled(m.Command5Enabled());
+  Command6_->setEnabled(m.Command6Enabled());
   SetText(Command10_, Q(m.Command10));
   if (m.Text8 != paintedText8_) Text8_->setText(Q(paintedText8_ = m.Text8));
   SetText(Label16_, Q(m.Label16));
   for (int k = 0; k < 3; ++k)
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
+  RepaintDay();
 }
 
 void Form1::HighlightText(QLineEdit* box) {
@@ -384,14 +447,28 @@ void Form1::SavePdf() {
   }
 }
 
+QMenu* Form1::WindowMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("WindowMenu");
+  // Hebrew menus read right to left: the shortcut column on the left, nothing clipped.
+  menu->setLayoutDirection(Qt::RightToLeft);
+  menu->addActions(actions());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  return menu;
+}
+
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  menu.setObjectName("WindowMenu");
-  menu.addActions(actions());
-  menu.exec(event->globalPos());
+  // From the Menu key the menu opens at the focused control, not where the pointer is.
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && isAncestorOf(f)) at = f->mapToGlobal(f->rect().center());
+  }
+  WindowMenu()->exec(at);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (DayEvent(watched, event)) return true;
   switch (event->type()) {
     case QEvent::FocusIn:
       if (watched == Text7_ || watched == Text8_) {
@@ -401,14 +478,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
           QMetaObject::invokeMethod(
               this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
-      }
-      break;
-    case QEvent::ShortcutOverride:
-      // A text box would take Home for its cursor; in this window Home is the current
-      // year wherever the focus is (Shift+Home still selects within the box).
-      if (qobject_cast<QLineEdit*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier) return true;
       }
       break;
     case QEvent::KeyPress:
@@ -443,6 +512,198 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void Form1::BuildDaily() {
+  focusRing_ = new FocusRing(this);
+  focusRing_->SetColor(inks_.outline);
+  panel_ = new DayPanel(this);
+  panel_->SetInks(inks_);
+  auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
+  toggle->setObjectName("ToggleDayPanel");
+  toggle->setCheckable(true);
+  toggle->setChecked(panelShown_);
+  toggle->setShortcut(QKeySequence(Qt::Key_F9));
+  toggle->setShortcutContext(Qt::WindowShortcut);
+  connect(toggle, &QAction::toggled, this, &Form1::SetDayPanelShown);
+  addAction(toggle);
+
+  // Names for screen readers, saying what each control does, and tooltips on the tools.
+  struct Named {
+    QWidget* w;
+    const char* name;
+    const char* tip;  // nullptr: the name is tip enough, or no tip
+  };
+  const Named named[] = {
+      {Command3_, "חודש הבא", "חודש הבא (Page Down)"},
+      {Command4_, "חודש קודם", "חודש קודם (Page Up)"},
+      {Command5_, "שנה הבאה", "נובמבר של השנה הבאה (Ctrl+Page Down)"},
+      {Command6_, "שנה קודמת", "נובמבר של השנה הקודמת (Ctrl+Page Up)"},
+      {Command10_, "חזרה לשנה הנוכחית", "חזרה לשנה הנוכחית (Ctrl+Home)"},
+      {Text7_, "שנה להצגה", "שנה בין 1601 ל־2230"},
+      {Command9_, "הצגת השנה שהוקלדה", nullptr},
+      {Text8_, "תאריך להמרה", "תאריך לועזי יום/חודש/שנה, או תאריך עברי"},
+      {Command11_, "המרת התאריך", nullptr},
+      {Label16_, "התאריך המומר", nullptr},
+      {txtTo_[0], "תאריך התחלה", "תאריך יום/חודש/שנה"},
+      {txtTo_[1], "תאריך סיום", "תאריך יום/חודש/שנה"},
+      {Command1_, "חישוב מספר הימים", nullptr},
+      {txtTo_[2], "מספר הימים", nullptr},
+      {Command7_, "סיום התוכנית", nullptr},
+      {Label8_, "הסברים על הלוח העברי", nullptr},
+      {Label7_, "אתר פלדורי", nullptr},
+      {Label11_, "אתר הלוח", nullptr},
+      {Image1_, "תמונת לוח שנה", nullptr},
+  };
+  for (const Named& n : named) {
+    n.w->setAccessibleName(QString::fromUtf8(n.name));
+    if (n.tip) n.w->setToolTip(QString::fromUtf8(n.tip));
+  }
+  // The links take the focus from the keyboard and open with Enter.
+  for (QLabel* l : {Label8_, Label7_, Label11_}) {
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setToolTip(Q(l == Label8_ ? site_.calendar : site_.home));
+  }
+}
+
+int Form1::CellOf(const QObject* w) const {
+  for (int i = 0; i < kCells; ++i)
+    if (w == d_[i] || w == dh_[i] || w == hodaa_[i]) return i;
+  return -1;
+}
+
+double Form1::MinimumZoom() const {
+  // The least zoom at which the notes' letters are still 8 pixels high; a desktop font
+  // set larger than the usual 9 points raises it in proportion.
+  constexpr double kNotePoints = 8.25, kLeastNotePixels = 8, kUsualDesktopPoints = 9;
+  const double notePixels = kNotePoints * logicalDpiY() / 72.0;
+  const double desktop = QApplication::font().pointSizeF();
+  return kLeastNotePixels / notePixels * std::max(1.0, desktop / kUsualDesktopPoints);
+}
+
+void Form1::SetMinimum() {
+  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
+  const double z = MinimumZoom();
+  setMinimumSize(qCeil((DesignSize().width() + panel) * z), qCeil(DesignSize().height() * z));
+}
+
+void Form1::SetDayPanelShown(bool shown) {
+  if (shown == panelShown_) return;
+  panelShown_ = shown;
+  if (auto* a = findChild<QAction*>("ToggleDayPanel")) a->setChecked(shown);
+  // Before the window is first shown its size is the designed one: with the panel, it
+  // grows by the panel's width, so that the layout still opens at zoom 1.
+  if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+    const int panel = qRound(DayPanel::kWidthTwips * logicalDpiX() / 1440.0);
+    resize(DesignSize() + QSize(shown ? panel : 0, 0));
+  }
+  SetMinimum();
+  Layout();
+}
+
+void Form1::RepaintDay() {
+  const WindowModel& m = model_;
+  const bool newGrid = m.drawings != dayDrawing_;
+  dayDrawing_ = m.drawings;
+  if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
+  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty()))
+    panel_->Show(DayViewOf(m, m.chosen, items_, hebrew_));
+  if (!overlay_) return;
+  if (newGrid) {
+    for (int i = 0; i < kCells; ++i) {
+      const Cell& c = m.grid.cells[i];
+      // An empty cell is no day to choose: it takes no focus.
+      const Qt::FocusPolicy policy = c.d.empty() ? Qt::NoFocus : Qt::ClickFocus;
+      if (d_[i]->focusPolicy() != policy)
+        d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
+      marked_[i] = false;
+      if (!items_ || c.d.empty()) continue;
+      const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
+      for (const ShownItem& item : items_(day, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
+    }
+  }
+  overlay_->SetMarks(m.ChosenCell(), marked_);
+}
+
+bool Form1::DayEvent(QObject* watched, QEvent* event) {
+  const int cell = CellOf(watched);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // Ctrl+Home is the current year even inside a text box; Home is the current year
+      // outside the boxes one types into (the day cells are read only).
+      const auto* key = static_cast<QKeyEvent*>(event);
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box && key->key() == Qt::Key_Home &&
+          (key->modifiers() == Qt::ControlModifier ||
+           (key->modifiers() == Qt::NoModifier && box->isReadOnly())))
+        return true;
+      return false;
+    }
+    case QEvent::ContextMenu:
+      // A text box's own edit menu, right to left like the window's.
+      if (auto* box = qobject_cast<QLineEdit*>(watched); box && cell < 0) {
+        const auto* e = static_cast<QContextMenuEvent*>(event);
+        QMenu* menu = box->createStandardContextMenu();
+        menu->setLayoutDirection(Qt::RightToLeft);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->reason() == QContextMenuEvent::Keyboard
+                        ? box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
+                        : e->globalPos());
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (watched == Label7_ || watched == Label8_ || watched == Label11_)) {
+        Open(watched == Label8_ ? site_.calendar : site_.home);
+        return true;
+      }
+      if (cell < 0 || key->modifiers() & ~Qt::KeypadModifier) return false;
+      // The grid's columns run Sunday to Saturday from the left: right is the next day.
+      long days = 0;
+      switch (key->key()) {
+        case Qt::Key_Right: days = 1; break;
+        case Qt::Key_Left: days = -1; break;
+        case Qt::Key_Down: days = 7; break;
+        case Qt::Key_Up: days = -7; break;
+        default: return false;
+      }
+      Run([this, days] { model_.MoveChosen(days); });
+      if (const int now = model_.ChosenCell(); now >= 0) d_[now]->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+      if (cell >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Run([this, cell] { model_.ChooseCell(cell); });
+        if (model_.ChosenCell() == cell) d_[cell]->setFocus(Qt::MouseFocusReason);
+        return watched == hodaa_[cell];
+      }
+      return false;
+    case QEvent::Wheel: {
+      if (cell < 0) return false;
+      // A notch (120 eighths of a degree) a month: up is back in time, as a page turns.
+      wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+      while (wheel_ >= 120 || wheel_ <= -120) {
+        QPushButton* b = wheel_ > 0 ? Command4_ : Command3_;
+        wheel_ += wheel_ > 0 ? -120 : 120;
+        if (b->isVisibleTo(this)) b->click();
+      }
+      return true;
+    }
+    case QEvent::ToolTip:
+      if (cell >= 0 && !model_.grid.cells[cell].d.empty()) {
+        const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
+                                  LeadingNumberOfDigits(model_.grid.cells[cell].d));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Q(DayViewOf(model_, day, items_, hebrew_).ToolTip()),
+                           static_cast<QWidget*>(watched));
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 }  // namespace luach

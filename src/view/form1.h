@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "model/day_view.h"
 #include "model/window_model.h"
 #include "tools/links.h"
 #include "view/inks.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QUrl;
+class QMenu;
 
 namespace luach {
 
@@ -31,6 +33,12 @@ class Form1 : public QWidget {
     // Hands an address to the desktop; QDesktopServices::openUrl by default. False when
     // nothing could open it.
     std::function<bool(const QUrl&)> open;
+    // The items of a day beyond its note; none when empty.
+    ItemSource items;
+    // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
+    HebrewDateReader readHebrew;
+    // Writes the day panel's Hebrew date; none: the conversion's long date.
+    HebrewDayWriter hebrew;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -49,6 +57,15 @@ class Form1 : public QWidget {
   double zoom() const { return zoom_; }
   const Inks& inks() const { return inks_; }
 
+  // The day panel beside the month (F9 and the window menu show and hide it). It stands in
+  // the spare width of a wide window; on a narrow one the layout makes room for it.
+  class DayPanel* dayPanel() const { return panel_; }
+  bool dayPanelShown() const { return panelShown_; }
+  void SetDayPanelShown(bool shown);
+  class GridOverlay* overlay() const { return overlay_; }
+  // The window's menu, right to left, as the right button and the Menu key open it.
+  QMenu* WindowMenu();
+
   // The right-click menu's actions, also on the keys Ctrl+P, Ctrl+S and Ctrl+T.
   void Print();
   void SavePdf();
@@ -61,13 +78,22 @@ class Form1 : public QWidget {
 
  private:
   void Build();
+  // The least size: the layout (and the panel when shown) at the least readable zoom.
+  double MinimumZoom() const;
+  void SetMinimum();
   // Makes one control of the layout inside `parent` at its place.
   QWidget* Make(const Control& control, QWidget* parent);
+  // The day as a daily calendar has it: the panel, the chosen cell, names and keys.
+  void BuildDaily();
+  void RepaintDay();
+  int CellOf(const QObject* w) const;
+  bool DayEvent(QObject* watched, QEvent* event);
   void BuildGrid();
   void Repaint();
   void Place(QWidget* w, const QRect& twips);
   void Layout();
   void ApplyInks();
+  void PaintCell(int i);
   void HighlightText(QLineEdit* box);
   void Open(const std::string& address);
   template <class Action>
@@ -85,6 +111,15 @@ class Form1 : public QWidget {
   Inks inks_;
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
+  ItemSource items_;
+  HebrewDayWriter hebrew_;
+  class DayPanel* panel_ = nullptr;
+  class GridOverlay* overlay_ = nullptr;
+  class FocusRing* focusRing_ = nullptr;
+  bool panelShown_ = false;  // the program shows it from the settings, by default
+  int wheel_ = 0;  // wheel turns not yet used up, in eighths of a degree
+  unsigned dayDrawing_ = ~0u;           // the drawing the title, marks and cell focus show
+  std::array<bool, kCells> marked_{};  // cells of days with items their notes leave out
   std::array<QLineEdit*, kCells> d_{};
   std::array<QLineEdit*, kCells> dh_{};
   std::array<QLabel*, kCells> hodaa_{};

@@ -80,19 +80,19 @@ constexpr std::array<Control, kControlCount> kControls = {{
      .points = 13.5},
     {.name = "Command7", .kind = kButton, .twips = {480, 7560, 855, 375}, .text = "סיום"},
 
-    // Day count.
+    // Day count. The hints stand below their boxes (7680 + 285), in Hebrew.
     {.name = "Label4", .kind = kLabel, .twips = {7680, 7680, 2055, 255},
      .text = "חישוב מספר ימים מתאריך", .align = kRight},
     {.name = "txtTo(0)", .kind = kBox, .twips = {6600, 7680, 975, 285}, .align = kRight,
      .back = kLightYellow},
-    {.name = "Label13", .kind = kLabel, .twips = {6600, 7920, 975, 255}, .text = "d/m/yyyy",
-     .align = kCentre},
+    {.name = "Label13", .kind = kLabel, .twips = {6600, 7965, 975, 255}, .text = "יום/חודש/שנה",
+     .align = kCentre, .rightToLeft = true},
     {.name = "Label5", .kind = kLabel, .twips = {6120, 7680, 375, 255}, .text = "עד",
      .align = kRight},
     {.name = "txtTo(1)", .kind = kBox, .twips = {5040, 7680, 975, 285}, .align = kRight,
      .back = kLightYellow},
-    {.name = "Label12", .kind = kLabel, .twips = {5040, 7920, 975, 255}, .text = "d/m/yyyy",
-     .align = kCentre},
+    {.name = "Label12", .kind = kLabel, .twips = {5040, 7965, 975, 255}, .text = "יום/חודש/שנה",
+     .align = kCentre, .rightToLeft = true},
     // In the Hebrew fonts "=" is a short dash pair that shrinks to a dot at the labels' size
     // on a button this low; DejaVu's wide bars at the size of the other sign buttons stay
     // clear.

@@ -7,27 +7,47 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "model/month_browser.h"
+#include "model/month_heading.h"
 #include "view/qt_text.h"
 
 namespace luach {
 
 namespace {
 
-const QColor kDarkRed(128, 0, 0);
+// Where the page names the Hebrew months, between the Gregorian month and the Hebrew year.
+constexpr QRect kHebrewMonthsTwips(3240, 0, 5520, 375);
+
+// The rows a month takes: four to six weeks.
+int RowsOf(const Grid& g) {
+  int rows = 6;
+  while (rows > 4 && g.cells[(rows - 1) * 7].d.empty()) --rows;
+  return rows;
+}
 
 // Ink may reach a glyph's last pixel column; this much room keeps it inside the box.
 constexpr int kInsetTwips = 30;
 
 }  // namespace
 
-void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, const Inks& inks) {
+void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, const Inks& desktop) {
+  // Paper is white whatever the desktop's palette.
+  const Inks inks = desktop.dark ? PaperInks() : desktop;
+  // Paper keeps the month, not the day it was printed on: the cells annotated again without
+  // today's tint, against the same Hebrew year.
+  MonthBrowser untinted(MakeDate(1000, 1, 1));
+  const Grid& grid =
+      untinted.Show(m.state.CurMonth, m.state.CurYear, Split(m.state.RoshDate).year).grid;
+  // Only the weeks the month has: no empty sixth row.
+  const int rows = RowsOf(grid);
+  const QRect page(kPageTwips.left(), kPageTwips.top(), kPageTwips.width(),
+                   NoteBox((rows - 1) * 7).bottom() + 1 - kPageTwips.top());
   p.save();
-  const double s =
-      std::min(target.width() / kPageTwips.width(), target.height() / kPageTwips.height());
+  const double s = std::min(target.width() / page.width(), target.height() / page.height());
   p.translate(target.center());
   p.scale(s, s);
-  p.translate(-QPointF(kPageTwips.center()) - QPointF(0.5, 0.5));
-  p.fillRect(kPageTwips, Qt::white);
+  p.translate(-QPointF(page.center()) - QPointF(0.5, 0.5));
+  p.fillRect(page, Qt::white);
 
   // Fonts in twips: a point is 20 twips.
   auto font = [&](const char* family, double points, bool bold = false) {
@@ -46,6 +66,9 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
     p.setPen(h.color.isValid() ? h.color : Readable(inks.onGrey, Qt::white));
     text(h.twips, Q(HeaderText(m, h)), h.align | Qt::AlignTop, h.rightToLeft);
   }
+  p.setFont(font(kSans, 11));
+  p.setPen(inks.Ink(kDarkBlue, Qt::white));
+  text(kHebrewMonthsTwips, Q(HebrewMonthsHeading(m, m.converter() ? m.converter() : HebrewDateText(toHebDate))), Qt::AlignHCenter | Qt::AlignTop, true);
   p.setFont(font(kSans, 13.5));
   p.setPen(Readable(inks.onGrey, Qt::white));
   for (int k = 0; k < 7; ++k)
@@ -53,8 +76,9 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
 
   const QFont day = font(kSans, 9.75, true);
   const QFont note = font(kSerif, 8.25), boldNote = font(kSerif, 8.25, true);
-  for (int i = 0; i < kCells; ++i) {
-    const Cell& c = m.grid.cells[i];
+  const int cells = rows * 7;
+  for (int i = 0; i < cells; ++i) {
+    const Cell& c = grid.cells[i];
     const QColor dBack = ToQColor(c.dColor), dhBack = ToQColor(c.dhColor),
                  noteBack = ToQColor(c.hodaaColor);
     // The Hebrew-day box lies under the day box where the two overlap, as in the window.
@@ -64,7 +88,7 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
     p.setFont(day);
     p.setPen(inks.HebrewDay(dhBack));
     text(HebrewDayBox(i), Q(c.dh), Qt::AlignRight | Qt::AlignVCenter, true);
-    p.setPen(Readable(kDarkRed, dBack));
+    p.setPen(inks.DayNumber(dBack));
     text(DayBox(i), Q(c.d), Qt::AlignRight | Qt::AlignVCenter, false);
     p.setFont(c.bold ? boldNote : note);
     p.setPen(inks.Note(noteBack));
@@ -73,7 +97,7 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   // The cell edges, thin, so that white cells stand apart on white paper.
   p.setPen(QPen(QColor(160, 160, 160), 5));
   p.setBrush(Qt::NoBrush);
-  for (int i = 0; i < kCells; ++i) p.drawRect(DayBox(i).united(NoteBox(i)).united(HebrewDayBox(i)));
+  for (int i = 0; i < cells; ++i) p.drawRect(DayBox(i).united(NoteBox(i)).united(HebrewDayBox(i)));
   p.restore();
 }
 

@@ -128,8 +128,8 @@ TEST(Navigation, YearButtonsStayInTheSupportedYears) {
   ExpectShows(s.m, 11, 2230);
   for (int i = 0; i < 2; ++i) s.m.Command3_Click();
   ExpectShows(s.m, 1, 2231);  // inside the Hebrew year of 2230
-  s.m.Command5_Click();
-  ExpectShows(s.m, 11, 2230);
+  s.m.Command5_Click();       // disabled there: November 2231 lies beyond the span
+  ExpectShows(s.m, 1, 2231);
 }
 
 TEST(Navigation, TypedYear) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself, driven with real clicks and keys on the offscreen platform.
+#include "support/palettes.h"
 #include "support/ymd.h"
 #include "view/form1.h"
 
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +112,8 @@ TEST_F(Window, StartsOnNovemberOfTheCurrentYear) {
     EXPECT_EQ(Find<QLineEdit>("Text8")->text(), c.text8);
     EXPECT_EQ(Find<QPushButton>("Command10")->text(), c.command10);
     EXPECT_FALSE(Text("Label16").isEmpty());  // today's Hebrew date, without a click
-    EXPECT_TRUE(form->windowTitle().isEmpty());
+    // Titled with the month on show, for the title bar, task switchers and screen readers.
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("לוח – נובמבר ") + c.command10);
   }
   Start(Ymd(2006, 11, 30));
   EXPECT_EQ(Text("Text4"), QString::fromUtf8("התשסז"));
@@ -334,7 +337,11 @@ TEST_F(Window, EveryTextBoxKeepsTheFirst256LettersOfALongPaste) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "7");
-    EXPECT_EQ(box->text(), "7") << box->objectName().toStdString();
+    // The day cells are read only: typing leaves them as the calendar wrote them.
+    EXPECT_EQ(box->text(), box->isReadOnly() ? page.left(256) : "7")
+        << box->objectName().toStdString();
+    const QString name = box->objectName();
+    EXPECT_EQ(box->isReadOnly(), name.startsWith("d(") || name.startsWith("dh(")) << name.toStdString();
   }
 }
 
@@ -414,8 +421,8 @@ TEST_F(Window, FitsTheWindowUniformly) {
   EXPECT_DOUBLE_EQ(form->zoom(), 1.0);
   const QSize minimum = form->minimumSize();
   EXPECT_GT(minimum.width(), 0);
-  EXPECT_LT(minimum.width(), 800 * 0.7);  // fits a 1600 × 1000 screen at scale 2
-  EXPECT_LT(minimum.height(), 500 * 0.8);
+  EXPECT_LE(minimum.width(), 800);  // fits a 1600 × 1000 screen maximised at scale 2
+  EXPECT_LE(minimum.height(), 470);
   struct Case {
     QSize size;
     double zoom;
@@ -440,7 +447,9 @@ TEST_F(Window, FitsTheWindowUniformly) {
       if (t.isNull() || w->parentWidget() != form.get()) continue;
       EXPECT_NEAR(w->x(), origin.x() + t.left() * k, 0.51) << w->objectName().toStdString();
       EXPECT_NEAR(w->y(), origin.y() + t.top() * k, 0.51) << w->objectName().toStdString();
-      EXPECT_NEAR(w->width(), t.width() * k, 0.51) << w->objectName().toStdString();
+      // Each edge rounds on its own, so the right edge is as near as the left.
+      EXPECT_NEAR(w->x() + w->width(), origin.x() + (t.left() + t.width()) * k, 0.51)
+          << w->objectName().toStdString();
       if (w->isVisible()) {
         EXPECT_TRUE(form->rect().contains(w->geometry())) << w->objectName().toStdString();
       }
@@ -470,18 +479,8 @@ TEST_F(Window, FitsTheWindowUniformly) {
   }
   form->resize(100, 100);
   EXPECT_EQ(form->size(), minimum);
-}
-
-QPalette DarkPalette() {
-  // Adwaita's dark colours, as Qt's GTK platform theme hands them over.
-  QPalette p(QColor(53, 53, 53), QColor(53, 53, 53));
-  p.setColor(QPalette::WindowText, QColor(238, 238, 236));
-  p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-  p.setColor(QPalette::Base, QColor(45, 45, 45));
-  p.setColor(QPalette::Text, QColor(238, 238, 236));
-  p.setColor(QPalette::Highlight, QColor(21, 83, 158));
-  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-  return p;
+  // At the least size the notes' letters are still 8 pixels high.
+  EXPECT_GE(QFontInfo(form->hodaa(5)->font()).pixelSize(), 8);
 }
 
 // Every text the window shows, its colour and the colour behind it.
@@ -534,12 +533,22 @@ TEST_F(Window, EveryTextIsReadableUnderALightAndADarkPalette) {
       Click("Command3");
     }
     EXPECT_GT(texts, 12u * 100);
+    const bool dark = &palette != &palettes[0];
+    const QColor window = form->palette().color(QPalette::Window);
+    const QColor cell = form->hodaa(20)->palette().color(QPalette::Window);
+    if (!dark) {
+      // The colours the layout names stay as named.
+      EXPECT_EQ(Find<QLabel>("Text1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+      EXPECT_EQ(Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+      EXPECT_EQ(window, QColor(224, 224, 224));
+      EXPECT_EQ(Find<QLineEdit>("txtTo(0)")->palette().color(QPalette::Base),
+                QColor(255, 255, 128));
+    } else {
+      // Dark means dark: the window and its cells, not only Qt's own controls.
+      EXPECT_LT(window.lightnessF(), 0.35) << window.name().toStdString();
+      EXPECT_LT(cell.lightnessF(), 0.35) << cell.name().toStdString();
+    }
   }
-  // The colours the layout names stay as named.
-  EXPECT_EQ(Find<QLabel>("Text1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-  EXPECT_EQ(Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(224, 224, 224));
-  EXPECT_EQ(Find<QLineEdit>("txtTo(0)")->palette().color(QPalette::Base), QColor(255, 255, 128));
   QApplication::setPalette(original);
 }
 
@@ -621,18 +630,35 @@ TEST_F(Window, DayCountResultReplacesTypedTextEvenWhenTheSame) {
   EXPECT_EQ(result->text(), "typed");
 }
 
-TEST_F(Window, HomeGoesToTheCurrentYearFromEveryTextBox) {
+TEST_F(Window, CtrlHomeGoesToTheCurrentYearFromEveryTextBoxAndHomeEditsInside) {
   Start(Ymd(2006, 11, 30));
   for (const char* box : {"Text7", "Text8", "txtTo(0)", "txtTo(1)", "txtTo(2)", "d(3)", "dh(9)"}) {
     Click("Command5");
     ASSERT_EQ(Text("Text1"), "11 / 2007");
     QLineEdit* e = Find<QLineEdit>(box);
     e->setFocus();
-    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(Text("Text1"), "11 / 2006") << box;
   }
-  // Shift+Home still selects within the box.
+  // Home and End move the cursor in a box one types into, and change no view.
+  Click("Command5");
   QLineEdit* text8 = Find<QLineEdit>("Text8");
+  text8->setFocus();
+  text8->setText("15/3/20");
+  text8->end(false);
+  QTest::keyClick(text8, Qt::Key_Home);
+  EXPECT_EQ(text8->cursorPosition(), 0);
+  QTest::keyClick(text8, Qt::Key_End);
+  EXPECT_EQ(text8->cursorPosition(), 7);
+  EXPECT_EQ(Text("Text1"), "11 / 2007");
+  // In a read-only day cell and on a button, Home is the current year.
+  for (QWidget* w : {static_cast<QWidget*>(form->d(3)), static_cast<QWidget*>(Find<QPushButton>("Command7"))}) {
+    Click("Command5");
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Home);
+    EXPECT_EQ(Text("Text1"), "11 / 2006") << w->objectName().toStdString();
+  }
+  // Shift+Home still selects within the box.
   text8->setFocus();
   text8->setText("1/1/2007");
   text8->end(false);
@@ -802,13 +828,14 @@ TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
     for (QAction* a : menu->actions()) shown << a->shortcut().toString();
-    menu->actions().last()->trigger();
+    menu->actions().at(2)->trigger();
     menu->close();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(form.get(), &event);
-  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T"}));
+  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T", "F9"}));
   EXPECT_EQ(Text("Text1"), "3 / 2007");
 }
 

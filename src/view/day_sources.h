@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window's day panel, marks and tooltips learn about a day beyond its grid note,
+// from the engine's layers over the grid.
+#include "model/day_view.h"
+
+namespace luach {
+
+// The day's items as the engine knows them, as kept in Israel: fasts on the day they are
+// kept, both days of Rosh Chodesh, the lesser and the modern days, the Omer, the Shabbat's
+// portion and molad.
+ItemSource EngineItems();
+// The Hebrew date with geresh and gershayim: "כ״ה באדר א׳ תשפ״ב".
+HebrewDayWriter EngineHebrewDay();
+// A typed Hebrew date ("ט״ו בשבט תשפ״ז", "15 שבט 5787") to its Gregorian day, or the
+// reader's one-line refusal.
+HebrewDateReader EngineHebrewReader();
+
+}  // namespace luach

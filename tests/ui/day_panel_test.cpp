@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a daily calendar: the chosen day with mouse and keys, the day panel, the
+// cells' marks and tooltips, names for screen readers, menus right to left.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "support/ymd.h"
+#include "view/day_panel.h"
+#include "view/day_sources.h"
+#include "view/focus_ring.h"
+#include "view/form1.h"
+#include "view/grid_overlay.h"
+
+namespace luach {
+namespace {
+
+class Daily : public ::testing::Test {
+ protected:
+  void Start(Date today, ItemSource items = {}) {
+    Form1::Options o;
+    o.clock = FixedClock(today);
+    o.site = SiteFor("", "/opt/luach/site");
+    o.quit = [] {};
+    o.open = [](const QUrl&) { return true; };
+    o.items = std::move(items);
+    form = std::make_unique<Form1>(std::move(o));
+    form->Form1_Load();
+    form->SetDayPanelShown(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  template <class W>
+  W* Find(const char* name) {
+    W* w = form->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+  void Resize(QSize size) {
+    form->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == size; }, 2000));
+  }
+
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {
+  Start(Ymd(2006, 11, 30));
+  EXPECT_EQ(form->overlay()->chosen(), 32);  // today
+  EXPECT_EQ(Text("DayGregorian"), QString::fromUtf8("יום חמישי, 30 בנובמבר 2006"));
+  EXPECT_EQ(Text("DayHebrew"), QString::fromUtf8("ט׳ בכסלו תשס״ז"));
+  QTest::mouseClick(form->hodaa(24), Qt::LeftButton);  // 22 November
+  EXPECT_EQ(form->overlay()->chosen(), 24);
+  EXPECT_EQ(Text("DayNote"), QString::fromUtf8("ר'ח כסלו"));
+  EXPECT_TRUE(form->d(24)->hasFocus());
+  QTest::mouseClick(form->hodaa(0), Qt::LeftButton);  // an empty cell chooses nothing
+  EXPECT_EQ(form->overlay()->chosen(), 24);
+  QWidget* grid = QApplication::focusWidget();
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(form->overlay()->chosen(), 25);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // 7 December
+  EXPECT_EQ(Text("Text1"), "12 / 2006");
+  EXPECT_EQ(Text("DayGregorian"), QString::fromUtf8("יום חמישי, 7 בדצמבר 2006"));
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("לוח – דצמבר 2006"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(form->overlay()->chosen(), form->model().ChosenCell());
+  EXPECT_EQ(form->model().chosen, Ymd(2006, 11, 29));
+  // Page Down keeps its meaning and the day keeps its number.
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(form->model().chosen, Ymd(2006, 12, 29));
+}
+
+TEST_F(Daily, ChosenOutlineIsDrawnAtLeastTwoPixelsWide) {
+  Start(Ymd(2006, 11, 30));
+  const QImage image = form->grab().toImage();
+  const QRect cell = form->d(32)->geometry() | form->dh(32)->geometry() | form->hodaa(32)->geometry();
+  const QColor outline = form->inks().outline;
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <= 6;
+  };
+  EXPECT_GE(form->overlay()->OutlineWidth(), 2);
+  // Along the cell's left edge, just outside it, the outline's colour for two pixels.
+  const int y = cell.center().y();
+  for (int dx = 1; dx <= 2; ++dx)
+    EXPECT_TRUE(near(image.pixelColor(cell.left() - dx, y), outline)) << dx;
+  // An unchosen cell has none.
+  const QRect other = form->hodaa(31)->geometry();
+  EXPECT_FALSE(near(image.pixelColor(other.left() - 1, other.center().y()), outline));
+}
+
+// A cell paints as one unit at every size: its day row and its note meet with no line of the
+// window's grey between them, and its boxes share its right edge.
+TEST_F(Daily, NoSeamsInsideACell) {
+  Start(Ymd(2006, 11, 30));
+  form->SetDayPanelShown(false);
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050), QSize(1366, 740), QSize(1111, 777)}) {
+    Resize(size);
+    for (int i = 0; i < kCells; ++i) {
+      const QRect d = form->d(i)->geometry(), dh = form->dh(i)->geometry(),
+                  note = form->hodaa(i)->geometry();
+      EXPECT_EQ(d.bottom() + 1, note.top()) << i << " at " << size.width();
+      EXPECT_EQ(dh.bottom() + 1, note.top()) << i;
+      EXPECT_EQ(dh.right(), note.right()) << i;
+      EXPECT_EQ(d.left(), note.left()) << i;
+    }
+    // In pixels: down the middle of a white cell, nothing of the window's grey.
+    const QImage image = form->grab().toImage();
+    const QRect cell = form->d(10)->geometry() | form->hodaa(10)->geometry();
+    const QColor grey = form->palette().color(QPalette::Window);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      EXPECT_NE(image.pixelColor(cell.left() + 2, y), grey) << y - cell.top() << " at " << size.width();
+  }
+}
+
+TEST_F(Daily, WheelOverTheGridMovesAMonth) {
+  Start(Ymd(2006, 11, 30));
+  auto wheel = [&](int delta) {
+    QWidget* w = form->hodaa(20);
+    const QPointF at = w->rect().center();
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  wheel(-120);
+  EXPECT_EQ(Text("Text1"), "12 / 2006");
+  wheel(60);  // half a notch does nothing yet
+  EXPECT_EQ(Text("Text1"), "12 / 2006");
+  wheel(60);
+  wheel(120);
+  EXPECT_EQ(Text("Text1"), "10 / 2006");
+  wheel(120);
+  wheel(120);  // the "-" button is hidden in September 2006
+  EXPECT_EQ(Text("Text1"), "9 / 2006");
+}
+
+TEST_F(Daily, PanelStandsInTheSpareWidthAndF9HidesIt) {
+  Start(Ymd(2006, 11, 30));
+  const QSize design = form->DesignSize();
+  for (QSize size : {QSize(1920, 1050), QSize(1366, 740)}) {
+    Resize(size);
+    DayPanel* panel = form->dayPanel();
+    EXPECT_TRUE(panel->isVisible());
+    // The layout keeps the zoom its height gives it, at least 1, and the panel stands beside
+    // the grid without covering a control.
+    EXPECT_NEAR(form->zoom(), double(size.height()) / design.height(), 1e-9);
+    EXPECT_GE(form->zoom(), 1.0);
+    EXPECT_LE(panel->geometry().right(), Find<QWidget>("Frame1")->x());
+    EXPECT_GT(panel->width(), 200);
+    EXPECT_EQ(panel->layoutDirection(), Qt::RightToLeft);
+    // Its fonts follow the zoom.
+    EXPECT_NEAR(Find<QLabel>("DayNote")->font().pointSizeF(), 8.25 * form->zoom(), 1e-6);
+  }
+  QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_FALSE(form->dayPanel()->isVisible());
+  EXPECT_FALSE(form->dayPanelShown());
+  QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_TRUE(form->dayPanel()->isVisible());
+  // On a narrow window the layout makes room for it.
+  Resize(design);
+  EXPECT_LT(form->zoom(), 1.0);
+  EXPECT_LE(form->dayPanel()->geometry().right(), Find<QWidget>("Frame1")->x());
+}
+
+TEST(DayPanelWindow, OpensAtZoomOneWithThePanelBeside) {
+  Form1::Options o;
+  o.clock = FixedClock(Ymd(2006, 11, 30));
+  Form1 form(std::move(o));
+  form.Form1_Load();
+  form.SetDayPanelShown(true);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_DOUBLE_EQ(form.zoom(), 1.0);
+  EXPECT_TRUE(form.dayPanel()->isVisible());
+  EXPECT_GT(form.width(), form.DesignSize().width());
+}
+
+// The least size keeps the notes readable, and a larger desktop font raises it.
+TEST(DayPanelWindow, LeastSizeFollowsTheDesktopFont) {
+  const QFont original = QApplication::font();
+  auto least = [](double points) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    QApplication::setFont(f);
+    Form1 form(Form1::Options{});
+    return form.minimumSize();
+  };
+  const QSize usual = least(9), large = least(12);
+  QApplication::setFont(original);
+  EXPECT_NEAR(double(large.height()) / usual.height(), 12.0 / 9, 0.02);
+  EXPECT_GT(large.width(), usual.width());
+}
+
+TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
+  QTemporaryDir dir;
+  QSettings missing(dir.filePath("missing.ini"), QSettings::IniFormat);
+  EXPECT_TRUE(ReadDayPanelShown(missing));
+  {
+    QSettings s(dir.filePath("kept.ini"), QSettings::IniFormat);
+    WriteDayPanelShown(s, false);
+  }
+  QSettings kept(dir.filePath("kept.ini"), QSettings::IniFormat);
+  EXPECT_FALSE(ReadDayPanelShown(kept));
+  QSettings junk(dir.filePath("junk.ini"), QSettings::IniFormat);
+  junk.setValue("window/dayPanel", "x\x01y");
+  EXPECT_TRUE(ReadDayPanelShown(junk));
+}
+
+TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {
+  // A stand-in for the day's items: a fast kept on Thursday, and Purim, which the note shows.
+  const ItemSource items = [](Date d, std::string_view) {
+    std::vector<ShownItem> v;
+    if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר", false});
+    if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
+    return v;
+  };
+  Start(Ymd(2024, 3, 10), items);
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(Text("Text1"), "3 / 2024");
+  const int fast = 5 + 20, purim = 5 + 23;  // March 2024 begins on a Friday
+  for (int i = 0; i < kCells; ++i) EXPECT_EQ(form->overlay()->marked(i), i == fast) << i;
+  QTest::mouseClick(form->hodaa(fast), Qt::LeftButton);
+  EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• תענית אסתר"));
+  QTest::mouseClick(form->hodaa(purim), Qt::LeftButton);
+  EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• פורים"));
+  // The mark is painted in the cell's top left corner.
+  const QImage image = form->grab().toImage();
+  const QPoint corner = form->d(fast)->geometry().topLeft() + QPoint(1, 1);
+  const QColor mark = image.pixelColor(corner), outline = form->inks().outline;
+  EXPECT_LE(std::abs(mark.red() - outline.red()) + std::abs(mark.blue() - outline.blue()), 6);
+}
+
+TEST_F(Daily, YearButtonsDisabledAtTheEndsOfTheSpan) {
+  Start(Ymd(2006, 11, 30));
+  auto* next = Find<QPushButton>("Command5");
+  auto* previous = Find<QPushButton>("Command6");
+  Find<QLineEdit>("Text7")->setText("1601");
+  QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);
+  EXPECT_FALSE(previous->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(Text("Text1"), "11 / 1601");
+  Find<QLineEdit>("Text7")->setText("2230");
+  QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(Text("Text1"), "1 / 2231");
+  EXPECT_FALSE(next->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(Text("Text1"), "1 / 2231");  // it used to land on 11 / 2230
+}
+
+TEST_F(Daily, EnterRepeatedOnMonthPlusNeverGoesBack) {
+  Start(Ymd(2006, 11, 30));
+  auto* plus = Find<QPushButton>("Command3");
+  plus->setFocus();
+  for (int k = 0; k < 12; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  // August 2007 ends the Hebrew year: "+" hid, the focus went to "-", and the Enters after
+  // that went back month by month, never a year.
+  EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("Command4"));
+  EXPECT_EQ(form->model().state.CurYear * 100 + form->model().state.CurMonth, 200705);
+}
+
+// Every control that takes the focus has a Hebrew name saying what it does.
+TEST_F(Daily, EveryFocusableControlHasAHebrewName) {
+  Start(Ymd(2006, 11, 30));
+  int focusable = 0;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get())) continue;
+    ++focusable;
+    const QString name = w->accessibleName().isEmpty() ? w->property("text").toString()
+                                                       : w->accessibleName();
+    const bool hebrew = std::any_of(name.begin(), name.end(),
+                                    [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
+    EXPECT_TRUE(hebrew) << w->objectName().toStdString() << " " << name.toStdString();
+  }
+  EXPECT_GT(focusable, 20);
+  const std::pair<const char*, const char*> expected[] = {
+      {"Command3", "חודש הבא"},       {"Command6", "שנה קודמת"},
+      {"Command10", "חזרה לשנה הנוכחית"}, {"Text7", "שנה להצגה"},
+      {"txtTo(0)", "תאריך התחלה"},    {"Image1", "תמונת לוח שנה"},
+  };
+  for (const auto& [control, name] : expected)
+    EXPECT_EQ(Find<QWidget>(control)->accessibleName(), QString::fromUtf8(name)) << control;
+  for (const char* link : {"Label7", "Label8", "Label11"})
+    EXPECT_EQ(Find<QWidget>(link)->focusPolicy(), Qt::StrongFocus) << link;
+  for (const char* hint : {"Label12", "Label13"}) {
+    auto* l = Find<QLabel>(hint);
+    EXPECT_EQ(l->text(), QString::fromUtf8("יום/חודש/שנה"));
+    EXPECT_GE(l->y(), Find<QLineEdit>("txtTo(0)")->geometry().bottom());  // below, clear
+  }
+}
+
+TEST_F(Daily, FocusRingTwoPixelsAroundTheFocusedControl) {
+  Start(Ymd(2006, 11, 30));
+  auto* ring = form->findChild<FocusRing*>("FocusRing");
+  ASSERT_NE(ring, nullptr);
+  for (const char* name : {"Command3", "Text8", "txtTo(1)", "Command7", "Label7"}) {
+    QWidget* w = Find<QWidget>(name);
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ring->target() == w; }, 1000)) << name;
+    EXPECT_GE(ring->Width(), 2);
+    EXPECT_TRUE(ring->isVisible());
+    const QRect around(w->mapTo(form.get(), QPoint()), w->size());
+    EXPECT_EQ(ring->geometry(), around.adjusted(-ring->Width(), -ring->Width(), ring->Width(),
+                                                ring->Width()))
+        << name;
+    // Its pixels, just outside the control, are the ring's colour.
+    const QImage image = form->grab().toImage();
+    const QColor c = image.pixelColor(around.left() - 1, around.center().y());
+    const QColor o = form->inks().outline;
+    EXPECT_LE(std::abs(c.red() - o.red()) + std::abs(c.green() - o.green()) +
+                  std::abs(c.blue() - o.blue()),
+              6)
+        << name;
+  }
+}
+
+// The conversion box both ways, with the program's own reader; the panel's Hebrew date with
+// gershayim and the day's items, from the engine.
+TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
+  Form1::Options o;
+  o.clock = FixedClock(Ymd(2024, 3, 21));
+  o.items = EngineItems();
+  o.hebrew = EngineHebrewDay();
+  o.readHebrew = EngineHebrewReader();
+  Form1 form(std::move(o));
+  form.Form1_Load();
+  form.SetDayPanelShown(true);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // Keys need the active window; on X with no window manager nobody else makes it active.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* text8 = form.findChild<QLineEdit*>("Text8");
+  auto* label16 = form.findChild<QLabel*>("Label16");
+  const std::pair<const char*, const char*> cases[] = {
+      {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
+      {"15 שבט 5787", "יום שבת, 23 בינואר 2027"},
+  };
+  for (const auto& [typed, shown] : cases) {
+    text8->setText(QString::fromUtf8(typed));
+    QTest::mouseClick(form.findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    EXPECT_EQ(label16->text(), QString::fromUtf8(shown)) << typed;
+  }
+  text8->setText(QString::fromUtf8("ל׳ בטבת תשפ״ז"));
+  QTest::keyClick(text8, Qt::Key_Return);
+  EXPECT_FALSE(label16->text().isEmpty());  // a one-line refusal
+  EXPECT_FALSE(label16->text().contains('\n'));
+  text8->setText("23/9/2006");
+  QTest::keyClick(text8, Qt::Key_Return);
+  EXPECT_EQ(label16->text(), QString::fromUtf8("יום שבת, א׳ בתשרי תשס״ז"));  // as before
+  // Today, the moved fast: in the panel, and marked in its cell.
+  QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(form.findChild<QLabel*>("DayHebrew")->text(), QString::fromUtf8("י״א באדר ב׳ תשפ״ד"));
+  EXPECT_EQ(form.findChild<QLabel*>("DayItems")->text(), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
+  EXPECT_EQ(form.findChild<QLabel*>("DayPortion")->text(),
+            QString::fromUtf8("בשבת: פרשת ויקרא, שבת זכור"));
+  ASSERT_EQ(form.model().state.CurMonth, 3);
+  ASSERT_GE(form.model().ChosenCell(), 0);
+  EXPECT_TRUE(form.overlay()->marked(form.model().ChosenCell()));
+}
+
+TEST_F(Daily, EnterOnAFocusedLinkOpensIt) {
+  std::vector<QString> opened;
+  Form1::Options o;
+  o.clock = FixedClock(Ymd(2006, 11, 30));
+  o.site = SiteFor("", "/opt/luach/site");
+  o.open = [&](const QUrl& u) {
+    opened.push_back(u.toString());
+    return true;
+  };
+  form = std::make_unique<Form1>(std::move(o));
+  form->Form1_Load();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  auto* link = Find<QLabel>("Label8");
+  link->setFocus();
+  QTest::keyClick(link, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].endsWith("calendar/calendar.htm")) << opened[0].toStdString();
+}
+
+TEST_F(Daily, MenusReadRightToLeftAndTheMenuKeyOpensAtTheFocus) {
+  Start(Ymd(2006, 11, 30));
+  QPushButton* focused = Find<QPushButton>("Command11");
+  focused->setFocus();
+  QPoint at;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    direction = menu->layoutDirection();
+    at = menu->geometry().topLeft();
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint(0, 0));
+  QApplication::sendEvent(form.get(), &event);
+  EXPECT_EQ(direction, Qt::RightToLeft);
+  const QRect control(focused->mapToGlobal(QPoint()), focused->size());
+  // The menu opens beside the focused control, not at the pointer or the window's corner.
+  EXPECT_LT((at - control.center()).manhattanLength(), 400);
+  // A text box's edit menu too.
+  QLineEdit* box = Find<QLineEdit>("Text8");
+  direction = Qt::LeftToRight;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    direction = menu->layoutDirection();
+    menu->close();
+  });
+  QContextMenuEvent boxEvent(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+  QApplication::sendEvent(box, &boxEvent);
+  QTest::qWait(50);
+  EXPECT_EQ(direction, Qt::RightToLeft);
+}
+
+}  // namespace
+}  // namespace luach
