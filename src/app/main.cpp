@@ -124,15 +124,19 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
+  options.times = luach::EngineTimes();
+  options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("luach"),
                      QStringLiteral("luach"));
   window.SetDayPanelShown(luach::ReadDayPanelShown(settings));
+  window.SetPlace(settings.value(QStringLiteral("times/place")).toString().toStdString());
   luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
   const int status = app.exec();
   luach::WriteDayPanelShown(settings, window.dayPanelShown());
+  settings.setValue(QStringLiteral("times/place"), QString::fromStdString(window.place()));
   luach::WriteWindowPlace(settings, window);
   return status;
 }

@@ -38,7 +38,8 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   note_ = label("DayNote", "הערת היום");
   items_ = label("DayItems", "אירועי היום");
   portion_ = label("DayPortion", "פרשת השבוע");
-  // Room below for what later panels add (the times of the day, the user's own dates).
+  times_ = label("DayTimes", "זמני היום");
+  // Room below for what later panels add (the user's own dates).
   column->addStretch(1);
   SetInks(InksFor(palette()));
   SetZoom(1);
@@ -71,6 +72,8 @@ void DayPanel::Fill() {
   portion_->setText(day_.portion.empty() ? QString()
                                          : QString::fromUtf8("בשבת: ") + Q(day_.portion));
   portion_->setVisible(!day_.portion.empty());
+  times_->setText(Q(day_.times));
+  times_->setVisible(!day_.times.empty());
 }
 
 void DayPanel::SetInks(const Inks& inks) {
@@ -95,6 +98,7 @@ void DayPanel::SetZoom(double zoom) {
   note_->setFont(LuachFont(kSerif, 8.25 * zoom));
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));
+  times_->setFont(LuachFont(kSans, 8.25 * zoom));
   const int m = qRound(8 * zoom);
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));

@@ -36,7 +36,7 @@ class DayPanel : public QWidget {
   DayView day_;
   Inks inks_;
   double zoom_ = 1;
-  QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_;
+  QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_, *times_;
 };
 
 // Whether the panel is shown, as the settings keep it: shown unless the user hid it.
