@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -39,6 +40,10 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   items_ = label("DayItems", "אירועי היום");
   portion_ = label("DayPortion", "פרשת השבוע");
   times_ = label("DayTimes", "זמני היום");
+  place_ = new QPushButton(QString::fromUtf8("מקום לזמני היום…"), this);
+  place_->setObjectName("DayPlace");
+  column->addWidget(place_, 0, Qt::AlignRight);
+  connect(place_, &QPushButton::clicked, this, &DayPanel::placeRequested);
   // Room below for what later panels add (the user's own dates).
   column->addStretch(1);
   SetInks(InksFor(palette()));
@@ -74,6 +79,7 @@ void DayPanel::Fill() {
   portion_->setVisible(!day_.portion.empty());
   times_->setText(Q(day_.times));
   times_->setVisible(!day_.times.empty());
+  place_->setVisible(!day_.times.empty());
 }
 
 void DayPanel::SetInks(const Inks& inks) {
@@ -99,6 +105,7 @@ void DayPanel::SetZoom(double zoom) {
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));
   times_->setFont(LuachFont(kSans, 8.25 * zoom));
+  place_->setFont(LuachFont(kSans, 8.25 * zoom));
   const int m = qRound(8 * zoom);
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));

@@ -8,6 +8,7 @@
 #include "view/inks.h"
 
 class QLabel;
+class QPushButton;
 class QSettings;
 
 namespace luach {
@@ -27,6 +28,10 @@ class DayPanel : public QWidget {
   void SetZoom(double zoom);
   const DayView& day() const { return day_; }
 
+ signals:
+  // The button below the times asks for another place.
+  void placeRequested();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -37,6 +42,7 @@ class DayPanel : public QWidget {
   Inks inks_;
   double zoom_ = 1;
   QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_, *times_;
+  QPushButton* place_;
 };
 
 // Whether the panel is shown, as the settings keep it: shown unless the user hid it.

@@ -526,6 +526,7 @@ void Form1::BuildDaily() {
   focusRing_->SetColor(inks_.outline);
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
+  connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
   toggle->setObjectName("ToggleDayPanel");
   toggle->setCheckable(true);

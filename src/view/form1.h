@@ -123,7 +123,7 @@ class Form1 : public QWidget {
   DayTimesWriter times_;
   std::vector<std::string> places_;
   std::string place_;
-  void ChoosePlace();
+  void ChoosePlace();  // the place's dialog, from the right-click menu and the day panel
   class DayPanel* panel_ = nullptr;
   class GridOverlay* overlay_ = nullptr;
   class FocusRing* focusRing_ = nullptr;

@@ -87,10 +87,20 @@ TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
   const QString haifa = Text("DayTimes");
   EXPECT_TRUE(haifa.startsWith(QString::fromUtf8("חיפה\n"))) << haifa.toStdString();
   EXPECT_NE(haifa, jerusalem);
+  // The panel's button opens the same dialog.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = form->findChild<QInputDialog*>("PlaceDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->setTextValue(QString::fromUtf8("אילת"));
+    dialog->accept();
+  });
+  QTest::mouseClick(Find<QPushButton>("DayPlace"), Qt::LeftButton);
+  EXPECT_EQ(form->place(), "אילת");
   // Without a source of times the panel has none, and the menu no place to choose.
   form.reset();
   Start(Ymd(2024, 7, 3));
   EXPECT_FALSE(Find<QLabel>("DayTimes")->isVisibleTo(form.get()));
+  EXPECT_FALSE(Find<QPushButton>("DayPlace")->isVisibleTo(form.get()));
 }
 
 TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {
