@@ -620,6 +620,7 @@ void Form1::SetPlace(std::string place) {
 
 // A small right-to-left list of the places; the one chosen is kept by the caller's settings.
 void Form1::ChoosePlace() {
+  if (!times_ || places_.empty()) return;  // no times to show: no place to choose
   QStringList names;
   for (const std::string& p : places_) names << Q(p);
   const auto at = std::find(places_.begin(), places_.end(), place_);
