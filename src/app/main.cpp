@@ -140,6 +140,8 @@ int main(int argc, char** argv) {
     options.items = dates->Items(std::move(options.items));
   }
 #endif
+  options.times = luach::EngineTimes();
+  options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
 #ifdef LUACH_HAVE_USER_DATES
   if (dates) dates->Attach(&window);
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
       window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   if (const auto note = place.Read()) std::fprintf(stderr, "luach: %s\n", note->c_str());
   window.SetDayPanelShown(place.kept().dayPanel);
+  window.SetPlace(place.kept().timesPlace);
   place.Show();
   if (const auto missing = luach::MissingHebrewFont()) {
     std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
   }
   const int status = app.exec();
   place.KeepDayPanel(window.dayPanelShown());
+  place.KeepTimesPlace(window.place());
   if (const auto error = place.Save())
     std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error->reason.c_str());
   return status;

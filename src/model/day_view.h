@@ -36,6 +36,7 @@ struct DayView {
   std::string note;       // the grid's note on one line
   std::vector<ShownItem> items;
   std::string portion;    // the coming Shabbat's portion, when it is known
+  std::string times;      // the times of the day at the chosen place, lines separated by LF
 
   // True when an item is one that the grid's note does not show: the cell's mark.
   bool HasHiddenItem() const;
@@ -54,6 +55,9 @@ std::string NoteLine(std::string_view note);
 // otherwise from that month drawn and annotated on its own. `items` may be empty.
 // `hebrew` writes the Hebrew date; without it, the converter's long date without its weekday.
 using HebrewDayWriter = std::function<std::string(Date)>;
+// The times of a day at the place named (a city's name; empty: the default place), with
+// the clock's moment for the Hebrew date that begins at sunset: DayView::times.
+using DayTimesWriter = std::function<std::string(const std::string& place, Date, const LocalDateTime& now)>;
 DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items = {},
                   const HebrewDayWriter& hebrew = {});
 

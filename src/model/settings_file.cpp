@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLargest = 100000;  // no screen is this many pixels across
 constexpr int kLargestFrame = 1000;  // nor a title bar and borders this thick
+constexpr size_t kLongestPlace = 200;  // no city's name is this long
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -70,6 +71,8 @@ WindowSettings ParseWindowSettings(std::string_view ini) {
       s.maximised = value == "true";
     else if (key == "dayPanel" && (value == "true" || value == "false"))
       s.dayPanel = value == "true";
+    else if (key == "timesPlace" && value.size() <= kLongestPlace && value.find('\r') == std::string_view::npos)
+      s.timesPlace = value;
   }
   if (!size || !position || !SizeOk(*size)) return s;  // no place, the flags as read
   // A file from before the frame was kept: the frame taken as the inside's size.
@@ -93,6 +96,9 @@ std::string WindowSettingsText(const WindowSettings& s) {
   }
   text += std::string("maximised=") + (s.maximised ? "true" : "false") + "\n";
   text += std::string("dayPanel=") + (s.dayPanel ? "true" : "false") + "\n";
+  // One line: a name with a line break (which no city has) is not kept.
+  if (!s.timesPlace.empty() && s.timesPlace.find_first_of("\r\n") == std::string::npos)
+    text += "timesPlace=" + s.timesPlace + "\n";
   return text;
 }
 

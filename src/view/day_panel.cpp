@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "view/month_page.h"
@@ -36,7 +37,12 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   note_ = label("DayNote", "הערת היום");
   items_ = label("DayItems", "אירועי היום");
   portion_ = label("DayPortion", "פרשת השבוע");
-  // Room below for what later panels add (the times of the day, the user's own dates).
+  times_ = label("DayTimes", "זמני היום");
+  place_ = new QPushButton(QString::fromUtf8("מקום לזמני היום…"), this);
+  place_->setObjectName("DayPlace");
+  column->addWidget(place_, 0, Qt::AlignRight);
+  connect(place_, &QPushButton::clicked, this, &DayPanel::placeRequested);
+  // Room below for what later panels add (the user's own dates).
   column->addStretch(1);
   SetInks(InksFor(palette()));
   SetZoom(1);
@@ -69,6 +75,9 @@ void DayPanel::Fill() {
   portion_->setText(day_.portion.empty() ? QString()
                                          : QString::fromUtf8("בשבת: ") + Q(day_.portion));
   portion_->setVisible(!day_.portion.empty());
+  times_->setText(Q(day_.times));
+  times_->setVisible(!day_.times.empty());
+  place_->setVisible(!day_.times.empty());
 }
 
 void DayPanel::SetInks(const Inks& inks) {
@@ -93,6 +102,8 @@ void DayPanel::SetZoom(double zoom) {
   note_->setFont(LuachFont(kSerif, 8.25 * zoom));
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));
+  times_->setFont(LuachFont(kSans, 8.25 * zoom));
+  place_->setFont(LuachFont(kSans, 8.25 * zoom));
   const int m = qRound(8 * zoom);
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));

@@ -8,6 +8,7 @@
 #include "view/inks.h"
 
 class QLabel;
+class QPushButton;
 
 namespace luach {
 
@@ -26,6 +27,10 @@ class DayPanel : public QWidget {
   void SetZoom(double zoom);
   const DayView& day() const { return day_; }
 
+ signals:
+  // The button below the times asks for another place.
+  void placeRequested();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -35,7 +40,8 @@ class DayPanel : public QWidget {
   DayView day_;
   Inks inks_;
   double zoom_ = 1;
-  QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_;
+  QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_, *times_;
+  QPushButton* place_;
 };
 
 

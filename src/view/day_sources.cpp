@@ -4,6 +4,10 @@
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
 #include "almanac/hebrew_date_reader.h"
+#ifdef LUACH_HAVE_TIMES
+#include "times/cities.h"
+#include "times/day_summary.h"
+#endif
 
 namespace luach {
 
@@ -31,6 +35,28 @@ HebrewDateReader EngineHebrewReader() {
       if (const auto day = ToGregorian(*r.date)) return TypedHebrewDate{*day, {}};
     return TypedHebrewDate{std::nullopt, r.error};
   };
+}
+
+DayTimesWriter EngineTimes() {
+#ifdef LUACH_HAVE_TIMES
+  return [](const std::string& name, Date d, const LocalDateTime& now) {
+    const Place place = FindCity(name).value_or(DefaultPlace());
+    const auto zone = Zone::Find(place.zone);
+    if (!zone) return std::string();
+    const TimesOfDay times(place, *zone);
+    return place.hebrewName + "\n" + DaySummary(times, d, Instant{std::chrono::seconds{UtcSeconds(now)}});
+  };
+#else
+  return {};
+#endif
+}
+
+std::vector<std::string> EnginePlaces() {
+  std::vector<std::string> names;
+#ifdef LUACH_HAVE_TIMES
+  for (const City& c : Cities()) names.emplace_back(c.hebrewName);
+#endif
+  return names;
 }
 
 }  // namespace luach

@@ -2,6 +2,9 @@
 #pragma once
 // What the window's day panel, marks and tooltips learn about a day beyond its grid note,
 // from the engine's layers over the grid.
+#include <string>
+#include <vector>
+
 #include "model/day_view.h"
 
 namespace luach {
@@ -15,5 +18,12 @@ HebrewDayWriter EngineHebrewDay();
 // A typed Hebrew date ("ט״ו בשבט תשפ״ז", "15 שבט 5787") to its Gregorian day, or the
 // reader's one-line refusal.
 HebrewDateReader EngineHebrewReader();
+
+// The times of a day at an Israeli city named in any of its spellings (Jerusalem when the
+// name is empty or unknown): sunrise and sunset, the coming Shabbat's candles and havdalah,
+// and after sunset today the Hebrew date that has begun. Null in a build without the times.
+DayTimesWriter EngineTimes();
+// The cities to choose from, by their Hebrew names; empty without the times.
+std::vector<std::string> EnginePlaces();
 
 }  // namespace luach

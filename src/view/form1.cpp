@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,9 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
       items_(std::move(options.items)),
-      hebrew_(std::move(options.hebrew)) {
+      hebrew_(std::move(options.hebrew)),
+      times_(std::move(options.times)),
+      places_(std::move(options.places)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
 }
@@ -271,6 +274,10 @@ void Form1::Build() {
   action(QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
          &Form1::SavePdf);
   action(QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form1::ShowToday);
+  if (times_ && !places_.empty()) {
+    action(QString::fromUtf8("מקום לזמני היום…"), QKeySequence(), &Form1::ChoosePlace);
+    actions().back()->setObjectName("ChoosePlace");
+  }
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
@@ -520,6 +527,7 @@ void Form1::BuildDaily() {
   focusRing_->SetColor(inks_.outline);
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
+  connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
   toggle->setObjectName("ToggleDayPanel");
   toggle->setCheckable(true);
@@ -607,13 +615,42 @@ void Form1::ItemsChanged() {
   RepaintDay();
 }
 
+void Form1::SetPlace(std::string place) {
+  place_ = std::move(place);
+  if (panel_ && times_) {
+    DayView day = panel_->day();
+    day.times = times_(place_, model_.chosen, model_.ClockNow());
+    panel_->Show(day);
+  }
+}
+
+// A small right-to-left list of the places; the one chosen is kept by the caller's settings.
+void Form1::ChoosePlace() {
+  if (!times_ || places_.empty()) return;  // no times to show: no place to choose
+  QStringList names;
+  for (const std::string& p : places_) names << Q(p);
+  const auto at = std::find(places_.begin(), places_.end(), place_);
+  QInputDialog dialog(this);
+  dialog.setObjectName("PlaceDialog");
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  dialog.setWindowTitle(QString::fromUtf8("מקום לזמני היום"));
+  dialog.setLabelText(QString::fromUtf8("העיר שזמני היום נערכים לה:"));
+  dialog.setComboBoxItems(names);
+  dialog.setComboBoxEditable(false);
+  if (at != places_.end()) dialog.setTextValue(Q(*at));
+  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.textValue().toStdString());
+}
+
 void Form1::RepaintDay() {
   const WindowModel& m = model_;
   const bool newGrid = m.drawings != dayDrawing_;
   dayDrawing_ = m.drawings;
   if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
-  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty()))
-    panel_->Show(DayViewOf(m, m.chosen, items_, hebrew_));
+  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty())) {
+    DayView day = DayViewOf(m, m.chosen, items_, hebrew_);
+    if (times_) day.times = times_(place_, m.chosen, m.ClockNow());
+    panel_->Show(day);
+  }
   if (!overlay_) return;
   if (newGrid) {
     for (int i = 0; i < kCells; ++i) {

@@ -39,6 +39,10 @@ class Form1 : public QWidget {
     HebrewDateReader readHebrew;
     // Writes the day panel's Hebrew date; none: the conversion's long date.
     HebrewDayWriter hebrew;
+    // Writes the day panel's times at a place; none: no times, and no place to choose.
+    DayTimesWriter times;
+    // The places to choose from, by the names `times` takes, shown as they stand.
+    std::vector<std::string> places;
   };
   explicit Form1(Options options, QWidget* parent = nullptr);
 
@@ -46,6 +50,9 @@ class Form1 : public QWidget {
   void Form1_Load();
 
   const WindowModel& model() const { return model_; }
+  // The place of the day panel's times, as the settings keep it; empty: the default place.
+  const std::string& place() const { return place_; }
+  void SetPlace(std::string place);
   QLineEdit* d(int i) const { return d_[i]; }
   QLineEdit* dh(int i) const { return dh_[i]; }
   QLabel* hodaa(int i) const { return hodaa_[i]; }
@@ -117,6 +124,10 @@ class Form1 : public QWidget {
 
   ItemSource items_;
   HebrewDayWriter hebrew_;
+  DayTimesWriter times_;
+  std::vector<std::string> places_;
+  std::string place_;
+  void ChoosePlace();  // the place's dialog, from the right-click menu and the day panel
   class DayPanel* panel_ = nullptr;
   class GridOverlay* overlay_ = nullptr;
   class FocusRing* focusRing_ = nullptr;

@@ -37,6 +37,8 @@ class WindowPlaceKeeper : public QObject {
   std::optional<std::string> Show();
   // Whether the day panel is shown, kept with the place at the next Save().
   void KeepDayPanel(bool shown) { kept_.dayPanel = shown; }
+  // The city of the day's times, kept likewise.
+  void KeepTimesPlace(std::string place) { kept_.timesPlace = std::move(place); }
   // Writes the place the window is left at, whole or not at all.
   std::optional<FileError> Save();
   const WindowSettings& kept() const { return kept_; }

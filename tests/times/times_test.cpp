@@ -9,6 +9,7 @@
 
 #include "support/ymd.h"
 #include "times/cities.h"
+#include "times/day_summary.h"
 #include "times/day_times.h"
 #include "times/festivals.h"
 #include "times/place.h"
@@ -91,6 +92,26 @@ TEST(ReadPlace, CoordinatesAndZone) {
   }
   EXPECT_FALSE(Zone::Find("Asia/Atlantis"));
   EXPECT_FALSE(Zone::Find(""));
+}
+
+// The day panel's lines: the day's sunrise and sunset, the coming Shabbat's candles and
+// havdalah (the times table's minutes), and once the sun has set the evening of the next
+// Hebrew date, until midnight.
+TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
+  using namespace std::chrono;
+  const TimesOfDay times = Jerusalem();
+  const std::string week = "\nשבת: הדלקת נרות 19:08 · הבדלה 20:31";
+  const Instant noon{Ymd(2024, 7, 3) + hours(9)};  // 12:00 in Jerusalem
+  EXPECT_EQ(DaySummary(times, Ymd(2024, 7, 3), noon), "זריחה 05:39 · שקיעה 19:48" + week);
+  // Friday 29 Sivan: before and after sunset (19:48), and the next morning's Shabbat.
+  const Date friday = Ymd(2024, 7, 5);
+  const Instant beforeSunset{Ymd(2024, 7, 5) + hours(16) + minutes(40)};
+  const Instant afterSunset{Ymd(2024, 7, 5) + hours(16) + minutes(50)};
+  EXPECT_EQ(DaySummary(times, friday, beforeSunset), "זריחה 05:40 · שקיעה 19:48" + week);
+  EXPECT_EQ(DaySummary(times, friday, afterSunset), "זריחה 05:40 · שקיעה 19:48" + week + "\nאור ל־ל׳ בסיון");
+  // Another day than today never says so; Shabbat itself shows its own havdalah.
+  EXPECT_EQ(DaySummary(times, Ymd(2024, 7, 4), afterSunset).find("אור ל"), std::string::npos);
+  EXPECT_NE(DaySummary(times, Ymd(2024, 7, 6), noon).find(week), std::string::npos);
 }
 
 // The system's zone by its database name, however TZ names it; UTC when it names none.

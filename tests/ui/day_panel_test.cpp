@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,9 +28,13 @@ namespace {
 
 class Daily : public ::testing::Test {
  protected:
-  void Start(Date today, ItemSource items = {}) {
+  void Start(Date today, ItemSource items = {}, bool times = false) {
     Form1::Options o;
     o.clock = FixedClock(today);
+    if (times) {
+      o.times = EngineTimes();
+      o.places = EnginePlaces();
+    }
     o.site = SiteFor("", "/opt/luach/site");
     o.quit = [] {};
     o.open = [](const QUrl&) { return true; };
@@ -56,6 +61,47 @@ class Daily : public ::testing::Test {
 
   std::unique_ptr<Form1> form;
 };
+
+// The panel shows the chosen day's times at the place; the right-click menu's dialog, right
+// to left, chooses another city, and the panel follows it.
+TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
+  Start(Ymd(2024, 7, 3), {}, true);
+  const QString jerusalem = Text("DayTimes");
+  EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48"))) << jerusalem.toStdString();
+  EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31"))) << jerusalem.toStdString();
+  QAction* choose = nullptr;
+  for (QAction* a : form->actions())
+    if (a->objectName() == "ChoosePlace") choose = a;
+  ASSERT_NE(choose, nullptr);
+  bool rightToLeft = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = form->findChild<QInputDialog*>("PlaceDialog");
+    ASSERT_NE(dialog, nullptr);
+    rightToLeft = dialog->layoutDirection() == Qt::RightToLeft;
+    dialog->setTextValue(QString::fromUtf8("חיפה"));
+    dialog->accept();
+  });
+  choose->trigger();
+  EXPECT_TRUE(rightToLeft);
+  EXPECT_EQ(form->place(), "חיפה");
+  const QString haifa = Text("DayTimes");
+  EXPECT_TRUE(haifa.startsWith(QString::fromUtf8("חיפה\n"))) << haifa.toStdString();
+  EXPECT_NE(haifa, jerusalem);
+  // The panel's button opens the same dialog.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = form->findChild<QInputDialog*>("PlaceDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->setTextValue(QString::fromUtf8("אילת"));
+    dialog->accept();
+  });
+  QTest::mouseClick(Find<QPushButton>("DayPlace"), Qt::LeftButton);
+  EXPECT_EQ(form->place(), "אילת");
+  // Without a source of times the panel has none, and the menu no place to choose.
+  form.reset();
+  Start(Ymd(2024, 7, 3));
+  EXPECT_FALSE(Find<QLabel>("DayTimes")->isVisibleTo(form.get()));
+  EXPECT_FALSE(Find<QPushButton>("DayPlace")->isVisibleTo(form.get()));
+}
 
 TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {
   Start(Ymd(2006, 11, 30));

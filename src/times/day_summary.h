@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The times of a day in a few Hebrew lines, as the day panel shows them: the day's sunrise
+// and sunset, the coming Shabbat's candle lighting and havdalah, and after sunset today the
+// Hebrew date that has begun.
+#include <string>
+
+#include "core/date.h"
+#include "times/day_times.h"
+
+namespace luach {
+
+// `now` decides whether today's sunset has passed; the lines are separated by LF, each time
+// rounded to the safe side as the times table rounds it.
+std::string DaySummary(const TimesOfDay& times, Date day, Instant now);
+
+}  // namespace luach
