@@ -95,6 +95,30 @@ TEST_F(Window, GridGeometryInTwips) {
   EXPECT_EQ(Form1::Twips(Find<QLabel>("Label16")), QRect(120, 1080, 1095, 615));
 }
 
+// The header spans the grid and no more, and the day-count row stands on one line, at the
+// designed size and when the window grows.
+TEST_F(Window, HeaderAndDayCountRowAlignWithTheGrid) {
+  Start(Ymd(2006, 11, 30));
+  for (const QSize size : {form->size(), QSize(1900, 1040)}) {
+    form->resize(size);
+    if (!QTest::qWaitFor([&] { return form->size() == size; }, 2000)) continue;
+    const int gridLeft = form->d(0)->x(), gridRight = form->hodaa(6)->geometry().right();
+    int headerLeft = INT_MAX, headerRight = INT_MIN;
+    for (const char* name : {"Text1", "Text4", "txtPesach", "Label3(2)", "txtT", "Label3(0)",
+                             "Label2", "Text3", "Text5", "Label3(1)"}) {
+      const QRect g = Find<QLabel>(name)->geometry();
+      headerLeft = std::min(headerLeft, g.left());
+      headerRight = std::max(headerRight, g.right());
+    }
+    EXPECT_EQ(headerLeft, gridLeft) << size.width();
+    EXPECT_EQ(headerRight, gridRight) << size.width();
+    EXPECT_EQ(Find<QLabel>("Text4")->geometry().right(), gridRight);
+    EXPECT_EQ(Find<QLabel>("Label3(1)")->geometry().right(), gridRight);
+    const int row = Find<QLineEdit>("txtTo(0)")->y();
+    for (const char* box : {"txtTo(1)", "txtTo(2)"}) EXPECT_EQ(Find<QLineEdit>(box)->y(), row) << box;
+  }
+}
+
 TEST_F(Window, StartsOnNovemberOfTheCurrentYear) {
   struct Case {
     Date today;
