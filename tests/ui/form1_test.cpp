@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -725,6 +726,58 @@ TEST_F(Window, LinksOpenOnlyOnALeftReleaseOverThem) {
   QTest::mouseClick(label8, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl("file:///opt/luach/site/calendar/calendar.htm"));
+}
+
+// A link is followed without a mouse: from the keys when it has the focus, and through the
+// press action that screen readers offer.
+TEST_F(Window, LinksOpenWithEnterSpaceAndTheAccessiblePressAction) {
+  std::vector<QUrl> opened;
+  Start(Ymd(2006, 11, 30), [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  const QUrl calendar("file:///opt/luach/site/calendar/calendar.htm"),
+      home("file:///opt/luach/site/index.html");
+  struct Case {
+    const char* link;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+  } cases[] = {
+      {"Label8", Qt::Key_Return, {}, true},          {"Label7", Qt::Key_Space, {}, true},
+      {"Label11", Qt::Key_Enter, Qt::KeypadModifier, true}, {"Label8", Qt::Key_Space, Qt::ShiftModifier, false},
+      {"Label7", Qt::Key_A, {}, false},
+  };
+  for (const Case& c : cases) {
+    QLabel* link = Find<QLabel>(c.link);
+    EXPECT_EQ(link->focusPolicy(), Qt::StrongFocus) << c.link;
+    link->setFocus();
+    ASSERT_TRUE(link->hasFocus()) << c.link;
+    opened.clear();
+    QTest::keyClick(link, c.key, c.modifiers);
+    ASSERT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link << " " << c.key;
+    if (c.opens) {
+      EXPECT_EQ(opened[0], std::string_view(c.link) == "Label8" ? calendar : home);
+    }
+  }
+  for (const char* name : {"Label7", "Label8", "Label11"}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Find<QLabel>(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->role(), QAccessible::Link) << name;
+    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name;
+    QAccessibleActionInterface* actions = a->actionInterface();
+    ASSERT_NE(actions, nullptr) << name;
+    ASSERT_FALSE(actions->actionNames().isEmpty()) << name;
+    EXPECT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction()) << name;
+    opened.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opened.size(), 1u) << name;
+    EXPECT_EQ(opened[0], std::string_view(name) == "Label8" ? calendar : home);
+  }
+  // Other labels keep offering nothing to press.
+  QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(Find<QLabel>("Label15"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(plain->role(), QAccessible::Link);
 }
 
 TEST_F(Window, WithNothingToOpenALinkAHebrewMessageShowsTheAddress) {
