@@ -7,7 +7,6 @@
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
 //   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
 #include <QApplication>
-#include <QSettings>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -60,13 +59,14 @@ int main(int argc, char** argv) {
   options.readHebrew = luach::EngineHebrewReader();
   luach::Form1 window(std::move(options));
   window.Form1_Load();
+  luach::WindowPlaceKeeper place(
+      window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   // The day panel as the program shows it: by default, at the first start.
-  QSettings panelSetting(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
-  window.SetDayPanelShown(luach::ReadDayPanelShown(panelSetting));
+  place.Read();
+  window.SetDayPanelShown(place.kept().dayPanel);
   if (std::strcmp(mode, "luach") == 0) {
     FinalFrame finalFrame(&window);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "luach", "luach");
-    luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+    place.Show();
     return app.exec();
   }
   const double zoom = argc > 2 ? std::atof(argv[2]) : 1.0;

@@ -14,7 +14,8 @@
 #include <ctime>
 
 #include "anniversaries/dates_file.h"
-#include "core/atomic_file.h"
+#include "core/file_lock.h"
+#include "core/whole_file.h"
 
 namespace luach {
 namespace {
@@ -40,9 +41,10 @@ std::string Stamp() {
   return text;
 }
 
-// A writer killed between making its temporary and renaming it leaves the temporary
-// behind: "dates.json.tmp-" or "dates.json.bak.tmp-" and mkstemp's six letters. Called under the
-// lock, when no one else is writing, so every such file is a leftover.
+// A writer killed between naming its temporary and renaming it leaves that name behind:
+// ".dates.json." and eight letters or digits (where the file system has no unnamed files, or
+// in the moment before a rename). Called under the lock, when no one else is writing, so
+// every such file is a leftover.
 void RemoveLeftovers(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
@@ -51,13 +53,11 @@ void RemoveLeftovers(const std::string& path) {
   if (!dir) return;
   while (const dirent* e = ::readdir(dir)) {
     const std::string_view name = e->d_name;
-    for (const std::string& stem : {base + ".tmp-", base + ".bak.tmp-"}) {
-      if (name.size() != stem.size() + 6 || name.substr(0, stem.size()) != stem) continue;
-      const std::string_view tail = name.substr(stem.size());
-      if (tail.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
-              std::string_view::npos)
-        ::unlink((folder + std::string(name)).c_str());
-    }
+    const std::string stem = "." + base + ".";
+    if (name.size() != stem.size() + 8 || name.substr(0, stem.size()) != stem) continue;
+    if (name.substr(stem.size()).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") ==
+        std::string_view::npos)
+      ::unlink((folder + std::string(name)).c_str());
   }
   ::closedir(dir);
 }
@@ -73,9 +73,9 @@ std::optional<std::string> DefaultDatesPath() {
 }
 
 DatesRead PeekDates(const std::string& path) {
-  FileRead f = ReadFileBounded(path, kMaxDatesFileBytes);
-  if (f.status == FileRead::Status::kMissing) return {DatesRead::Status::kRead, {}, {}};
-  if (f.status == FileRead::Status::kFailed) return {DatesRead::Status::kBroken, {}, f.reason};
+  const ReadResult f = ReadSmallFile(path, kMaxDatesFileBytes);
+  if (f.kind == ReadResult::kMissing) return {DatesRead::Status::kRead, {}, {}};
+  if (f.kind == ReadResult::kUnreadable) return {DatesRead::Status::kBroken, {}, f.error.reason};
   return ReadDatesFile(f.bytes);
 }
 
@@ -101,13 +101,13 @@ void DatesStore::KeepAside(const std::string& reason) {
 }
 
 DatesStore::Reread DatesStore::ReadCurrent(std::vector<UserDate>& into) {
-  FileRead f = ReadFileBounded(path_, kMaxDatesFileBytes);
-  if (f.status == FileRead::Status::kMissing) {
+  const ReadResult f = ReadSmallFile(path_, kMaxDatesFileBytes);
+  if (f.kind == ReadResult::kMissing) {
     into.clear();
     return Reread::kOk;
   }
-  std::string reason = f.reason;
-  if (f.status == FileRead::Status::kRead) {
+  std::string reason = f.error.reason;
+  if (f.kind == ReadResult::kRead) {
     DatesRead r = ReadDatesFile(f.bytes);
     if (r.status == DatesRead::Status::kRead) {
       into = std::move(r.dates);
@@ -156,8 +156,9 @@ std::optional<std::string> DatesStore::Modify(Change&& change) {
       break;
   }
   if (auto refused = change(current)) return refused;
-  if (auto why = WriteFileAtomically(path_, WriteDatesFile(current), path_ + ".bak"))
-    return "cannot write " + path_ + ": " + *why;
+  // The user's own data: readable by the user alone, the last version kept beside it.
+  if (auto why = WriteWholeFile(path_, WriteDatesFile(current), {path_ + ".bak", 0600}))
+    return "cannot write " + path_ + ": " + why->reason;
   dates_ = std::move(current);
   return std::nullopt;
 }

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window, and its month as a PDF page without a window (--pdf).
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/qt_setup.h"
-#include "core/month_argument.h"
+#include "core/span.h"
 #include "core/version.h"
 #include "view/form1.h"
 #include "model/month_browser.h"
 #include "view/day_panel.h"
 #include "view/day_sources.h"
+#include "view/hebrew_fonts.h"
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
@@ -42,81 +43,81 @@ int Refuse(const QString& message) {
 
 // luach --pdf FILE [MONTH YEAR]: the month as luach-cli shows it (today's by default),
 // against the Hebrew year that contains its last day.
-int WritePdf(const QString& file, const QStringList& numbers) {
-  if (file.isEmpty()) return Refuse("--pdf needs a file name");
+int WritePdf(const luach::CommandLine& c) {
   const luach::Date today = luach::SystemNow().date;
   const luach::DayMonthYear t = luach::Split(today);
-  int month = t.month, year = t.year;
-  if (!numbers.isEmpty()) {
-    if (numbers.size() != 2) return Refuse("give both MONTH and YEAR, or neither");
-    const auto m = luach::WholeNumber(numbers[0].toStdString());
-    const auto y = luach::WholeNumber(numbers[1].toStdString());
-    if (!m || !y) return Refuse("MONTH and YEAR are whole numbers, such as 11 2006");
-    month = *m;
-    year = *y;
+  int month = c.monthGiven ? c.month : t.month, year = c.monthGiven ? c.year : t.year;
+  if (!c.monthGiven && !luach::InSpan(month, year)) {
+    const luach::SpanMonth near = luach::NearestSpanMonth(month, year);
+    std::fprintf(stderr,
+                 "luach: today (%d/%d) lies outside September 1601 to August 2231; writing "
+                 "%d/%d, the nearest month\n",
+                 month, year, near.month, near.year);
+    month = near.month;
+    year = near.year;
   }
-  if (const auto why = luach::MonthRefusal(month, year))
-    return Refuse(QString::fromStdString(*why));
+  if (const auto missing = luach::MissingHebrewFont()) {
+    std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
+    return 1;
+  }
   luach::MonthBrowser browser(today);
-  if (!luach::WriteMonthPdf(file, browser.Show(month, year),
-                            luach::InksFor(QGuiApplication::palette()))) {
-    std::fprintf(stderr, "luach: cannot write %s\n", qPrintable(file));
+  if (const auto error = luach::WriteMonthPdf(c.file, browser.Show(month, year),
+                                               luach::InksFor(QGuiApplication::palette()))) {
+    std::fprintf(stderr, "luach: cannot write %s: %s\n", qPrintable(c.file),
+                 error->reason.c_str());
     return 1;
   }
   return 0;
 }
 
+// Qt says once per process that XDG_RUNTIME_DIR is not set, and goes on with a folder of its
+// own; under cron, ssh or a container that is every run. Every other message passes.
+QtMessageHandler qtHandler = nullptr;
+void QuietRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (qtHandler) return qtHandler(type, context, text);
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  if (type == QtFatalMsg) std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-  const bool display = true;  // a Windows desktop is always there
-#else
-  const bool display =
-      std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-#endif
-#ifndef _WIN32
-  // --help, --version and --pdf show no window: they need no display, and use none unless
-  // a platform is named.
-  bool windowless = !display;
-  for (int i = 1; i < argc; ++i)
-    for (const char* option : {"--pdf", "--help", "-h", "--version", "-v"})
-      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) windowless = true;
-  if (windowless && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+  qtHandler = qInstallMessageHandler(QuietRuntimeDirNotice);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const luach::CommandLine c = luach::ParseCommandLine(arguments);
+  switch (c.kind) {
+    case luach::CommandLine::kRefused:
+      return Refuse(c.message);
+    case luach::CommandLine::kVersion:
+      std::printf("luach %s\n", luach::kVersion);
+      return 0;
+    case luach::CommandLine::kHelp: {
+      QCoreApplication core(argc, argv);
+      QCoreApplication::setApplicationName(QStringLiteral("luach"));
+      std::fputs(qPrintable(luach::HelpText()), stdout);
+      return 0;
+    }
+    case luach::CommandLine::kPdf: {
+      // No window: off screen, whatever display the environment or -platform names.
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      int n = 1;
+      QApplication app(n, argv);
+      luach::SetUpQt();
+      return WritePdf(c);
+    }
+    case luach::CommandLine::kWindow:
+      break;
+  }
+  if (const auto problem = luach::CheckDisplay(c.platform, c.display)) {
+    std::fprintf(stderr, "luach: %s\n", qPrintable(*problem));
+    return 1;
+  }
   QApplication app(argc, argv);
   luach::SetUpQt();
   QCoreApplication::setApplicationName(QStringLiteral("luach"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
-
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Hebrew and Gregorian calendar: one month at a time."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption pdf(QStringLiteral("pdf"),
-                               QStringLiteral("Write the month as an A4 PDF page to FILE, without "
-                                              "a window, and exit."),
-                               QStringLiteral("FILE"));
-  parser.addOption(pdf);
-  parser.addPositionalArgument(QStringLiteral("MONTH YEAR"),
-                               QStringLiteral("With --pdf: the month to write (default: today's)."),
-                               QStringLiteral("[MONTH YEAR]"));
-  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
-  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
-  if (parser.isSet(version)) {
-    std::printf("luach %s\n", luach::kVersion);
-    return 0;
-  }
-  if (parser.isSet(pdf)) return WritePdf(parser.value(pdf), parser.positionalArguments());
-  if (!parser.positionalArguments().isEmpty()) return Refuse("MONTH YEAR go with --pdf");
-  if (!display) {
-    std::fputs(
-        "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)\n",
-        stderr);
-    return 1;
-  }
-
   luach::InstallQtHebrew(app);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1::Options options;
@@ -127,12 +128,18 @@ int main(int argc, char** argv) {
   luach::Form1 window(std::move(options));
   window.Form1_Load();
   // The size, place and maximised state the window had when it was last closed.
-  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("luach"),
-                     QStringLiteral("luach"));
-  window.SetDayPanelShown(luach::ReadDayPanelShown(settings));
-  luach::ShowAt(window, luach::ReadWindowPlace(settings, window.minimumSize()));
+  luach::WindowPlaceKeeper place(
+      window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  if (const auto note = place.Read()) std::fprintf(stderr, "luach: %s\n", note->c_str());
+  window.SetDayPanelShown(place.kept().dayPanel);
+  place.Show();
+  if (const auto missing = luach::MissingHebrewFont()) {
+    std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
+    luach::ShowNoHebrewFont(&window, *missing);
+  }
   const int status = app.exec();
-  luach::WriteDayPanelShown(settings, window.dayPanelShown());
-  luach::WriteWindowPlace(settings, window);
+  place.KeepDayPanel(window.dayPanelShown());
+  if (const auto error = place.Save())
+    std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error->reason.c_str());
   return status;
 }

@@ -326,7 +326,10 @@ struct Month {
   int month, year;
 };
 
-std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today) {
+// `note` gets a line for stderr when today's month, asked for by no number, lies outside
+// the span and the nearest month of the span is shown instead.
+std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
+                                                  std::string& note) {
   std::vector<Month> months;
   if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
   if (r.withDates && r.numbers.empty()) {
@@ -361,6 +364,14 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   if (r.numbers.empty()) {
     const DayMonthYear t = Split(today);
     one = {t.month, t.year};
+    if (!InSpan(one.month, one.year)) {
+      const SpanMonth near = NearestSpanMonth(one.month, one.year);
+      note = fmt::format(
+          "today ({}/{}) lies outside September 1601 to August 2231; showing {}/{}, the nearest "
+          "month",
+          one.month, one.year, near.month, near.year);
+      one = {near.month, near.year};
+    }
   } else {
     one = {r.numbers[0], r.numbers[1]};
   }
@@ -523,8 +534,13 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();
   }
-  const auto months = MonthsOf(request, today);
+  std::string note;
+  const auto months = MonthsOf(request, today, note);
   if (const auto* r = std::get_if<Refusal>(&months)) return refuse(*r);
+  // Said once nothing can refuse any more: a refusal stays one line.
+  auto tellNote = [&] {
+    if (!note.empty()) err << "luach-cli: " << note << '\n';
+  };
 
 #ifdef LUACH_HAVE_TIMES
   if (request.times) {
@@ -534,6 +550,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                      request.format == Format::Json},
                                     wanted);
     if (const auto* r = std::get_if<TimesRefusal>(&output)) return refuse({r->message});
+    tellNote();
     if (!Put(out, std::get<std::string>(output))) return WriteFailed(err, errno);
     return finish();
   }
@@ -546,10 +563,12 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     auto loaded =
         LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
+    tellNote();
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
     if (!Put(out, ics->Head())) return WriteFailed(err, errno);
   }
 #endif
+  if (request.format != Format::Ics) tellNote();
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color);

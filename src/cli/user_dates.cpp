@@ -3,7 +3,7 @@
 
 #include "anniversaries/dates_store.h"
 #include "anniversaries/hebcal_yahrzeit.h"
-#include "core/atomic_file.h"
+#include "core/whole_file.h"
 
 namespace luach {
 
@@ -12,7 +12,7 @@ std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optiona
   const std::optional<std::string> path = file ? file : DefaultDatesPath();
   if (!path) return AnniversaryCalendar();
   // A file named on the command line is meant to be there: a typing error is said.
-  if (file && ReadFileBounded(*file, 0).status == FileRead::Status::kMissing)
+  if (file && ReadSmallFile(*file, 0).kind == ReadResult::kMissing)
     return DatesRefusal{"cannot read the dates in " + *file + ": No such file or directory"};
   DatesRead r = PeekDates(*path);
   if (r.status == DatesRead::Status::kRead) return AnniversaryCalendar(std::move(r.dates));
@@ -48,9 +48,9 @@ std::optional<std::string> ImportYahrzeits(const std::string& from, const std::o
   const std::optional<std::string> path = file ? file : DefaultDatesPath();
   if (!path) return std::string("no place for the dates file: neither XDG_DATA_HOME nor HOME is an absolute path");
   // hebcal's files are small: a line a death.
-  const FileRead f = ReadFileBounded(from, 1u << 20);
-  if (f.status == FileRead::Status::kMissing) return "cannot read " + from + ": No such file or directory";
-  if (f.status == FileRead::Status::kFailed) return "cannot read " + from + ": " + f.reason;
+  const ReadResult f = ReadSmallFile(from, 1u << 20);
+  if (f.kind == ReadResult::kMissing) return "cannot read " + from + ": No such file or directory";
+  if (f.kind == ReadResult::kUnreadable) return "cannot read " + from + ": " + f.error.reason;
   const HebcalImport in = ReadHebcalYahrzeits(f.bytes);
   if (!in.error.empty()) return from + ": " + in.error;
   DatesStore store(*path);

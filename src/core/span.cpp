@@ -15,6 +15,12 @@ bool InSpan(int month, int year) {
          Index(month, year) <= Index(kLastSpanMonth, kLastSpanYear);
 }
 
+SpanMonth NearestSpanMonth(int month, int year) {
+  if (Index(month, year) < Index(kFirstSpanMonth, kFirstSpanYear)) return {kFirstSpanMonth, kFirstSpanYear};
+  if (Index(month, year) > Index(kLastSpanMonth, kLastSpanYear)) return {kLastSpanMonth, kLastSpanYear};
+  return {month, year};
+}
+
 int InForceYear(int month, int year) {
   // Rosh Hashanah falls between 3 September and 6 October: only September can end on
   // either side of it.

@@ -9,6 +9,12 @@ inline constexpr int kLastSpanMonth = 8, kLastSpanYear = 2231;
 
 // Whether the month lies in the span.
 bool InSpan(int month, int year);
+// The month of the span nearest to `month` of `year`: the month itself when it lies in
+// the span, else the first or the last month (a clock set outside it still shows a month).
+struct SpanMonth {
+  int month, year;
+};
+SpanMonth NearestSpanMonth(int month, int year);
 // The Gregorian year whose Hebrew year (beginning that autumn) contains the month's
 // last day.
 int InForceYear(int month, int year);

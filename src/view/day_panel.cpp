@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "view/month_page.h"
@@ -14,7 +13,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kShownKey = "window/dayPanel";
 
 }  // namespace
 
@@ -99,13 +97,5 @@ void DayPanel::SetZoom(double zoom) {
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));
 }
-
-bool ReadDayPanelShown(const QSettings& settings) {
-  const QVariant v = settings.value(kShownKey);
-  // Anything but a plain "false" keeps the default: shown.
-  return !(v.typeId() == QMetaType::Bool ? !v.toBool() : v.toString() == "false");
-}
-
-void WriteDayPanelShown(QSettings& settings, bool shown) { settings.setValue(kShownKey, shown); }
 
 }  // namespace luach

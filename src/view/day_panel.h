@@ -8,7 +8,6 @@
 #include "view/inks.h"
 
 class QLabel;
-class QSettings;
 
 namespace luach {
 
@@ -39,8 +38,5 @@ class DayPanel : public QWidget {
   QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_;
 };
 
-// Whether the panel is shown, as the settings keep it: shown unless the user hid it.
-bool ReadDayPanelShown(const QSettings& settings);
-void WriteDayPanelShown(QSettings& settings, bool shown);
 
 }  // namespace luach

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtMath>
 
@@ -33,10 +36,12 @@
 #include "view/day_panel.h"
 #include "view/focus_ring.h"
 #include "view/grid_overlay.h"
+#include "view/fit_text.h"
 #include "view/layout.h"
 #include "view/link_label.h"
 #include "view/month_page.h"
 #include "view/qt_text.h"
+#include "view/write_failure.h"
 
 namespace luach {
 
@@ -108,11 +113,6 @@ void Form1::Layout() {
     const QVariant twips = w->property("twips");
     if (!twips.isValid()) continue;
     Place(w, twips.toRect());
-    if (const QVariant points = w->property("points"); points.isValid()) {
-      QFont f = w->font();
-      f.setPointSizeF(points.toDouble() * zoom_);
-      if (f != w->font()) w->setFont(f);
-    }
   }
   // The notes keep their last letter clear of the edge at every zoom.
   const int inset = std::max(1, qRound(2 * zoom_));
@@ -127,6 +127,8 @@ void Form1::Layout() {
     overlay_->raise();
   }
   if (focusRing_) focusRing_->SetZoom(zoom_);
+  // Each text at its size for this zoom, or smaller where the font's letters need more room.
+  FitTexts(this, zoom_);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -385,6 +387,7 @@ void Form1::Repaint() {
   for (int k = 0; k < 3; ++k)
     if (m.txtTo[k] != paintedTxtTo_[k]) txtTo_[k]->setText(Q(paintedTxtTo_[k] = m.txtTo[k]));
   RepaintDay();
+  FitTexts(this, zoom_);
 }
 
 void Form1::HighlightText(QLineEdit* box) {
@@ -414,12 +417,19 @@ void Form1::ShowToday() {
 
 void Form1::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  printer.setDocName(Q(model_.Text1));
+  printer.setPageLayout(MonthPageLayout());
+  // A name with no slash in it: Qt offers it as the file name when printing to a file.
+  printer.setDocName(DefaultPdfName(model_));
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName("PrintDialog");
   if (dialog.exec() != QDialog::Accepted) return;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    // To a file: written whole, like Ctrl+S, instead of by the printer straight into it.
+    const QString file = printer.outputFileName();
+    if (const auto error = WriteMonthPdf(file, model_, inks_, printer.pageLayout()))
+      ShowWriteFailure(this, file, *error);
+    return;
+  }
   QPainter p;
   if (!p.begin(&printer)) return;
   PaintMonthPage(p, QRectF(0, 0, printer.width(), printer.height()), model_, inks_);
@@ -427,25 +437,16 @@ void Form1::Print() {
 }
 
 void Form1::SavePdf() {
-  const QString name = QString("luach-%1-%2.pdf")
-                           .arg(model_.state.CurYear)
-                           .arg(model_.state.CurMonth, 2, 10, QChar('0'));
-  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"), name,
-                     QString::fromUtf8("PDF (*.pdf)"));
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"),
+                     QDir(folder).filePath(DefaultPdfName(model_)), QString::fromUtf8("PDF (*.pdf)"));
   dialog.setObjectName("PdfDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString file = dialog.selectedFiles().first();
-  if (!WriteMonthPdf(file, model_, inks_)) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
-                                QString::fromUtf8("לא ניתן לכתוב את הקובץ:") + "\n" + file,
-                                QMessageBox::Ok, this);
-    box->setObjectName("PdfFailed");
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  }
+  if (const auto error = WriteMonthPdf(file, model_, inks_)) ShowWriteFailure(this, file, *error);
 }
 
 QMenu* Form1::WindowMenu() {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/month_page.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <cerrno>
+
+#include "view/fit_text.h"
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -57,8 +61,13 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   };
   auto text = [&](const QRect& box, const QString& t, Qt::Alignment align, bool rtl) {
     p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    p.drawText(box.adjusted(kInsetTwips / 2, 0, -kInsetTwips, 0),
-               static_cast<int>(align | Qt::AlignAbsolute | Qt::TextWordWrap), t);
+    const QRect room = box.adjusted(kInsetTwips / 2, 0, -kInsetTwips, 0);
+    const int flags = static_cast<int>(align | Qt::AlignAbsolute | Qt::TextWordWrap);
+    // Smaller where the font's letters need more room than the box has, never cut off.
+    const QFont designed = p.font();
+    p.setFont(FitFont(designed, t, room.size(), flags));
+    p.drawText(room, flags, t);
+    p.setFont(designed);
   };
 
   for (const HeaderLabel& h : kHeader) {
@@ -101,20 +110,39 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   p.restore();
 }
 
-bool WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks) {
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  QPdfWriter pdf(&out);
-  if (!pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)))
-    return false;
+QPageLayout MonthPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+
+QByteArray MonthPdf(const WindowModel& m, const Inks& inks, const QPageLayout& layout) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  if (!pdf.setPageLayout(layout)) pdf.setPageLayout(MonthPageLayout());
   pdf.setResolution(1200);
   pdf.setTitle(QString::fromStdString(m.Text1));
   pdf.setCreator(QStringLiteral("Luach"));
   QPainter p;
-  if (!p.begin(&pdf)) return false;
+  if (!p.begin(&pdf)) return {};
   PaintMonthPage(p, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), m, inks);
-  return p.end();
+  if (!p.end()) return {};
+  return bytes;
+}
+
+std::optional<FileError> WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks,
+                                       const QPageLayout& layout) {
+  const QByteArray bytes = MonthPdf(m, inks, layout);
+  if (bytes.isEmpty()) return FileError{EIO, "the page could not be drawn"};
+  return WriteWholeFile(QFile::encodeName(file).toStdString(),
+                        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QString DefaultPdfName(const WindowModel& m) {
+  return QStringLiteral("luach-%1-%2.pdf")
+      .arg(m.state.CurYear)
+      .arg(m.state.CurMonth, 2, 10, QChar('0'));
 }
 
 }  // namespace luach

@@ -70,7 +70,7 @@ TEST_F(DatesStoreTest, PeekingChangesNothing) {
   EXPECT_EQ(r.reason, "not JSON: Invalid value. at byte 0");
   EXPECT_EQ(Contents(file), "broken");
   ASSERT_EQ(::mkdir(Path("dir").c_str(), 0700), 0);
-  EXPECT_EQ(PeekDates(Path("dir")).reason, "not a regular file");
+  EXPECT_EQ(PeekDates(Path("dir")).reason, "not a plain file");
 }
 
 TEST_F(DatesStoreTest, ChangesAreWrittenWholeWithThePreviousVersionKept) {
@@ -163,13 +163,13 @@ TEST_F(DatesStoreTest, NotAFileAtAll) {
   ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
   DatesStore fifo(file);
   EXPECT_FALSE(fifo.Load());  // at once, no writer waited for
-  EXPECT_NE(fifo.notice().find("(not a regular file); it was kept as"), std::string::npos);
+  EXPECT_NE(fifo.notice().find("(not a plain file); it was kept as"), std::string::npos);
   // A folder cannot be linked aside: nothing is written over it.
   ASSERT_EQ(::mkdir(file.c_str(), 0700), 0);
   DatesStore folder(file);
   EXPECT_FALSE(folder.Load());
   EXPECT_TRUE(folder.readOnly());
-  EXPECT_EQ(folder.notice(), file + " could not be read (not a regular file) nor moved aside; dates will not be saved");
+  EXPECT_EQ(folder.notice(), file + " could not be read (not a plain file) nor moved aside; dates will not be saved");
   EXPECT_NE(folder.Add(Yahrzeit("x", Ymd(2000, 1, 1))), std::nullopt);
 }
 

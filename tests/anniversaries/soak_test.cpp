@@ -149,9 +149,11 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
     const bool acknowledged = ::poll(&answer, 1, 0) == 1;
     Stop(child, true);
     ++kills;
-    // A new temporary left behind: the kill came while the new file was being written.
+    // A new named temporary left behind: the kill came in the moment between naming the new
+    // file and renaming it (the bytes themselves go to an unnamed file, which a kill leaves
+    // nowhere, so this count is small).
     for (const std::string& name : Names())
-      if (name.find(".tmp-") != std::string::npos && temporaries.insert(name).second) ++midWrite;
+      if (name.starts_with(".dates.json.") && temporaries.insert(name).second) ++midWrite;
 
     DatesStore check(file);
     ASSERT_TRUE(check.Load()) << "change " << n << ": " << check.notice();

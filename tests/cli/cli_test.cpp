@@ -116,7 +116,6 @@ TEST(LuachCli, Refusals) {
       {"11", "x"},
       {"--today", "31/04/2007"},
       {"--today"},
-      {"--today", "1/1/1500"},
       {"--years", "0", "2006"},
       {"2230", "--years", "3"},
       {"11", "2006", "--years", "2"},
@@ -777,6 +776,36 @@ TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {
   EXPECT_EQ(now["year"], 2006);
   const auto january = nlohmann::json::parse(Cli({"--json", "1", "2007"}).out);
   EXPECT_EQ(january["in_force"], 2006);
+}
+
+// A clock outside the span still shows a month when none is named: the nearest one, and
+// why on stderr. A month that is named outside the span is still refused.
+TEST(LuachCli, AClockOutsideTheSpanShowsTheNearestMonth) {
+  struct Case {
+    int y;
+    unsigned m;
+    int month, year;
+  } cases[] = {{1500, 3, 9, 1601}, {1601, 8, 9, 1601}, {2231, 9, 8, 2231}, {2300, 1, 8, 2231},
+               {2006, 11, 11, 2006}};
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    const Date today = sys_days(year(c.y) / month(c.m) / day(15));
+    EXPECT_EQ(RunCli({{"--json"}}, out, err, FixedClock(today)), 0) << c.y;
+    const auto j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["month"], c.month) << c.y;
+    EXPECT_EQ(j["year"], c.year) << c.y;
+    const std::string expected =
+        c.year == c.y && c.month == static_cast<int>(c.m) ? ""
+                      : "luach-cli: today (" + std::to_string(c.m) + "/" + std::to_string(c.y) +
+                            ") lies outside September 1601 to August 2231; showing " +
+                            std::to_string(c.month) + "/" + std::to_string(c.year) +
+                            ", the nearest month\n";
+    EXPECT_EQ(err.str(), expected);
+  }
+  // A --today outside the span, with no month named, is a clock outside it.
+  EXPECT_EQ(Cli({"--today", "1/1/2300"}).code, 0);
+  EXPECT_EQ(Cli({"--today", "1/1/1500"}).code, 0);
+  EXPECT_EQ(Cli({"1", "2300"}).code, 2);
 }
 
 TEST(LuachCli, InForceYear) {

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "support/ymd.h"
+#include "model/settings_file.h"
 #include "view/day_panel.h"
 #include "view/day_sources.h"
 #include "view/focus_ring.h"
@@ -207,18 +207,13 @@ TEST(DayPanelWindow, LeastSizeFollowsTheDesktopFont) {
 }
 
 TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
-  QTemporaryDir dir;
-  QSettings missing(dir.filePath("missing.ini"), QSettings::IniFormat);
-  EXPECT_TRUE(ReadDayPanelShown(missing));
-  {
-    QSettings s(dir.filePath("kept.ini"), QSettings::IniFormat);
-    WriteDayPanelShown(s, false);
-  }
-  QSettings kept(dir.filePath("kept.ini"), QSettings::IniFormat);
-  EXPECT_FALSE(ReadDayPanelShown(kept));
-  QSettings junk(dir.filePath("junk.ini"), QSettings::IniFormat);
-  junk.setValue("window/dayPanel", "x\x01y");
-  EXPECT_TRUE(ReadDayPanelShown(junk));
+  EXPECT_TRUE(ParseWindowSettings("").dayPanel);
+  EXPECT_TRUE(ParseWindowSettings("[window]\ndayPanel=x\x01y\n").dayPanel);
+  WindowSettings hidden;
+  hidden.dayPanel = false;
+  EXPECT_FALSE(ParseWindowSettings(WindowSettingsText(hidden)).dayPanel);
+  // Kept also when the file holds no place of the window.
+  EXPECT_FALSE(ParseWindowSettings("[window]\ndayPanel=false\n").dayPanel);
 }
 
 TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {

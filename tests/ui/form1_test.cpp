@@ -18,18 +18,29 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "core/version.h"
+#include "core/whole_file.h"
+#include "model/settings_file.h"
 #include "view/inks.h"
 #include "model/month_browser.h"
 #include "view/month_page.h"
@@ -615,6 +626,68 @@ TEST_F(Window, NoteLettersStayInsideTheirLabel) {
   }
 }
 
+// The ink of `label`'s text drawn with room to spare below and on both sides: what the
+// label would show if nothing were cut off.
+int UnclippedInk(QLabel* label, const QColor& back) {
+  const QRect r = label->contentsRect();
+  QImage image(label->width() * 3, label->height() * 6, QImage::Format_RGB32);
+  image.fill(back);
+  QPainter p(&image);
+  p.setFont(label->font());
+  p.setPen(label->palette().color(QPalette::WindowText));
+  p.setLayoutDirection(label->layoutDirection());
+  const int flags = static_cast<int>(label->alignment()) | Qt::TextDontClip |
+                    (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+  p.drawText(QRect(label->width() + r.x(), r.y(), r.width(), image.height() - r.y()), flags,
+             label->text());
+  p.end();
+  return Ink(image, image.rect(), back);
+}
+
+// Whatever font Fontconfig gives for Hebrew, every text shows whole in its box: a label
+// shows all the ink its text has, a text box none at its edges. CTest runs this with
+// DejaVu alone and with culmus alone as well.
+TEST_F(Window, EveryTextShowsWholeWhateverTheFont) {
+  Start(Ymd(2026, 4, 16));
+  for (QSize size : {form->DesignSize(), QSize(1920, 1050), QSize(1111, 777)}) {
+    form->resize(size);
+    for (const char* year : {"2026", "2006"})
+      for (int move = 0; move < 12; move += 3) {
+        Find<QLineEdit>("Text7")->setText(year);
+        Click("Command9");
+        for (int k = 0; k < move; ++k) QTest::keyClick(form.get(), Qt::Key_PageDown);
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty()) continue;
+          QWidget* behind = label;
+          while (behind->parentWidget() && !behind->autoFillBackground()) behind = behind->parentWidget();
+          const QColor back = behind->palette().color(QPalette::Window);
+          const int shown = Ink(label->grab().toImage(), label->rect(), back);
+          const int whole = UnclippedInk(label, back);
+          EXPECT_GT(whole, 0) << label->objectName().toStdString();
+          // The two drawings' edges smooth a few percent of small letters differently; a cut
+          // word or line takes a quarter or more of a text's ink.
+          EXPECT_GE(shown, 0.95 * whole) << label->objectName().toStdString() << " \""
+                                         << label->text().toStdString() << "\" at "
+                                         << size.width() << " in " << Text("Text1").toStdString();
+        }
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+          if (!box->isVisible() || box->text().isEmpty()) continue;
+          if (box->hasFrame()) {
+            // A typing box's frame is ink at its edges: its text's width is what counts.
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 8)
+                << box->objectName().toStdString();
+            continue;
+          }
+          const QImage image = box->grab().toImage();
+          const QColor back = box->palette().color(QPalette::Base);
+          const int w = image.width(), h = image.height();
+          EXPECT_EQ(Ink(image, QRect(0, 0, 1, h), back) + Ink(image, QRect(w - 1, 0, 1, h), back), 0)
+              << box->objectName().toStdString() << " " << box->text().toStdString();
+        }
+      }
+  }
+}
+
 TEST_F(Window, EqualsCaptionIsTwoBars) {
   Start(Ymd(2006, 11, 30));
   for (QSize size : {form->DesignSize(), QSize(1920, 1050)}) {
@@ -829,6 +902,11 @@ void OnNextDialog(Check check) {
   });
 }
 
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString PdfText(const QString& file) {
   QProcess p;
   p.start("pdftotext", {"-layout", file, "-"});
@@ -872,6 +950,10 @@ TEST_F(Window, SavesTheShownMonthAsAPdfPage) {
     asked = true;
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(files->layoutDirection(), Qt::RightToLeft);
+    // Offered in the Documents folder, or the home folder when there is none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    EXPECT_EQ(files->selectedFiles().value(0), QDir(folder).filePath("luach-2006-11.pdf"));
     files->selectFile(file);
     QMetaObject::invokeMethod(files, "accept");
   });
@@ -889,14 +971,42 @@ TEST_F(Window, PrintsThroughThePrintDialog) {
   Start(Ymd(2006, 11, 30));
   bool asked = false;
   OnNextDialog([&](QDialog* dialog) {
-    asked = qobject_cast<QPrintDialog*>(dialog) != nullptr;
-    if (dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    asked = print != nullptr;
+    if (print) {
       EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+      // No slash in the name: printing to a file offers it as the file's name.
+      EXPECT_EQ(print->printer()->docName(), "luach-2006-11.pdf");
     }
   });
   QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(asked);
   EXPECT_EQ(Text("Text1"), "11 / 2006");
+}
+
+// Printing to a file writes the page whole, as Ctrl+S does.
+TEST_F(Window, PrintsToAFileWhole) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("printed.pdf"), target = dir.filePath("target");
+  // A link at the name: written whole means the link is replaced, not followed.
+  ASSERT_FALSE(WriteWholeFile(target.toStdString(), "not yours"));
+  ASSERT_TRUE(QFile::link(target, file));
+  OnNextDialog([&](QDialog* dialog) {
+    ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("filename");
+    if (!name || !name->isVisible()) return;  // a real printer is chosen: nothing to test here
+    name->setText(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+  if (Bytes(file) == "not yours" && QFileInfo(file).isSymLink())
+    GTEST_SKIP() << "the print dialog offers no file to print to";
+  ExpectNovember2006Page(file);
+  EXPECT_FALSE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(Bytes(target), "not yours");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"printed.pdf", "target"}));
 }
 
 TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
@@ -943,58 +1053,53 @@ TEST_F(Window, TodayShowsTodaysMonthInTheHebrewYearOfItsLastDay) {
   }
 }
 
-TEST(WindowSettings, MissingOrCorruptGiveTheDefaults) {
-  QTemporaryDir dir;
-  const QSize minimum(400, 300);
-  auto read = [&](const QString& name) {
-    QSettings s(dir.filePath(name), QSettings::IniFormat);
-    return ReadWindowPlace(s, minimum);
-  };
-  const WindowPlace missing = read("missing.ini");
-  EXPECT_TRUE(missing.maximised);
-  EXPECT_TRUE(missing.normal.isNull());
-  static const char kBinary[] = "\x00\xff\xfe[window\n=size=@Size(";  // not text at all
-  const QByteArray bad[] = {
-      QByteArray::fromRawData(kBinary, sizeof kBinary - 1),
-      "[window]\nsize=abc\nposition=@Point(10 10)\nmaximised=perhaps\n",
-      "[window]\nsize=@Size(10 10)\nposition=@Point(10 10)\nmaximised=false\n",
-      "[window]\nsize=@Size(900 700)\nposition=@Point(-90000 10)\nmaximised=false\n",
-      "[window]\nsize=@Size(2000000 700)\nposition=@Point(10 10)\n",
-  };
-  int k = 0;
-  for (const QByteArray& content : bad) {
-    const QString name = QString("bad%1.ini").arg(k++);
-    QFile f(dir.filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
-    const WindowPlace place = read(name);
-    EXPECT_TRUE(place.normal.isNull()) << k;
-  }
-  EXPECT_TRUE(read("bad0.ini").maximised);
-  EXPECT_TRUE(read("bad1.ini").maximised);
-}
-
 TEST_F(Window, RemembersSizePlaceAndMaximised) {
   Start(Ymd(2006, 11, 30));
   QTemporaryDir dir;
-  const QString file = dir.filePath("luach.ini");
-  form->resize(700, 500);  // within the offscreen platform's 800 × 600 screen
-  form->move(40, 30);
+  const std::string file = dir.filePath("luach/luach.ini").toStdString();
   {
-    QSettings s(file, QSettings::IniFormat);
-    WriteWindowPlace(s, *form);
+    WindowPlaceKeeper keeper(*form, file);
+    form->resize(700, 500);  // within the offscreen platform's 800 × 600 screen
+    form->move(40, 30);
+    EXPECT_FALSE(keeper.Save());
   }
-  QSettings s(file, QSettings::IniFormat);
-  const WindowPlace place = ReadWindowPlace(s, form->minimumSize());
-  EXPECT_FALSE(place.maximised);
-  EXPECT_EQ(place.normal.size(), QSize(700, 500));
-  EXPECT_EQ(place.normal.topLeft(), form->geometry().topLeft());
+  const WindowSettings saved = ParseWindowSettings(ReadSmallFile(file, kSettingsLimit).bytes);
+  EXPECT_FALSE(saved.maximised);
+  EXPECT_EQ(saved.clientWidth, 700);
+  EXPECT_EQ(saved.frame.x, form->frameGeometry().x());
   Form1 other(Form1::Options{});
   other.Form1_Load();
-  ShowAt(other, place);
+  WindowPlaceKeeper keeper(other, file);
+  EXPECT_FALSE(keeper.Show());
   EXPECT_EQ(other.size(), QSize(700, 500));
+  EXPECT_EQ(other.pos(), form->pos());
   EXPECT_FALSE(other.isMaximized());
+}
+
+// A settings file that is not a small plain file is neither read nor replaced, and the
+// window opens as it does without one.
+TEST_F(Window, ASettingsFileItCannotReadIsLeftAlone) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const std::string fifo = dir.filePath("fifo.ini").toStdString(),
+                    big = dir.filePath("big.ini").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string garbage(5 * 1024 * 1024, 'g');
+  ASSERT_FALSE(WriteWholeFile(big, garbage));
+  for (const std::string& file : {fifo, big}) {
+    Form1 other(Form1::Options{});
+    other.Form1_Load();
+    WindowPlaceKeeper keeper(other, file);
+    const auto note = keeper.Show();  // returns at once, FIFO or not
+    ASSERT_TRUE(note);
+    EXPECT_NE(note->find(file), std::string::npos);
+    EXPECT_TRUE(other.isMaximized() || other.windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(keeper.Save());
+  }
+  EXPECT_EQ(ReadSmallFile(big, garbage.size()).bytes, garbage);
+  struct stat st{};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // The program itself, as a script or a user at a terminal runs it.
@@ -1002,23 +1107,66 @@ struct Ran {
   int status;
   QString out, err;
 };
-Ran Luach(const QStringList& args, bool display = true) {
-  QProcess p;
+// The environment the program runs in, `changes` applied: "NAME=value" sets, "-NAME" removes.
+QProcessEnvironment Environment(const QStringList& changes = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  if (!display)
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
   static QTemporaryDir runtime;  // Qt asks for one, and says so on stderr when there is none
   QFile::setPermissions(runtime.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   env.insert("XDG_RUNTIME_DIR", runtime.path());
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(LUACH_APP), args);
+  for (const QString& c : changes)
+    if (c.startsWith('-'))
+      env.remove(c.mid(1));
+    else
+      env.insert(c.section('=', 0, 0), c.section('=', 1));
+  return env;
+}
+
+Ran Finish(QProcess& p) {
   EXPECT_TRUE(p.waitForFinished(30000));
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
           QString::fromUtf8(p.readAllStandardOutput()),
           QString::fromUtf8(p.readAllStandardError())};
 }
+
+void StartLuach(QProcess& p, const QStringList& args, const QStringList& changes = {}) {
+  p.setProcessEnvironment(Environment(changes));
+  p.start(QStringLiteral(LUACH_APP), args);
+  ASSERT_TRUE(p.waitForStarted());
+}
+
+Ran LuachWith(const QStringList& changes, const QStringList& args) {
+  QProcess p;
+  StartLuach(p, args, changes);
+  return Finish(p);
+}
+
+Ran Luach(const QStringList& args, bool display = true) {
+  return LuachWith(display ? QStringList() : QStringList{"-QT_QPA_PLATFORM", "-DISPLAY", "-WAYLAND_DISPLAY"},
+                   args);
+}
+
+// A small tmpfs of its own at `dir`, unmounted when the test ends; empty, or why not.
+class Tmpfs {
+ public:
+  Tmpfs(const QString& dir, const char* options) : dir_(QFile::encodeName(dir)) {
+    QDir().mkpath(dir);
+    if (::mount("tmpfs", dir_.constData(), "tmpfs", 0, options) != 0)
+      why_ = QString("mounting a tmpfs is not permitted here: ") + std::strerror(errno);
+  }
+  ~Tmpfs() {
+    if (why_.isEmpty()) ::umount2(dir_.constData(), MNT_DETACH);
+  }
+  bool ReadOnly() {
+    return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  const QString& why() const { return why_; }
+
+ private:
+  QByteArray dir_;
+  QString why_;
+};
 
 TEST(Program, WritesAPdfPageWithoutAWindow) {
   QTemporaryDir dir;
@@ -1068,6 +1216,206 @@ TEST(Program, RefusesBadArgumentsWithAMessageAndNoFile) {
   const Ran unwritable = Luach({"--pdf", dir.filePath("no/such/dir/x.pdf"), "11", "2006"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_TRUE(unwritable.err.startsWith("luach: ")) << unwritable.err.toStdString();
+}
+
+// Ctrl+S onto a full disk: the file there stays, and a Hebrew message says why.
+TEST_F(Window, ASaveThatFailsKeepsTheFileAndSaysWhyInHebrew) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  Tmpfs disk(dir.filePath("disk"), "size=24k");
+  if (!disk.why().isEmpty()) GTEST_SKIP() << disk.why().toStdString();
+  const QString file = dir.filePath("disk/month.pdf");
+  ASSERT_FALSE(WriteWholeFile(file.toStdString(), std::string(16 * 1024, 'g')));
+  OnNextDialog([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->setOption(QFileDialog::DontConfirmOverwrite);
+    files->selectFile(file);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+  auto* box = form->findChild<QMessageBox*>("PdfFailed");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(file));
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("אין די מקום בדיסק"))) << box->text().toStdString();
+  box->close();
+  EXPECT_EQ(Bytes(file), QByteArray(16 * 1024, 'g'));
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+}
+
+// A PDF that cannot be written whole leaves the file that was there as it was, and says why.
+TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
+  const Ran full = Luach({"--pdf", "/dev/full", "11", "2006"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "luach: cannot write /dev/full: No space left on device\n");
+  QTemporaryDir dir;
+  // A link planted at the name is replaced, and what it pointed at is left alone.
+  const QString target = dir.filePath("target"), link = dir.filePath("link.pdf");
+  ASSERT_FALSE(WriteWholeFile(target.toStdString(), "not yours"));
+  ASSERT_TRUE(QFile::link(target, link));
+  EXPECT_EQ(Luach({"--pdf", link, "11", "2006"}).status, 0);
+  EXPECT_EQ(Bytes(target), "not yours");
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  ExpectNovember2006Page(link);
+
+  Tmpfs disk(dir.filePath("disk"), "size=24k");
+  if (!disk.why().isEmpty()) GTEST_SKIP() << disk.why().toStdString();
+  const QString good = dir.filePath("disk/good.pdf");
+  ASSERT_EQ(Luach({"--pdf", good, "11", "2006"}).status, 0);  // about 21 KB of the 24
+  const QByteArray before = Bytes(good);
+  const Ran filled = Luach({"--pdf", good, "12", "2026"});
+  EXPECT_EQ(filled.status, 1);
+  EXPECT_EQ(filled.err, "luach: cannot write " + good + ": No space left on device\n");
+  EXPECT_EQ(Bytes(good), before);
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"good.pdf"});
+  ExpectNovember2006Page(good);
+
+  ASSERT_TRUE(disk.ReadOnly());
+  const Ran readOnly = Luach({"--pdf", good, "12", "2026"});
+  EXPECT_EQ(readOnly.status, 1);
+  EXPECT_EQ(readOnly.err, "luach: cannot write " + good + ": Read-only file system\n");
+  EXPECT_EQ(Bytes(good), before);
+}
+
+// Killed in the middle of writing, or racing another writer, the file is always one whole
+// page: the old one, or one of the new ones, and nothing else is left in the folder.
+TEST(Program, AKilledOrRacingWriteLeavesOneWholePage) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  ASSERT_EQ(Luach({"--pdf", file, "11", "2006"}).status, 0);
+  const QByteArray before = Bytes(file);
+  QProcess slow;
+  StartLuach(slow, {"--pdf", file, "12", "2026"}, {"LUACH_WRITE_DELAY_MS=20000"});
+  QTest::qWait(1500);  // well into the write: the page takes a fraction of that to draw
+  ::kill(static_cast<pid_t>(slow.processId()), SIGKILL);
+  slow.waitForFinished();
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+
+  QProcess first, second;
+  StartLuach(first, {"--pdf", file, "12", "2026"}, {"LUACH_WRITE_DELAY_MS=1500"});
+  StartLuach(second, {"--pdf", file, "1", "2027"}, {"LUACH_WRITE_DELAY_MS=1000"});
+  EXPECT_EQ(Finish(first).status, 0);
+  EXPECT_EQ(Finish(second).status, 0);
+  const QString text = PdfText(file);
+  EXPECT_NE(text.contains("12 / 2026"), text.contains("1 / 2027")) << text.toStdString();
+  EXPECT_TRUE(PdfInfo(file).contains(QRegularExpression("Pages: +1\\b")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+}
+
+// Whatever display the environment names, the program never aborts: what needs no window
+// runs off screen, and a window without a display is one line and exit code 1.
+TEST(Program, NoAbortWhateverTheDisplaySays) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("x.pdf");
+  const QStringList noRuntime{"-XDG_RUNTIME_DIR", "-QT_QPA_PLATFORM", "-DISPLAY",
+                              "-WAYLAND_DISPLAY", "-XDG_SESSION_TYPE"};
+  struct Case {
+    QStringList env, args;
+    int status;
+    const char* err;  // what stderr holds, one line; nullptr: nothing
+  } cases[] = {
+      {{"QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {"--pdf", pdf, "11", "2006"}, 0,
+       nullptr},
+      {{"DISPLAY=:199"}, {"-platform", "xcb", "--pdf", pdf, "11", "2006"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--version"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--help"}, 0, nullptr},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--bogus"}, 2, "luach: Unknown option 'bogus'."},
+      {{}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
+      {{"DISPLAY=:199"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:199)"},
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:199)"},
+      {{}, {"-display", ":198"}, 1,
+       "luach: a graphical display is needed to show the calendar window (no X server answers "
+       "at DISPLAY=:198)"},
+      {{"WAYLAND_DISPLAY=wayland-9"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
+      {{"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=wayland"}, {}, 1, nullptr},
+      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {}, 1, nullptr},
+      {{"QT_QPA_PLATFORM=nosuch"}, {}, 1,
+       "luach: a graphical display is needed to show the calendar window (there is no Qt "
+       "platform named 'nosuch')"},
+  };
+  for (const Case& c : cases) {
+    const Ran run = LuachWith(noRuntime + c.env, c.args);
+    const std::string what = (c.env + c.args).join(' ').toStdString();
+    EXPECT_EQ(run.status, c.status) << what << "\n" << run.err.toStdString();
+    if (c.err) {
+      EXPECT_EQ(run.err, QString(c.err) + "\n") << what;
+    } else if (c.status == 0) {
+      EXPECT_EQ(run.err, "") << what;  // Qt's XDG_RUNTIME_DIR notice included
+    } else {
+      EXPECT_TRUE(run.err.startsWith("luach: a graphical display is needed")) << what;
+      EXPECT_EQ(run.err.count('\n'), 1) << what << run.err.toStdString();
+    }
+  }
+  ExpectNovember2006Page(pdf);
+}
+
+// With no font that has Hebrew letters, the program says so instead of showing blanks.
+TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("fonts"));
+  QFile conf(dir.filePath("fonts.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+              dir.filePath("fonts") + "</dir><cachedir>" + dir.filePath("cache") +
+              "</cachedir></fontconfig>\n")
+                 .toUtf8());
+  conf.close();
+  const QStringList env{"FONTCONFIG_FILE=" + conf.fileName(), "HOME=" + dir.path(),
+                        "-XDG_CONFIG_HOME"};
+  const QString line =
+      "luach: no installed font has Hebrew letters, so the calendar's Hebrew would be blank "
+      "(install fonts-dejavu-core or culmus)\n";
+  const Ran pdf = LuachWith(env, {"--pdf", dir.filePath("x.pdf"), "11", "2006"});
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_EQ(pdf.err, line);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.pdf")));
+  // The window opens with a message box and the same line on stderr.
+  QProcess window;
+  StartLuach(window, {}, env);
+  QString err;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_EQ(window.state(), QProcess::Running);
+  window.kill();
+  window.waitForFinished();
+  EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
+}
+
+// With the system clock outside the span, --pdf without a month writes the nearest one.
+TEST(Program, AClockOutsideTheSpanWritesTheNearestMonth) {
+  if (QStandardPaths::findExecutable("faketime").isEmpty()) GTEST_SKIP() << "faketime is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "faketime's preloaded library would come before AddressSanitizer's runtime";
+#endif
+  QTemporaryDir dir;
+  struct Case {
+    const char *clock, *shown, *err;
+  } cases[] = {
+      {"2300-03-01 12:00:00", "8 / 2231",
+       "luach: today (3/2300) lies outside September 1601 to August 2231; writing 8/2231, the "
+       "nearest month\n"},
+      {"1500-06-01 12:00:00", "9 / 1601",
+       "luach: today (6/1500) lies outside September 1601 to August 2231; writing 9/1601, the "
+       "nearest month\n"},
+  };
+  for (const Case& c : cases) {
+    const QString file = dir.filePath(QString(c.clock).left(4) + ".pdf");
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start("faketime", {c.clock, QStringLiteral(LUACH_APP), "--pdf", file});
+    const Ran run = Finish(p);
+    EXPECT_EQ(run.status, 0) << c.clock;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(PdfText(file).contains(c.shown)) << c.clock;
+  }
 }
 
 TEST(Program, HelpAndVersion) {
