@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The place readers: "LAT,LON[,ZONE]" and a city's name. A place read has its numbers in
 // range and a zone; the same numbers written again read back the same; a name either
-// finds a city or gets three nearest names.
+// finds a city or gets three nearest names; a zone found by name is a name of the
+// database, never a path that leads out of it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "fuzz_check.h"
 #include "times/cities.h"
 #include "times/place.h"
+#include "times/zone.h"
 
 using luach::fuzz::Require;
 
@@ -26,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a place's own text reads back the same");
   }
   if (size <= 64) {
+    if (const auto zone = luach::Zone::Find(text)) {
+      Require(zone->Name() == text && !text.starts_with('/') && text.find("..") == std::string_view::npos,
+              "a zone is found by a database name");
+    }
     const auto city = luach::FindCity(text);
     Require(city || luach::NearestCityNames(text).size() == 3, "a refused name gets three names");
   }

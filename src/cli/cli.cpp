@@ -3,7 +3,9 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -59,8 +61,6 @@ constexpr std::string_view kUsage =
     "                     $XDG_DATA_HOME/luach/dates.json (~/.local/share/luach/dates.json)\n"
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
-    "      --with=dates   with --ics: the anniversaries of the dates as events too; without\n"
-    "                     YEAR, the months from this one on for --years (default 10)\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
     "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
@@ -69,6 +69,12 @@ constexpr std::string_view kUsage =
     "      --diaspora     the day's items (--day, the month text, --json) as kept outside\n"
     "                     Israel: its festivals, second festival days and portions\n"
     "      --no-modern    the day's items without Israel's days set by law\n"
+    "      --with=LIST    with --ics, a comma list of what to add: candles (candle\n"
+    "                     lighting and havdalah as timed events, at --city or --place),\n"
+    "                     portion (the weekly portion, the special Shabbatot), omer\n"
+    "                     (the day of the count), molad (Shabbat Mevarchim, the molad),\n"
+    "                     dates (the anniversaries of the dates; without YEAR, the\n"
+    "                     months from this one on for --years, default 10)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
     "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
@@ -83,6 +89,26 @@ constexpr std::string_view kUsage =
 enum class Format { Text, Json, Ics };
 enum class Color { Auto, Always, Never };
 
+// What --with=LIST may add to the iCalendar file.
+struct WithItems {
+  bool candles = false;
+  bool portion = false, omer = false, molad = false;
+  bool dates = false;
+};
+
+// One row a name that --with takes.
+struct WithName {
+  std::string_view name;
+  bool WithItems::*item;
+};
+constexpr WithName kWithNames[] = {
+    {"candles", &WithItems::candles},  // candle lighting and havdalah at the place, timed
+    {"portion", &WithItems::portion},  // the weekly portion and the special Shabbatot
+    {"omer", &WithItems::omer},        // the day of the Omer count
+    {"molad", &WithItems::molad},      // Shabbat Mevarchim and the month's molad
+    {"dates", &WithItems::dates},      // the anniversaries of the user's dates
+};
+
 struct Request {
   std::vector<int> numbers;
   Format format = Format::Text;
@@ -94,18 +120,25 @@ struct Request {
   bool help = false, version = false;
   // The user's dates: another file than the user's own, hebcal's file in and out.
   std::optional<std::string> datesFile, importFrom;
-  bool exportYahrzeits = false, withDates = false;
+  bool exportYahrzeits = false;
   bool times = false;
   std::optional<std::string> city, place;
   std::optional<int> havdalah;
   bool day = false;
   std::optional<std::string> dayText;  // the DATE of --day, if given
   bool diaspora = false, noModern = false;
+  WithItems with;
+  bool withGiven = false;
 };
 
+// Why a request is refused. A usage error (an option or argument the command line cannot
+// have, or options that do not go together) is followed by a pointer to --help, as
+// util-linux's tools do; a value out of its range or unreadable is not.
 struct Refusal {
   std::string message;
+  bool usage = false;
 };
+constexpr bool kUsageError = true;
 
 enum LongOnly {
   kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
@@ -143,6 +176,30 @@ std::string OptionName(int code) {
   return "?";
 }
 
+// Decimal digits with an optional minus sign, of any length.
+bool IsNumeral(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Reads --with's comma list into `with`; a name it does not take is refused by name.
+std::optional<Refusal> ReadWithList(std::string_view list, WithItems& with) {
+  for (size_t at = 0; at <= list.size();) {
+    const size_t end = std::min(list.find(',', at), list.size());
+    const std::string_view name = list.substr(at, end - at);
+    const auto row = std::find_if(std::begin(kWithNames), std::end(kWithNames),
+                                  [&](const WithName& w) { return w.name == name; });
+    if (row == std::end(kWithNames)) {
+      std::string names;
+      for (const WithName& w : kWithNames) names += (names.empty() ? "" : ", ") + std::string(w.name);
+      return Refusal{"--with takes " + names + ", not '" + Echo(name) + "'"};
+    }
+    with.*row->item = true;
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
 // Options may stand anywhere among the numbers; "--" ends them.
 std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   Request r;
@@ -172,7 +229,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case 'i':
 #endif
         if (formatGiven && r.format != (c == 'j' ? Format::Json : Format::Ics))
-          return Refusal{"--json and --ics exclude each other"};
+          return Refusal{"--json and --ics exclude each other", kUsageError};
         formatGiven = true;
         r.format = c == 'j' ? Format::Json : Format::Ics;
         break;
@@ -180,6 +237,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kInForce:
       case kHavdalah: {
         const auto n = WholeNumber(value);
+        if (!n && IsNumeral(value)) {
+          // Digits beyond int: out of range, not unreadable.
+          if (c == 'y')
+            return Refusal{fmt::format("--years runs from 1 to {}, not '{}'",
+                                       kLastSpanYear - kFirstSpanYear + 1, Echo(value))};
+          if (c == kInForce)
+            return Refusal{fmt::format("--in-force years run from {} to {}, not '{}'", kFirstYear,
+                                       kLastYear, Echo(value))};
+          return Refusal{"--havdalah needs minutes from 0 to 180, not '" + Echo(value) + "'"};
+        }
         if (!n) return Refusal{OptionName(c) + " needs a whole number, not '" + Echo(value) + "'"};
         (c == 'y' ? r.years : c == kInForce ? r.inForce : r.havdalah) = *n;
         break;
@@ -206,6 +273,13 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kPlace:
         r.place = std::string(value);
         break;
+      case kWith:
+        if (auto refusal = ReadWithList(value, r.with)) return *std::move(refusal);
+#ifndef LUACH_HAVE_DATES
+        if (r.with.dates) return Refusal{"--with=dates is not available in this build (no user's dates)"};
+#endif
+        r.withGiven = true;
+        break;
       case kToday:
         r.today = ReadDate(value);
         if (!r.today) return Refusal{"--today needs a date D/M/YYYY, not '" + Echo(value) + "'"};
@@ -230,7 +304,6 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kDates:
       case kImport:
       case kExport:
-      case kWith:
         return Refusal{OptionName(c) + " is not available in this build (no user's dates)"};
 #else
       case kDates:
@@ -240,16 +313,6 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         break;
       case kExport:
         r.exportYahrzeits = true;
-        break;
-      case kWith:
-        // A list, so that more kinds of event can join the user's dates.
-        for (size_t at = 0; at <= value.size();) {
-          const size_t end = std::min(value.find(',', at), value.size());
-          const std::string_view item = value.substr(at, end - at);
-          if (item != "dates") return Refusal{"--with takes dates, not '" + Echo(item) + "'"};
-          r.withDates = true;
-          at = end + 1;
-        }
         break;
 #endif
       case 'h':
@@ -263,8 +326,8 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
         // takes none here as well.
         for (const option& o : kOptions)
           if (o.name && o.val == optopt && o.has_arg == no_argument)
-            return Refusal{OptionName(optopt) + " takes no value"};
-        return Refusal{OptionName(optopt) + " needs a value"};
+            return Refusal{OptionName(optopt) + " takes no value", kUsageError};
+        return Refusal{OptionName(optopt) + " needs a value", kUsageError};
       default:
         // getopt_long names a long option it does not know by optopt 0 (and has moved
         // past it), one given a value it does not take by its code, and an unknown
@@ -276,16 +339,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
           for (const option& o : kOptions)
             matches += o.name && std::string_view(o.name).starts_with(name);
           return Refusal{std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" +
-                         Echo(given) + "'"};
+                         Echo(given) + "'", kUsageError};
         }
         if (const std::string name = OptionName(optopt); name != "?")
-          return Refusal{name + " takes no value"};
-        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'"};
+          return Refusal{name + " takes no value", kUsageError};
+        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'", kUsageError};
     }
   }
   if (r.day && optind < argc) {
     // A Hebrew date is several words: the words after --day are its DATE.
-    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well"};
+    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well", kUsageError};
     std::string text;
     for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
     r.dayText = text;
@@ -293,32 +356,35 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   for (int i = optind; i < argc; ++i) {
     const auto n = WholeNumber(argv[i]);
-    if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'"};
+    if (!n) return Refusal{"unknown argument '" + Echo(argv[i]) + "'", kUsageError};
     r.numbers.push_back(*n);
   }
   if ((r.importFrom || r.exportYahrzeits) &&
       (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
        (r.importFrom && r.exportYahrzeits)))
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
-                   " goes with --dates alone"};
-  if (r.withDates && r.format != Format::Ics) return Refusal{"--with goes with --ics"};
+                   " goes with --dates alone", kUsageError};
   if (r.day) {
-    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other"};
-    if (r.times) return Refusal{"--day and --times exclude each other"};
+    if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other", kUsageError};
+    if (r.times) return Refusal{"--day and --times exclude each other", kUsageError};
     if (r.years || r.inForce)
-      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day"};
-  } else if ((r.diaspora || r.noModern) && (r.format == Format::Ics || r.times)) {
+      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day", kUsageError};
+  } else if ((r.diaspora || r.noModern) && r.times) {
     return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
-                   " goes with --day, the month text or --json"};
+                   " goes with --day, the months or --ics, not --times", kUsageError};
   }
-  if (r.city && r.place) return Refusal{"--city and --place exclude each other"};
-  if (!r.times && (r.city || r.place || r.havdalah)) {
+  if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
+  if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
+  if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times"};
+                   " goes with --times or --with=candles", kUsageError};
   }
-  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other"};
-  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times"};
-  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times"};
+#if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
+  if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
+#endif
+  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other", kUsageError};
+  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times", kUsageError};
+  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times", kUsageError};
   return r;
 }
 
@@ -331,13 +397,13 @@ struct Month {
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
                                                   std::string& note) {
   std::vector<Month> months;
-  if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR"};
-  if (r.withDates && r.numbers.empty()) {
+  if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
+  if (r.with.dates && r.numbers.empty()) {
     // The next N years of the user's dates, for a phone's calendar: from this month on,
     // as far as the calendar goes.
     const int count = r.years.value_or(10);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (r.inForce) return Refusal{"--in-force goes with a single month"};
+    if (r.inForce) return Refusal{"--in-force goes with a single month", kUsageError};
     const DayMonthYear t = Split(today);
     if (auto why = MonthRefusal(t.month, t.year)) return Refusal{*std::move(why)};
     for (long k = 0; k < 12L * count; ++k) {
@@ -348,14 +414,17 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     }
     return months;
   }
-  if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR"};
-  if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month"};
+  if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR", kUsageError};
+  if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month", kUsageError};
   if (r.numbers.size() == 1) {
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
     if (count < 1) return Refusal{"--years needs at least 1"};
-    if (first < kFirstSpanYear || first > kLastSpanYear || first > kLastSpanYear - (count - 1))
+    if (first < kFirstSpanYear || first > kLastSpanYear)
       return Refusal{fmt::format("years run from {} to {}", kFirstSpanYear, kLastSpanYear)};
+    if (first > kLastSpanYear - (count - 1))
+      return Refusal{fmt::format("--years={} from {} goes past {}: years run from {} to {}", count,
+                                 first, kLastSpanYear, kFirstSpanYear, kLastSpanYear)};
     ForEachMonthOfYears(first, first + count - 1,
                         [&](int month, int year) { months.push_back({month, year}); });
     return months;
@@ -366,10 +435,12 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     one = {t.month, t.year};
     if (!InSpan(one.month, one.year)) {
       const SpanMonth near = NearestSpanMonth(one.month, one.year);
-      note = fmt::format(
-          "today ({}/{}) lies outside September 1601 to August 2231; showing {}/{}, the nearest "
-          "month",
-          one.month, one.year, near.month, near.year);
+      // A day given by --today is named by the option that gave it.
+      const std::string day = r.today ? "--today=" + DateText(*r.today)
+                                      : fmt::format("today ({}/{})", one.month, one.year);
+      note = fmt::format("{} lies outside September 1601 to August 2231; showing {}/{}, the nearest "
+                         "month",
+                         day, near.month, near.year);
       one = {near.month, near.year};
     }
   } else {
@@ -378,6 +449,14 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   if (auto why = MonthRefusal(one.month, one.year)) return Refusal{*std::move(why)};
   if (r.inForce && (*r.inForce < kFirstYear || *r.inForce > kLastYear))
     return Refusal{fmt::format("--in-force years run from {} to {}", kFirstYear, kLastYear)};
+  if (r.inForce) {
+    const MonthRange shown = MonthBrowser(today).MonthsInForce(*r.inForce);
+    if (!shown.Holds(one.month, one.year))
+      return Refusal{fmt::format("--in-force={} does not cover {}/{}: the window shows {}/{} to {}/{} "
+                                 "against its Hebrew year",
+                                 *r.inForce, one.month, one.year, shown.firstMonth,
+                                 shown.firstYear, shown.lastMonth, shown.lastYear)};
+  }
   months.push_back(one);
   return months;
 }
@@ -398,8 +477,9 @@ int WriteFailed(std::ostream& err, int error) {
 
 }  // namespace
 
-Terminal TerminalOf(bool isTty, const char* noColor, const char* term) {
-  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb")};
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb"),
+          ColorDepthOf(term, colorTerm)};
 }
 
 std::string Echo(std::string_view arg) {
@@ -409,7 +489,9 @@ std::string Echo(std::string_view arg) {
   for (size_t i = 0; i < arg.size();) {
     if (chars >= kMax) return shown + "…";
     const auto byte = static_cast<unsigned char>(arg[i]);
-    // Length of a well-formed UTF-8 sequence at i, 0 when there is none.
+    // Length of a well-formed UTF-8 sequence at i, 0 when there is none: the second byte's
+    // range rules out overlong forms (E0 80..9F, F0 80..8F), encoded surrogates
+    // (ED A0..BF) and code points beyond U+10FFFF (F4 90..BF); C0, C1 and F5..FF never lead.
     size_t len = byte < 0x80                    ? 1
                  : byte >= 0xC2 && byte <= 0xDF ? 2
                  : byte >= 0xE0 && byte <= 0xEF ? 3
@@ -419,6 +501,12 @@ std::string Echo(std::string_view arg) {
       if (i + len > arg.size()) len = 0;
       for (size_t k = 1; k < len; ++k)
         if ((static_cast<unsigned char>(arg[i + k]) & 0xC0) != 0x80) len = 0;
+    }
+    if (len > 1) {
+      const auto second = static_cast<unsigned char>(arg[i + 1]);
+      const unsigned char low = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+      if (second < low || second > high) len = 0;
     }
     if (len == 0) {
       shown += fmt::format("\\x{:02x}", byte);
@@ -433,6 +521,8 @@ std::string Echo(std::string_view arg) {
     // Marks and embeddings that would reorder the message in a BiDi terminal.
     const bool bidi = cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
                       (cp >= 0x2066 && cp <= 0x2069) || cp == 0x061C;
+    // The line and paragraph separators, which some terminals and logs take as line ends.
+    const bool separator = cp == 0x2028 || cp == 0x2029;
     if (c0) {
       switch (cp) {
         case '\n':
@@ -447,7 +537,7 @@ std::string Echo(std::string_view arg) {
         default:
           shown += fmt::format("\\x{:02x}", static_cast<unsigned>(cp));
       }
-    } else if (c1 || bidi) {
+    } else if (c1 || bidi || separator) {
       shown += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
     } else {
       shown.append(arg.substr(i, len));
@@ -462,6 +552,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
            const Clock& clock, Terminal terminal, [[maybe_unused]] const std::string& icsModule) {
   auto refuse = [&](const Refusal& r) {
     err << "luach-cli: " << r.message << '\n';
+    if (r.usage) err << "Try 'luach-cli --help'.\n";
     return kRefused;
   };
   const auto parsed = Parse(args);
@@ -499,7 +590,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   // The text shows the user's dates, and the iCalendar when asked.
   AnniversaryCalendar dates;
   if ((request.format == Format::Text && !request.times && !request.day) || request.exportYahrzeits ||
-      request.withDates) {
+      request.with.dates) {
     std::string notice;
     auto read = ReadUserDates(request.datesFile, notice);
     if (const auto* r = std::get_if<DatesRefusal>(&read)) return refuse(Refusal{r->message});
@@ -529,8 +620,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       return refuse({"--day: today lies outside the calendar's days"});
     }
     const AlmanacOptions options{request.diaspora, !request.noModern};
-    const std::string text = request.format == Format::Json ? DayJson(day, options, today)
-                                                            : DayText(day, options);
+    std::string text = request.format == Format::Json ? DayJson(day, options, today)
+                                                      : DayText(day, options);
+    if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();
   }
@@ -557,7 +649,17 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 #endif
 #ifdef LUACH_HAVE_LIBICAL
   std::unique_ptr<CalendarWriter> ics;
+#ifdef LUACH_HAVE_TIMES
+  std::optional<TimesOfDay> candles;  // the place of the timed events
+#endif
   if (request.format == Format::Ics) {
+#ifdef LUACH_HAVE_TIMES
+    if (request.with.candles) {
+      auto times = TimesFor({request.city, request.place, request.havdalah, false});
+      if (const auto* r = std::get_if<TimesRefusal>(&times)) return refuse({r->message});
+      candles.emplace(std::get<TimesOfDay>(std::move(times)));
+    }
+#endif
     // DTSTAMP: the day given as today at midnight, or the clock's moment, in UTC.
     const LocalDateTime stamp = request.today ? LocalDateTime{*request.today} : now;
     auto loaded =
@@ -565,13 +667,30 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (auto* why = std::get_if<std::string>(&loaded)) return refuse({*why});
     tellNote();
     ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+    ics->WithItems({{request.diaspora, !request.noModern},
+                    request.with.portion,
+                    request.with.omer,
+                    request.with.molad});
+#ifdef LUACH_HAVE_TIMES
+    if (candles) {
+      // The zone's rules from a day before the first month: its first local midnight
+      // may come before UTC's.
+      const Month& first = std::get<std::vector<Month>>(months).front();
+      const Date from = MakeDate(first.year, first.month, 1) - std::chrono::days(1);
+      const Place& place = candles->place();
+      const auto why = ics->SetPlace(candles->zone().Name(),
+                                     place.hebrewName.empty() ? place.name : place.hebrewName,
+                                     std::chrono::sys_seconds{from}.time_since_epoch().count());
+      if (why) return refuse({*why});
+    }
+#endif
     if (!Put(out, ics->Head())) return WriteFailed(err, errno);
   }
 #endif
   if (request.format != Format::Ics) tellNote();
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
-  const TerminalStyle style(request.bidi, color);
+  const TerminalStyle style(request.bidi, color, terminal.depth);
   TextWriter writer(style);
   writer.WithItems({request.diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
@@ -612,6 +731,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       case Format::Ics:
 #ifdef LUACH_HAVE_LIBICAL
         ok = Put(out, ics->Write(model));
+#ifdef LUACH_HAVE_TIMES
+        if (ok && candles) ok = Put(out, ics->WriteTimed(CandleEvents(*candles, m.month, m.year)));
+#endif
 #endif
         break;
     }
@@ -621,7 +743,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return WriteFailed(err, errno);
 #ifdef LUACH_HAVE_LIBICAL
 #ifdef LUACH_HAVE_DATES
-  if (ics && request.withDates) {
+  if (ics && request.with.dates) {
     // The anniversaries of the days of the months written, after the notes' events.
     const auto& written = std::get<std::vector<Month>>(months);
     const Date first = MakeDate(written.front().year, written.front().month, 1);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   luach::FdBuf stdoutBuf(STDOUT_FILENO);
   std::ostream out(&stdoutBuf);
   const luach::Terminal terminal =
-      luach::TerminalOf(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
+      luach::TerminalOf(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"),
+                        std::getenv("COLORTERM"));
   return luach::RunCli(args, out, std::cerr, luach::SystemNow, terminal);
 }

@@ -13,9 +13,21 @@ enum class Bidi {
   Visual,   // the Hebrew reordered for terminals that do not apply the BiDi algorithm
 };
 
+// How many colours the terminal shows: 24-bit colour where COLORTERM says so, else the
+// xterm 256-colour palette where TERM names it, else the 16 ANSI colours.
+enum class ColorDepth { kTrueColor, k256, k16 };
+ColorDepth ColorDepthOf(const char* term, const char* colorTerm);
+
+// The nearest colour of the 256-colour palette (its 6x6x6 cube or its grey ramp), and the
+// ANSI colour 0..15 that keeps a colour's hue (its lightness alone for a greyish one), so
+// that the window's pale tints stay apart from white and from each other.
+int Nearest256(Rgb c);
+int Ansi16(Rgb c);
+
 class TerminalStyle : public TextStyle {
  public:
-  TerminalStyle(Bidi bidi, bool color) : bidi_(bidi), color_(color) {}
+  TerminalStyle(Bidi bidi, bool color, ColorDepth depth = ColorDepth::kTrueColor)
+      : bidi_(bidi), color_(color), depth_(depth) {}
   void LineStart(TextBuffer& out) const override;
   void Hebrew(TextBuffer& out, std::string_view text) const override;
   bool HasColor() const override { return color_; }
@@ -25,11 +37,14 @@ class TerminalStyle : public TextStyle {
  private:
   Bidi bidi_;
   bool color_;
+  ColorDepth depth_;
   mutable std::unordered_map<std::string, std::string> visual_;  // texts seen, reordered
 };
 
 // A Hebrew text in the order a terminal without BiDi must show it, as a BiDi terminal
 // shows it inside a left-to-right line (libfribidi).
 std::string VisualOrder(std::string_view text);
+// Each line of a text in visual order.
+std::string VisualOrderByLine(std::string_view text);
 
 }  // namespace luach

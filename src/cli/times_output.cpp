@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/times_output.h"
 
+#include <chrono>
+
 #include "cli/cli.h"
+#include "times/clock_text.h"
 #include "export/times_table.h"
 #include "times/cities.h"
 
 namespace luach {
 
-namespace {
-
 std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& r) {
+  if (r.havdalahMinutes && (*r.havdalahMinutes < 0 || *r.havdalahMinutes > 180)) {
+    return TimesRefusal{"--havdalah needs minutes from 0 to 180"};
+  }
   const TimesOptions options{r.havdalahMinutes};
   if (r.city) {
     const auto place = FindCity(*r.city);
@@ -37,13 +41,30 @@ std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& r) {
   return TimesOfDay(jerusalem, *Zone::Find(jerusalem.zone), options);
 }
 
-}  // namespace
+std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int year) {
+  using namespace std::chrono;
+  std::vector<TimedEvent> events;
+  const year_month_day_last last{std::chrono::year(year) / std::chrono::month(month) / std::chrono::last};
+  for (int d = 1; d <= static_cast<int>(unsigned(last.day())); ++d) {
+    const DayTimes t = times.Of(MakeDate(year, month, d));
+    // Candles before the minute shown, havdalah after it, as in the table.
+    const auto add = [&](TimedKind kind, const std::optional<Instant>& when, RoundTo rounding) {
+      if (!when) return;
+      const WallTime shown = ShownMinute(times.zone(), *when, rounding);
+      const year_month_day date{floor<days>(shown)};
+      const hh_mm_ss clock{shown - floor<days>(shown)};
+      events.push_back({kind, int(date.year()), static_cast<int>(unsigned(date.month())),
+                        static_cast<int>(unsigned(date.day())), static_cast<int>(clock.hours().count()),
+                        static_cast<int>(clock.minutes().count())});
+    };
+    add(TimedKind::kCandleLighting, t.candleLighting, RoundTo::kEarlier);
+    add(TimedKind::kHavdalah, t.havdalah, RoundTo::kLater);
+  }
+  return events;
+}
 
 std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,
                                                     std::span<const std::pair<int, int>> months) {
-  if (request.havdalahMinutes && (*request.havdalahMinutes < 0 || *request.havdalahMinutes > 180)) {
-    return TimesRefusal{"--havdalah needs minutes from 0 to 180"};
-  }
   auto times = TimesFor(request);
   if (const auto* refusal = std::get_if<TimesRefusal>(&times)) return *refusal;
   const TimesTable table(std::get<TimesOfDay>(times));

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
+
+#include "export/ics_module.h"
+#include "times/day_times.h"
 
 namespace luach {
 
@@ -21,6 +25,12 @@ struct TimesRequest {
 struct TimesRefusal {
   std::string message;
 };
+
+// The place and its clock that the request names, with its customs; or why not.
+std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& request);
+
+// The candle lighting and havdalah of the month's days, at the minutes the table shows.
+std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int year);
 
 // The tables of the months (month, year), the place's line first in the text form.
 std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,

@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <sstream>
+#include <optional>
 #include <utility>
 
+#include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
 #include "annotate/hebrew_months.h"
 #include "core/version.h"
@@ -46,13 +48,15 @@ std::string Once(icalproperty* p) {
   return s;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-constexpr std::string_view kRoshChodesh = "ר'ח ";
+// The timed events, by TimedKind: the word in their UIDs and their summary.
+struct TimedName {
+  std::string_view uid, summary;
+};
+constexpr TimedName kTimedNames[] = {
+    {"candles", "הדלקת נרות"},
+    {"havdalah", "הבדלה"},
+};
+constexpr std::string_view kTimesCategory = "זמני היום";
 
 icaltimetype DateOnly(const DayMonthYear& dmy) {
   icaltimetype t = icaltime_null_date();
@@ -75,32 +79,24 @@ std::uint64_t Fnv1a(std::string_view s) {
 
 void IcsWriter::PropertyFree::operator()(icalproperty* p) const { icalproperty_free(p); }
 
-DayKind KindOf(std::string_view line) {
-  using enum DayKind;
-  if (line.starts_with(kRoshChodesh)) return RoshChodesh;
-  if (line.starts_with("נר ")) return Candle;
-  if (line.starts_with("ערב ") || line == "ליל הסדר") return Eve;
-  if (line.starts_with("צום ") || line.starts_with("תענית ") || line == "תשעה באב") return Fast;
-  if (line == "יום השואה והגבורה" || line == "יום הזכרון לחללי מערכות ישראל" ||
-      line == "יום העצמאות" || line == "יום ירושלים" || line == "יום תל חי")
-    return NationalDay;
-  return Festival;
-}
-
-std::string_view KindName(DayKind kind) {
+std::string_view CategoryOf(ItemKind kind) {
   switch (kind) {
-    case DayKind::Festival:
+    case ItemKind::Festival:
       return "חג ומועד";
-    case DayKind::Fast:
+    case ItemKind::Fast:
       return "צום";
-    case DayKind::Candle:
-      return "נר חנוכה";
-    case DayKind::NationalDay:
-      return "יום לאומי";
-    case DayKind::RoshChodesh:
+    case ItemKind::RoshChodesh:
       return "ראש חודש";
-    case DayKind::Eve:
-      return "ערב חג";
+    case ItemKind::Minor:
+      return "יום מיוחד";
+    case ItemKind::Modern:
+      return "יום לאומי";
+    case ItemKind::Omer:
+      return "ספירת העומר";
+    case ItemKind::Mevarchim:
+      return "שבת מברכים";
+    case ItemKind::Portion:
+      return "פרשת השבוע";
   }
   return {};
 }
@@ -130,8 +126,8 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
   // An event is written line by line, each line as libical serialises its property: a
   // component's text is its BEGIN line, its properties' lines and its END line, and a
   // property's line depends on its value alone. So a line whose value repeats is
-  // serialised once and kept: DTSTAMP and TRANSP for every event, SUMMARY and CATEGORIES
-  // for each note line, the dates and DESCRIPTION for the events of one day.
+  // serialised once and kept: DTSTAMP and TRANSP for every event, SUMMARY for each item's name
+  // and CATEGORIES for each kind, the dates and DESCRIPTION for the events of one day.
   icalcomponent* event = icalcomponent_new_vevent();
   const std::string empty = Serialised(event);  // BEGIN:VEVENT, END:VEVENT
   icalcomponent_free(event);
@@ -140,81 +136,144 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
   stampLine_ = Once(icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
       static_cast<time_t>(stampUtc), 0, icaltimezone_get_utc_timezone())));
   eventEnd_ = Once(icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT)) + empty.substr(endLine);
+  for (auto kind = ItemKind::Festival; kind <= ItemKind::Portion;
+       kind = static_cast<ItemKind>(static_cast<int>(kind) + 1)) {
+    const std::string category(CategoryOf(kind));
+    categories_.push_back(Once(icalproperty_new_categories(category.c_str())));
+  }
+}
+
+std::optional<std::string> IcsWriter::SetPlace(std::string_view zone, std::string_view location,
+                                               std::int64_t fromUtc) {
+  const std::string name(zone);
+  icaltimezone* builtin = icaltimezone_get_builtin_timezone(name.c_str());
+  icalcomponent* rules = builtin ? icaltimezone_get_component(builtin) : nullptr;
+  if (!rules) return "libical knows no time zone '" + name + "' for the times";
+  // The zone's rules from the first day on, not from the 1880s; and the zone's own name as
+  // its TZID, which readers with a zone database take as it stands (libical's TZID carries
+  // a prefix, and python-icalendar, khal's reader, then parses the rules, and fails on them).
+  icalcomponent* vtimezone = icalcomponent_new_clone(rules);
+  icaltimezone_truncate_vtimezone(
+      vtimezone,
+      icaltime_from_timet_with_zone(static_cast<time_t>(fromUtc), 0, icaltimezone_get_utc_timezone()),
+      icaltime_null_time(), 0);
+  icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                        name.c_str());
+  calendarHead_ += Serialised(vtimezone);
+  icalcomponent_free(vtimezone);
+  tzid_ = name;
+  const std::string where(location);
+  locationLine_ = Once(icalproperty_new_location(where.c_str()));
+  placeHash_ = Fnv1a(name + '\n' + where);
+  return std::nullopt;
 }
 
 std::string_view IcsWriter::Head() { return calendarHead_; }
 std::string_view IcsWriter::Tail() { return calendarTail_; }
 
-const IcsWriter::NoteEvents& IcsWriter::EventsOf(std::string_view note) {
-  auto found = notes_.find(note);
-  if (found != notes_.end()) return found->second;
-  NoteEvents events;
-  // The month of the Hebrew date: the note's first line, or the month a Rosh Chodesh note
-  // names.
-  const std::string_view first = note.substr(0, note.find('\n')), trimmed = Trimmed(first);
-  events.month = trimmed.starts_with(kRoshChodesh) ? trimmed.substr(kRoshChodesh.size()) : first;
-  std::istringstream in{std::string(note)};
-  for (std::string text; std::getline(in, text);) {
-    const std::string_view line = Trimmed(text);
-    if (line.empty() || IsMonthName(line)) continue;
-    auto it = names_.find(line);
-    if (it == names_.end()) {
-      const std::string name(line), kind(KindName(KindOf(line)));
-      it = names_
-               .emplace(name, NameLines{Once(icalproperty_new_summary(name.c_str())),
-                                        Once(icalproperty_new_categories(kind.c_str())),
-                                        Fnv1a(line)})
-               .first;
-    }
-    events.names.push_back(&it->second);
+bool IcsWriter::Wanted(ItemKind kind) const {
+  switch (kind) {
+    case ItemKind::Portion:
+      return items_.portion;
+    case ItemKind::Omer:
+      return items_.omer;
+    case ItemKind::Mevarchim:
+      return items_.molad;
+    default:
+      return true;
   }
-  return notes_.emplace(note, std::move(events)).first->second;
+}
+
+const std::string& IcsWriter::SummaryOf(std::string_view name) {
+  auto it = summaries_.find(name);
+  if (it == summaries_.end()) {
+    const std::string text(name);
+    it = summaries_.emplace(text, Once(icalproperty_new_summary(text.c_str()))).first;
+  }
+  return it->second;
 }
 
 std::string_view IcsWriter::Write(const WindowModel& m) {
   out_.clear();
-  const CalendarState& s = m.state;
-  const int yearInForce = Split(s.RoshDate).year + 3761;
-  std::string yearBefore;  // the numeral of the year before, for Elul ahead of Rosh Hashanah
   std::string dates, description;  // the day's DTSTART and DTEND lines, its DESCRIPTION line
   for (const Cell& c : m.grid.cells) {
-    if (c.d.empty() || c.hodaa.empty()) continue;
-    const NoteEvents& events = EventsOf(c.hodaa);
-    if (events.names.empty()) continue;
-    const Date date = MakeDate(s.CurYear, s.CurMonth, LeadingNumberOfDigits(c.d));
+    if (c.d.empty()) continue;
+    const Date date = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
+    const std::vector<DayItem> items = DayItems(date, items_.almanac);
+    if (std::none_of(items.begin(), items.end(), [&](const DayItem& i) { return Wanted(i.kind); }))
+      continue;
+    const std::optional<HebrewDate> h = ToHebrew(date);
+    if (!h) continue;
     const DayMonthYear dmy = Split(date);
-    // What the day's events share: the dates and the Hebrew date.
+    // What the day's events share: the dates and the Hebrew date, written as the grid
+    // writes its days, months and years ("יד ניסן התשפד").
     icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
     icalvalue_set_date(icalproperty_get_value(end_.get()),
                        DateOnly(Split(date + std::chrono::days(1))));
-    std::string_view year = m.Text4;
-    if (date < s.RoshDate) {
-      if (yearBefore.empty()) yearBefore = AB_Meot(yearInForce - 1);
-      year = yearBefore;
-    }
+    const std::string_view month =
+        MonthsOfYear(IsLeapHebrewYear(h->year))[MonthNumberInYear(h->year, h->month) - 1].name;
     text_.clear();
-    fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{} {} {}"), c.dh, events.month, year);
+    fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{} {} {}"), toHebAB(h->day), month,
+                   AB_Meot(h->year));
     icalvalue_set_text(icalproperty_get_value(description_.get()), text_.c_str());
     dates.clear();
     AppendSerialised(dates, start_.get());
     AppendSerialised(dates, end_.get());
     description.clear();
     AppendSerialised(description, description_.get());
-    for (const NameLines* names : events.names) {
-      // The UID: the date and the hash of the name, the same in every run.
+    for (const DayItem& item : items) {
+      if (!Wanted(item.kind)) continue;
+      // The UID: the date and the item's key, the same in every run and after a name is
+      // mended, so that importing again updates the event.
       text_.clear();
-      fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{:016x}@luach"),
-                     dmy.year, dmy.month, dmy.day, names->hash);
+      fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{}@luach"), dmy.year,
+                     dmy.month, dmy.day, item.id);
       icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
       out_ += eventBegin_;
       AppendSerialised(out_, uid_.get());
       out_ += stampLine_;
       out_ += dates;
-      out_ += names->summary;
+      out_ += SummaryOf(item.name);
       out_ += description;
-      out_ += names->categories;
+      out_ += categories_[static_cast<size_t>(item.kind)];
       out_ += eventEnd_;
     }
+  }
+  return out_;
+}
+
+std::string_view IcsWriter::WriteTimed(std::span<const TimedEvent> events) {
+  out_.clear();
+  if (timedLines_.empty()) {
+    const std::string category(kTimesCategory);
+    for (const TimedName& name : kTimedNames) {
+      const std::string summary(name.summary);
+      timedLines_.push_back(Once(icalproperty_new_summary(summary.c_str())) +
+                            Once(icalproperty_new_categories(category.c_str())));
+    }
+  }
+  for (const TimedEvent& e : events) {
+    const auto kind = static_cast<std::size_t>(e.kind);
+    text_.clear();
+    fmt::format_to(std::back_inserter(text_), FMT_COMPILE("{:04}{:02}{:02}-{}-{:016x}@luach"),
+                   e.year, e.month, e.day, kTimedNames[kind].uid, placeHash_);
+    icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());
+    // A time of the place's clock, without an end: the event is that moment.
+    icaltimetype t = icaltime_null_time();
+    t.year = e.year;
+    t.month = e.month;
+    t.day = e.day;
+    t.hour = e.hour;
+    t.minute = e.minute;
+    icalproperty* start = icalproperty_new_dtstart(t);
+    icalproperty_add_parameter(start, icalparameter_new_tzid(tzid_.c_str()));
+    out_ += eventBegin_;
+    AppendSerialised(out_, uid_.get());
+    out_ += stampLine_;
+    out_ += Once(start);
+    out_ += timedLines_[kind];
+    out_ += locationLine_;
+    out_ += eventEnd_;
   }
   return out_;
 }

@@ -106,14 +106,17 @@ void TextWriter::Write(const WindowModel& m, const DayMonthYear& today, TextBuff
                                                      g.Text5};
   if (!yearLine_ || !std::equal(yearTexts.begin(), yearTexts.end(), yearTexts_.begin())) {
     std::copy(yearTexts.begin(), yearTexts.end(), yearTexts_.begin());
+    // Each label stands where the window has it, read left to right: right of its date,
+    // left of the number of days ("355 ימים" as the window shows it).
     TextBuffer b;
     style_.LineStart(b);
+    fmt::format_to(std::back_inserter(b), FMT_COMPILE("{} "), m.txtPesach);
     style_.Hebrew(b, "פסח");
-    fmt::format_to(std::back_inserter(b), FMT_COMPILE(" {}   "), m.txtPesach);
+    fmt::format_to(std::back_inserter(b), FMT_COMPILE("   {} "), m.txtT);
     style_.Hebrew(b, "ראש השנה");
-    fmt::format_to(std::back_inserter(b), FMT_COMPILE(" {}   {} "), m.txtT, m.Text3);
-    style_.Hebrew(b, "ימים");
     Append(b, "   ");
+    style_.Hebrew(b, "ימים");
+    fmt::format_to(std::back_inserter(b), FMT_COMPILE(" {}   "), m.Text3);
     if (const std::string_view type = YearType(g, scratch_); !type.empty()) style_.Hebrew(b, type);
     b.push_back('\n');
     yearLine_ = Str(b);

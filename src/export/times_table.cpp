@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/times_table.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -84,9 +86,15 @@ std::string TimesTable::Text(int month, int year) const {
   for (int d = 1; d <= DaysIn(month, year); ++d) {
     const Date day = MakeDate(year, month, d);
     const DayTimes t = times_.Of(day);
-    out += fmt::format("{:02}/{:02}/{:04} {}", d, month, year, kWeekdays[DayOfWeek(day) - 1]);
+    // The format strings compiled: a year's table is 5,000 of them.
+    auto to = std::back_inserter(out);
+    fmt::format_to(to, FMT_COMPILE("{:02}/{:02}/{:04} {}"), d, month, year, kWeekdays[DayOfWeek(day) - 1]);
     for (const Column& c : kColumns) {
-      out += fmt::format(" {:>6}", ClockText(times_.zone(), t.*c.time, RoundingOn(c, day)));
+      // Right-aligned in 6 columns after a space: "hh:mm" and "--" are ASCII, so their
+      // widths are their sizes.
+      const std::string time = ClockText(times_.zone(), t.*c.time, RoundingOn(c, day));
+      out.append(7 - time.size(), ' ');
+      out += time;
     }
     out += '\n';
   }
@@ -134,7 +142,7 @@ std::string TimesTable::JsonLine(int month, int year) const {
     const DayTimes t = times_.Of(day);
     w.StartObject();
     key("date");
-    text(fmt::format("{:04}-{:02}-{:02}", year, month, d));
+    text(fmt::format(FMT_COMPILE("{:04}-{:02}-{:02}"), year, month, d));
     key("weekday");
     w.Int(DayOfWeek(day));
     key("utcOffset");

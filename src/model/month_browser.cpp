@@ -21,4 +21,14 @@ const WindowModel& MonthBrowser::Show(int month, int year, int inForce) {
   return model_;
 }
 
+MonthRange MonthBrowser::MonthsInForce(int inForce) {
+  MonthRange r{11, inForce, 11, inForce};
+  // A Hebrew year spans at most 14 Gregorian months.
+  for (int k = 0; k < 14 && Show(r.lastMonth, r.lastYear, inForce).grid.Command3Visible; ++k)
+    if (++r.lastMonth > 12) r.lastMonth = 1, ++r.lastYear;
+  for (int k = 0; k < 14 && Show(r.firstMonth, r.firstYear, inForce).grid.Command4Visible; ++k)
+    if (--r.firstMonth < 1) r.firstMonth = 12, --r.firstYear;
+  return r;
+}
+
 }  // namespace luach

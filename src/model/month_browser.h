@@ -7,6 +7,15 @@
 
 namespace luach {
 
+// A run of months, first to last.
+struct MonthRange {
+  int firstMonth, firstYear, lastMonth, lastYear;
+  bool Holds(int month, int year) const {
+    const long at = year * 12L + month, first = firstYear * 12L + firstMonth;
+    return at >= first && at <= lastYear * 12L + lastMonth;
+  }
+};
+
 class MonthBrowser {
  public:
   explicit MonthBrowser(Date today);
@@ -16,6 +25,9 @@ class MonthBrowser {
   const WindowModel& Show(int month, int year) {
     return Show(month, year, InForceYear(month, year));
   }
+  // The months the window shows against the Hebrew year of `inForce`: from November of
+  // `inForce` as far as its month buttons go either way.
+  MonthRange MonthsInForce(int inForce);
 
  private:
   WindowModel model_;

@@ -13,6 +13,9 @@ namespace luach {
 // minute shown is never on the wrong side of the true time.
 enum class RoundTo { kEarlier, kLater };
 
+// The minute the calendar shows for an instant, on the zone's wall clock.
+WallTime ShownMinute(const Zone& zone, Instant t, RoundTo rounding);
+
 // "hh:mm" (24-hour), or "--" for a time the day does not have.
 std::string ClockText(const Zone& zone, const std::optional<Instant>& t, RoundTo rounding);
 

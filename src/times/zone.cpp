@@ -1,75 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "times/zone.h"
 
-#include <date/tz.h>
-
-#include <exception>
-
-#include "times/posix_rule.h"
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace luach {
 
 namespace {
 
-// date/tz's last period of a zone file runs on to the end of its time.
-bool OpenEnded(const date::sys_info& info) {
-  using namespace std::chrono;
-  return info.end > sys_days{year(2200) / 1 / 1};
+// A name of the database, not a path that leads out of it: cctz opens any file it is given.
+bool IsDatabaseName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  for (size_t at = 0; at <= name.size();) {
+    const size_t end = std::min(name.find('/', at), name.size());
+    const std::string_view part = name.substr(at, end - at);
+    if (part.empty() || part == "." || part == "..") return false;
+    at = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
 
-Zone::Zone(const date::time_zone* zone)
-    : zone_(zone), rule_(zone == nullptr ? nullptr : PosixRule::OfZone(zone->name())) {}
-
 std::optional<Zone> Zone::Find(std::string_view name) {
-  // The library throws for a name it lacks, or when the system has no tzdata at all.
-  try {
-    return Zone(date::locate_zone(name));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  if (!IsDatabaseName(name)) return std::nullopt;
+  std::string text(name);
+  cctz::time_zone zone;
+  if (!cctz::load_time_zone(text, &zone)) return std::nullopt;
+  return Zone(zone, std::move(text));
 }
 
 Zone Zone::System() {
-  try {
-    return Zone(date::current_zone());
-  } catch (const std::exception&) {
-    auto utc = Find("Etc/UTC");
-    return utc ? *utc : Zone(nullptr);
+  // By the database name, which the times' heading and iCalendar's TZID show (cctz's own
+  // local zone is called "localtime"): TZ's name, or the name in the path of the file that
+  // TZ or /etc/localtime leads to.
+  const char* tz = std::getenv("TZ");
+  std::string name = tz && *tz ? (tz[0] == ':' ? tz + 1 : tz) : "/etc/localtime";
+  if (name.front() == '/') {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+    const std::string path = error ? name : (std::filesystem::path(name).parent_path() / target).lexically_normal().string();
+    const size_t at = path.find("zoneinfo/");
+    name = at == std::string::npos ? std::string() : path.substr(at + 9);
   }
+  if (auto zone = Find(name)) return *std::move(zone);
+  return Zone(cctz::utc_time_zone(), "UTC");
 }
 
 WallTime Zone::ToWall(Instant t) const { return WallTime{(t + Offset(t)).time_since_epoch()}; }
 
 Instant Zone::StartOfDay(Date day) const {
-  if (zone_ == nullptr) return Instant{day};
-  const date::local_seconds midnight{std::chrono::duration_cast<std::chrono::seconds>(
-      day.time_since_epoch())};
-  const auto info = zone_->get_info(midnight);
-  if (rule_ && OpenEnded(zone_->get_info(Instant{midnight.time_since_epoch()}))) {
-    // After the last listed change the closing rule tells the offset: taken at midnight
-    // read as UTC, then again at the instant that offset gives (two looks suffice while
-    // the rule's clocks move at night but not at midnight itself, as Israel's at 2:00).
-    const Instant guess{midnight.time_since_epoch() - Offset(Instant{midnight.time_since_epoch()})};
-    return Instant{midnight.time_since_epoch() - Offset(guess)};
-  }
-  switch (info.result) {
-    case date::local_info::unique:
-    case date::local_info::ambiguous:  // a day that starts twice starts the first time
-      return Instant{midnight.time_since_epoch() - info.first.offset};
-    case date::local_info::nonexistent:  // a clock that jumps over midnight: the jump
-    default:
-      return info.first.end;
-  }
+  const std::chrono::year_month_day ymd{day};
+  const cctz::civil_second midnight(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                                    static_cast<unsigned>(ymd.day()));
+  const auto found = zone_.lookup(midnight);
+  // A day that starts twice starts the first time; a clock that jumps over midnight
+  // starts the day at the jump.
+  return found.kind == cctz::time_zone::civil_lookup::SKIPPED ? found.trans : found.pre;
 }
 
-std::chrono::seconds Zone::Offset(Instant t) const {
-  if (zone_ == nullptr) return std::chrono::seconds{0};
-  const auto info = zone_->get_info(t);
-  return rule_ && OpenEnded(info) ? rule_->OffsetAt(t) : info.offset;
-}
-
-std::string_view Zone::Name() const { return zone_ == nullptr ? std::string_view{"UTC"} : zone_->name(); }
+std::chrono::seconds Zone::Offset(Instant t) const { return std::chrono::seconds{zone_.lookup(t).offset}; }
 
 }  // namespace luach

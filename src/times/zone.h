@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A place's clock: the tz database's zone (Howard Hinnant's date/tz over the system's
-// tzdata), so that Israel's summer-time rules of every year come from the database.
+// A place's clock: the tz database's zone, read by Google's cctz from the system's tzdata,
+// so that Israel's summer-time rules of every year come from the database (the years after
+// the file's last listed change from its closing rule, which cctz reads too).
+#include <cctz/time_zone.h>
+
 #include <chrono>
-#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/date.h"
 
-namespace date {
-class time_zone;
-}
-
 namespace luach {
-
-class PosixRule;
 
 using Instant = std::chrono::sys_seconds;
 // A wall-clock reading: seconds from the local midnight of 1 January 1970.
@@ -23,9 +20,11 @@ using WallTime = std::chrono::local_seconds;
 
 class Zone {
  public:
-  // The zone of that name ("Asia/Jerusalem"); nothing when the database has none.
+  // The zone of that name ("Asia/Jerusalem"), read from its one file; nothing when the
+  // database has none, or for a name that is no database name (a path of its own).
   static std::optional<Zone> Find(std::string_view name);
-  // The zone the system's clock is set to; UTC when the system does not say.
+  // The zone the system's clock is set to (TZ, or where /etc/localtime leads); UTC when
+  // the system does not say.
   static Zone System();
 
   // The wall clock at an instant.
@@ -36,13 +35,12 @@ class Zone {
   // The zone's offset from UTC at an instant.
   std::chrono::seconds Offset(Instant t) const;
   // The database name of the zone.
-  std::string_view Name() const;
+  std::string_view Name() const { return name_; }
 
  private:
-  explicit Zone(const date::time_zone* zone);
-  const date::time_zone* zone_;  // owned by the library's database, alive for the run
-  // The file's closing rule, for the years after its last listed change; may be null.
-  std::shared_ptr<const PosixRule> rule_;
+  Zone(cctz::time_zone zone, std::string name) : zone_(zone), name_(std::move(name)) {}
+  cctz::time_zone zone_;  // a handle to the library's copy, kept for the run
+  std::string name_;
 };
 
 }  // namespace luach

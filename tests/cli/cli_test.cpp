@@ -100,6 +100,14 @@ ShellRun Shell(const std::string& command) {
 const std::string kCli = LUACH_CLI;
 #endif
 
+const std::string kTryHelp = "Try 'luach-cli --help'.\n";
+
+// A message and, for a usage error, the pointer to --help after it.
+std::string WithoutTryLine(std::string err) {
+  if (err.ends_with(kTryHelp)) err.erase(err.size() - kTryHelp.size());
+  return err;
+}
+
 TEST(LuachCli, Refusals) {
   const std::vector<std::vector<std::string>> cases = {
       {"13", "2006"},
@@ -154,8 +162,9 @@ TEST(LuachCli, Refusals) {
       {"--day", "--ics"},
       {"--day", "--times"},
       {"--day", "--years", "2"},
-      {"--diaspora", "--ics", "11", "2006"},
-      {"--no-modern", "--ics"},
+      {"--diaspora", "--times"},
+      {"--ics", "--with=portions", "2024"},
+      {"--with=omer", "2024"},
       {"--day", "--today", "1/1/1601"},
   };
   for (const auto& args : cases) {
@@ -164,13 +173,131 @@ TEST(LuachCli, Refusals) {
     for (const auto& a : args) joined += a + " ";
     EXPECT_EQ(r.code, 2) << joined;
     EXPECT_EQ(r.out, "") << joined;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined;
+    // One line, and for a usage error a second that points to --help.
+    const std::string rest = r.err.substr(r.err.find('\n') + 1);
+    EXPECT_TRUE(rest.empty() || rest == kTryHelp) << joined << rest;
     EXPECT_EQ(r.err.rfind("luach-cli: ", 0), 0u) << joined;
-    // Nothing that a terminal would act on: no control character but the final line feed.
+    // Nothing that a terminal would act on: no control character but the line feeds.
     for (size_t k = 0; k + 1 < r.err.size(); ++k)
-      EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
+      if (r.err[k] != '\n') {
+        EXPECT_GE(static_cast<unsigned char>(r.err[k]), 0x20) << joined;
+      }
   }
 }
+
+// A command line that cannot be (an unknown option or argument, a missing value, options
+// that do not go together) points to --help on a second line, as util-linux's tools do; a
+// value out of range or unreadable says what is wrong and stops there. Range messages
+// name the option they refuse.
+TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+    bool usage;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'", true},
+      {{"-x"}, "unknown option '-x'", true},
+      {{"--years"}, "--years needs a value", true},
+      {{"--json=1"}, "--json takes no value", true},
+      {{"abc"}, "unknown argument 'abc'", true},
+      {{"1", "2", "2006"}, "too many numbers: give MONTH YEAR or YEAR", true},
+      {{"--json", "--ics"}, "--json and --ics exclude each other", true},
+      {{"--day", "--times"}, "--day and --times exclude each other", true},
+      {{"--with=omer", "2024"}, "--with goes with --ics", true},
+      {{"13", "2006"}, "months run from 1 to 12", false},
+      {{"--color=pink"}, "--color needs auto, always or never, not 'pink'", false},
+      {{"--years=x", "2006"}, "--years needs a whole number, not 'x'", false},
+      {{"--years", "99999999999999", "2000"}, "--years runs from 1 to 631, not '99999999999999'", false},
+      {{"--in-force=99999999999", "11", "2006"}, "--in-force years run from 1601 to 2230, not '99999999999'", false},
+      {{"2230", "--years", "3"}, "--years=3 from 2230 goes past 2231: years run from 1601 to 2231", false},
+      // The Hebrew year begun in the autumn of 2010 does not reach November 2006, nor
+      // 5767's the October after its end.
+      {{"--in-force", "2010", "11", "2006"},
+       "--in-force=2010 does not cover 11/2006: the window shows 9/2010 to 8/2011 against its Hebrew year",
+       false},
+      {{"--in-force", "2006", "10", "2007"},
+       "--in-force=2006 does not cover 10/2007: the window shows 9/2006 to 8/2007 against its Hebrew year",
+       false},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 2) << c.message;
+    EXPECT_EQ(r.err, "luach-cli: " + c.message + "\n" + (c.usage ? kTryHelp : "")) << c.message;
+  }
+  // A --today outside the span shows the nearest month and says so, naming the option.
+  const CliRun early = Cli({"--today=1/1/1500", "--color=never"});
+  EXPECT_EQ(early.code, 0);
+  EXPECT_EQ(early.err, "luach-cli: --today=01/01/1500 lies outside September 1601 to August 2231; "
+                       "showing 9/1601, the nearest month\n");
+  // The months the window reaches against a year are accepted, at both ends.
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--in-force", "2006", "9", "2006"}, {"--in-force", "2006", "8", "2007"}}) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.code, 0) << args[2] << "/" << args[3] << " " << r.err;
+  }
+}
+
+// 24-bit colour only where COLORTERM says so; else the 256-colour palette where TERM names
+// it, else the 16 ANSI colours, in which the window's tints stay apart: white-pink as
+// bright white, the festival pink as bright red, grey as grey, today's tint as cyan.
+TEST(LuachCli, ColourFallbacks) {
+  const struct {
+    const char* term;
+    const char* colorTerm;
+    ColorDepth depth;
+  } terminals[] = {
+      {"xterm-256color", "truecolor", ColorDepth::kTrueColor}, {"xterm", "24bit", ColorDepth::kTrueColor},
+      {"xterm-256color", nullptr, ColorDepth::k256},           {"screen-256color", "", ColorDepth::k256},
+      {"xterm", nullptr, ColorDepth::k16},                     {"linux", "yes", ColorDepth::k16},
+      {nullptr, nullptr, ColorDepth::k16},
+  };
+  for (const auto& t : terminals)
+    EXPECT_EQ(TerminalOf(true, nullptr, t.term, t.colorTerm).depth, t.depth)
+        << (t.term ? t.term : "-") << " " << (t.colorTerm ? t.colorTerm : "-");
+
+  const struct {
+    Rgb color;
+    int in256, in16;
+  } colors[] = {
+      {{255, 200, 200}, 224, 9},   // festivals and Saturdays
+      {{255, 237, 238}, 255, 15},  // the light days
+      {{214, 214, 214}, 188, 7},   // mourning
+      {{168, 255, 255}, 159, 14},  // today
+      {{0, 0, 0}, 16, 0},
+      {{205, 0, 0}, 160, 1},
+  };
+  for (const auto& c : colors) {
+    EXPECT_EQ(Nearest256(c.color), c.in256) << HexColor(c.color);
+    EXPECT_EQ(Ansi16(c.color), c.in16) << HexColor(c.color);
+  }
+  const std::vector<std::string> month = {"11", "2006", "--today", "30/11/2006", "--color=always"};
+  const std::string in256 = Cli(month, {.depth = ColorDepth::k256}).out;
+  const std::string in16 = Cli(month, {.depth = ColorDepth::k16}).out;
+  // Saturday 4 November and today, 30 November, in reverse video.
+  EXPECT_NE(in256.find("\x1b[38;5;16;48;5;224m  4\x1b[0m"), std::string::npos);
+  EXPECT_NE(in256.find("\x1b[38;5;16;48;5;159;7m 30\x1b[0m"), std::string::npos);
+  EXPECT_NE(in16.find("\x1b[30;101m  4\x1b[0m"), std::string::npos);
+  EXPECT_NE(in16.find("\x1b[30;106;7m 30\x1b[0m"), std::string::npos);
+  EXPECT_EQ(in256.find("38;2;"), std::string::npos);
+  EXPECT_EQ(in16.find("38;5;"), std::string::npos);
+  const std::string plain = Cli({"11", "2006", "--today", "30/11/2006"}).out;
+  EXPECT_EQ(WithoutColor(in256), plain);
+  EXPECT_EQ(WithoutColor(in16), plain);
+}
+
+#ifdef LUACH_HAVE_FRIBIDI
+// --visual sets --day's lines in visual order too, each as a BiDi terminal shows it.
+TEST(LuachCli, VisualDay) {
+  const std::string logical = Cli({"--day", "6/4/2024"}).out;
+  const std::string visual = Cli({"--day", "6/4/2024", "--visual"}).out;
+  EXPECT_NE(visual, logical);
+  EXPECT_EQ(visual, VisualOrderByLine(logical));
+  EXPECT_EQ(std::count(visual.begin(), visual.end(), '\n'), std::count(logical.begin(), logical.end(), '\n'));
+  EXPECT_NE(visual.find(VisualOrder("  פרשת שמיני") + "\n"), std::string::npos);
+  // JSON keeps its texts in logical order.
+  EXPECT_EQ(Cli({"--day", "6/4/2024", "--json", "--visual"}).out, Cli({"--day", "6/4/2024", "--json"}).out);
+}
+#endif
 
 // One day in full: the Gregorian date with its weekday, the Hebrew date, the grid's note,
 // the items and the coming Shabbat's portion.
@@ -311,7 +438,7 @@ TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
       {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
   };
   for (const Case& c : cases) {
-    const Terminal t = TerminalOf(true, c.noColor, c.term);
+    const Terminal t = TerminalOf(true, c.noColor, c.term, nullptr);
     EXPECT_TRUE(t.isTty);
     EXPECT_EQ(t.noColor, c.noColour) << (c.term ? c.term : "(no TERM)");
     // --color=auto on that terminal: colour exactly when allowed.
@@ -359,8 +486,27 @@ TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
     const CliRun r = Cli({arg});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, message);
+    EXPECT_EQ(WithoutTryLine(r.err), message);
   }
+  // Every form that is not UTF-8, byte by byte; the line and paragraph separators by
+  // their code points; the edges of what is well formed kept.
+  const std::pair<std::string, std::string> forms[] = {
+      {"\xc0\xaf", "\\xc0\\xaf"},                          // overlong "/" in two bytes
+      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                  // ... in three
+      {"\xf0\x80\x80\xaf", "\\xf0\\x80\\x80\\xaf"},          // ... in four
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                  // the surrogate U+D800
+      {"\xed\xbf\xbf", "\\xed\\xbf\\xbf"},                  // U+DFFF
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},          // U+110000
+      {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},          // no such lead byte
+      {"\xe2\x82", "\\xe2\\x82"},                          // cut short
+      {"\x80", "\\x80"},                                  // a lone continuation byte
+      {"a\xe2\x80\xa8" "b", "a\\u2028b"},                   // LINE SEPARATOR
+      {"a\xe2\x80\xa9" "b", "a\\u2029b"},                   // PARAGRAPH SEPARATOR
+      {"\xed\x9f\xbf", "\xed\x9f\xbf"},                      // U+D7FF, kept
+      {"\xe0\xa0\x80", "\xe0\xa0\x80"},                      // U+0800, kept
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},              // U+10FFFF, kept
+  };
+  for (const auto& [arg, shown] : forms) EXPECT_EQ(Echo(arg), shown) << shown;
   // A 100 KB argument still gives a short line.
   const CliRun big = Cli({std::string(100000, '\x1b')});
   EXPECT_EQ(big.code, 2);
@@ -531,7 +677,7 @@ TEST(LuachCli, Color) {
 #ifndef _WIN32
   // The program: NO_COLOR and a pipe both mean no colour; always wins over NO_COLOR.
   EXPECT_EQ(Shell(kCli + " 11 2006 --today 30/11/2006 | cat").out, plain);
-  EXPECT_EQ(Shell("NO_COLOR=1 " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
+  EXPECT_EQ(Shell("NO_COLOR=1 COLORTERM=truecolor " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
             colored);
 #endif
 }
@@ -571,6 +717,10 @@ TEST(LuachCli, BidiTerminalShowsTheColumnsInOrder) {
   EXPECT_EQ(shown.out.size(), visual.out.size());
   EXPECT_TRUE(shown.out == visual.out);
   EXPECT_EQ(visual.out.find("\u200e"), std::string::npos);
+  // The header's labels where the window shows them, left to right: each date, then its
+  // label; "ימים" left of the number of days; the year's type with "שנה" on the right.
+  EXPECT_NE(visual.out.find("\n03/04/2007 חספ   23/09/2006 הנשה שאר   םימי 355   האלמ הנש\n"),
+            std::string::npos);
 
   // November 2006 from the model: day numbers left to right, each Hebrew day with its
   // letters in visual order, the first letter on the right.
@@ -615,6 +765,89 @@ TEST(LuachCli, IcsIsReproducible) {
   EXPECT_EQ(a.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
   EXPECT_EQ(a.out.substr(a.out.size() - 15), "END:VCALENDAR\r\n");
 }
+
+// --with=portion,omer,molad adds those items' events, each alone or together, in any
+// order; --diaspora and --no-modern choose the days as for the other outputs.
+TEST(LuachCli, IcsWithTheReadingsTheOmerAndTheMolad) {
+  const auto summaries = [](const std::vector<std::string>& args, const char* month = "4") {
+    std::vector<std::string> all = {"--ics", month, "2024", "--today=1/1/2024"};
+    all.insert(all.end(), args.begin(), args.end());
+    const CliRun r = Cli(all);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string lines;
+    for (size_t at = r.out.find("\r\nSUMMARY:"); at != std::string::npos;
+         at = r.out.find("\r\nSUMMARY:", at + 1))
+      lines += r.out.substr(at + 10, r.out.find('\r', at + 10) - at - 10) + "\n";
+    return lines;
+  };
+  const std::string plain = summaries({});
+  EXPECT_EQ(plain.find("פרשת"), std::string::npos);
+  EXPECT_EQ(plain.find("לעומר"), std::string::npos);
+  EXPECT_EQ(plain.find("מולד"), std::string::npos);
+  EXPECT_NE(summaries({"--with=portion"}).find("פרשת שמיני\nשבת החודש\n"), std::string::npos);
+  EXPECT_NE(summaries({"--with=omer"}).find("יום א׳ לעומר\n"), std::string::npos);
+  EXPECT_NE(summaries({"--with=molad"}).find("שבת מברכים חודש ניסן\nמולד חודש ניסן:"), std::string::npos);
+  const std::string all = summaries({"--with=molad,omer,portion"});
+  EXPECT_EQ(all, summaries({"--with=portion", "--with=omer,molad"}));
+  for (const char* name : {"פרשת שמיני", "יום א׳ לעומר", "מולד חודש ניסן"})
+    EXPECT_NE(all.find(name), std::string::npos) << name;
+  EXPECT_NE(summaries({"--diaspora"}).find("פסח\\, יום טוב שני\n"), std::string::npos);
+  EXPECT_NE(summaries({}, "5").find("יום השואה והגבורה"), std::string::npos);  // 6 May 2024
+  EXPECT_EQ(summaries({"--no-modern"}, "5").find("יום השואה"), std::string::npos);
+}
+
+#ifdef LUACH_HAVE_TIMES
+// Every occurrence of `what` in `text`.
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// --with=candles adds the Shabbat's candle lighting and havdalah as timed events on the
+// place's clock, with its zone's VTIMEZONE, to the notes' events, which stay as they were.
+TEST(LuachCli, IcsWithCandlesAddsTimedEventsInThePlacesZone) {
+  const CliRun plain = Cli({"--ics", "7", "2024", "--today=1/1/2024"});
+  const CliRun jerusalem = Cli({"--ics", "--with=candles", "7", "2024", "--today=1/1/2024"});
+  ASSERT_EQ(jerusalem.code, 0) << jerusalem.err;
+  EXPECT_EQ(Count(jerusalem.out, "BEGIN:VTIMEZONE\r\nTZID:Asia/Jerusalem\r\n"), 1u);
+  EXPECT_EQ(Count(plain.out, "BEGIN:VTIMEZONE"), 0u);
+  // July 2024: four Fridays and four Saturdays, and no festival.
+  EXPECT_EQ(Count(jerusalem.out, "DTSTART;TZID=Asia/Jerusalem:"), 8u);
+  EXPECT_EQ(Count(jerusalem.out, "BEGIN:VEVENT"), Count(plain.out, "BEGIN:VEVENT") + 8);
+  // Friday 5 July: candles at 19:08, 40 minutes before sunset; havdalah at 20:31 (the
+  // times table's minutes, which the table's tests hold against hebcal).
+  for (const char* event : {"DTSTART;TZID=Asia/Jerusalem:20240705T190800\r\nSUMMARY:הדלקת נרות\r\n",
+                            "DTSTART;TZID=Asia/Jerusalem:20240706T203100\r\nSUMMARY:הבדלה\r\n",
+                            "UID:20240705-candles-", "LOCATION:ירושלים\r\n"}) {
+    EXPECT_NE(jerusalem.out.find(event), std::string::npos) << event;
+  }
+  // The notes' events are the plain calendar's, in the same order.
+  const std::string plainEvents = plain.out.substr(plain.out.find("BEGIN:VEVENT"));
+  std::string notesOnly;
+  for (size_t at = jerusalem.out.find("BEGIN:VEVENT"); at != std::string::npos;) {
+    const size_t end = jerusalem.out.find("END:VEVENT\r\n", at) + 12;
+    const std::string event = jerusalem.out.substr(at, end - at);
+    if (event.find("DTSTART;TZID=") == std::string::npos) notesOnly += event;
+    at = jerusalem.out.find("BEGIN:VEVENT", end);
+  }
+  EXPECT_EQ(notesOnly + "END:VCALENDAR\r\n", plainEvents);
+
+  // Another place: its own clock and minutes, and UIDs of its own.
+  const CliRun haifa = Cli({"--ics", "--with=candles", "--city=Haifa", "7", "2024", "--today=1/1/2024"});
+  ASSERT_EQ(haifa.code, 0) << haifa.err;
+  EXPECT_NE(haifa.out.find("LOCATION:חיפה\r\n"), std::string::npos);
+  const auto uid = [](const std::string& out) {
+    const size_t at = out.find("UID:20240705-candles-");
+    return out.substr(at, out.find('\r', at) - at);
+  };
+  EXPECT_NE(uid(haifa.out), uid(jerusalem.out));
+  const CliRun ny = Cli({"--ics", "--with=candles", "--place=40.71,-74.01,America/New_York", "12", "2024"});
+  ASSERT_EQ(ny.code, 0) << ny.err;
+  EXPECT_EQ(Count(ny.out, "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"), 1u);
+  EXPECT_EQ(Count(ny.out, "DTSTART;TZID=America/New_York:"), 8u);  // four Fridays, four Saturdays
+}
+#endif
 
 #ifndef _WIN32
 // DTSTAMP is the clock's instant in UTC, wherever the machine's clock is set: the local

@@ -30,5 +30,8 @@ complete_line() {  # the words of a command line, the last one being completed
 [[ $(complete_line luach-cli --color = "") == "auto always never" ]] || say "--color=: $(complete_line luach-cli --color = "")"
 [[ $(complete_line luach-cli --color = al) == "always" ]] || say "--color=al: $(complete_line luach-cli --color = al)"
 [[ $(complete_line luach-cli 1) == "1 10 11 12" ]] || say "1: $(complete_line luach-cli 1)"
+[[ $(complete_line luach-cli --with = om) == "omer" ]] || say "--with=om: $(complete_line luach-cli --with = om)"
+[[ $(complete_line luach-cli --with = portion,m) == "portion,molad" ]] || say "--with=portion,m: $(complete_line luach-cli --with = portion,m)"
 [[ -z $(complete_line luach-cli --today "") ]] || say "--today offers a value"
+[[ $(complete_line luach-cli --with = "") == "candles portion omer molad dates" ]] || say "--with=: $(complete_line luach-cli --with = "")"
 exit $fail

@@ -56,9 +56,19 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--times", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
       {{"--times", "--place=31,35,../../etc/passwd"}, "unknown time zone '../../etc/passwd'"},
       {{"--times", "--city=Haifa", "--place=31,35"}, "--city and --place exclude each other"},
-      {{"--city=Haifa", "3", "2024"}, "--city goes with --times"},
-      {{"--place=31,35"}, "--place goes with --times"},
-      {{"--havdalah=50"}, "--havdalah goes with --times"},
+      {{"--city=Haifa", "3", "2024"}, "--city goes with --times or --with=candles"},
+      {{"--place=31,35"}, "--place goes with --times or --with=candles"},
+      {{"--havdalah=50"}, "--havdalah goes with --times or --with=candles"},
+      {{"--ics", "--havdalah=50", "2024"}, "--havdalah goes with --times or --with=candles"},
+      {{"--ics", "--with=candels", "2024"}, "--with takes candles, portion, omer, molad, dates, not 'candels'"},
+      {{"--ics", "--with=candles,", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
+      {{"--ics", "--with=", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
+      {{"--ics", "--with=candles,\x1b[2J"}, "--with takes candles, portion, omer, molad, dates, not '\\x1b[2J'"},
+      {{"--with=candles", "2024"}, "--with goes with --ics"},
+      {{"--json", "--with=candles", "2024"}, "--with goes with --ics"},
+      {{"--ics", "--with=candles", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
+      {{"--ics", "--with=candles", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
+      {{"--ics", "--with=candles", "--havdalah=181"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=500"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=-1"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=x"}, "--havdalah needs a whole number, not 'x'"},
@@ -72,7 +82,11 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
     const CliRun r = Cli(c.args);
     EXPECT_EQ(r.code, kRefused) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
-    EXPECT_EQ(r.err, std::string("luach-cli: ") + c.message + "\n");
+    // The message's own line; a usage error's pointer to --help is LuachCli's to test.
+    std::string err = r.err;
+    if (const std::string_view kTry = "Try 'luach-cli --help'.\n"; err.ends_with(kTry))
+      err.erase(err.size() - kTry.size());
+    EXPECT_EQ(err, std::string("luach-cli: ") + c.message + "\n");
   }
 }
 

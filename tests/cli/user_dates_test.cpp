@@ -148,8 +148,8 @@ TEST_F(UserDatesCli, RefusalsAndNotices) {
       {{"--dates", dir_ + "/none.json"}, 2,
        "luach-cli: cannot read the dates in " + dir_ + "/none.json: No such file or directory\n"},
       {{"--dates="}, 2, "luach-cli: --dates needs a file name\n"},
-      {{"--import-yahrzeits", "x", "2025"}, 2, "luach-cli: --import-yahrzeits goes with --dates alone\n"},
-      {{"--export-yahrzeits", "--json"}, 2, "luach-cli: --export-yahrzeits goes with --dates alone\n"},
+      {{"--import-yahrzeits", "x", "2025"}, 2, "luach-cli: --import-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
+      {{"--export-yahrzeits", "--json"}, 2, "luach-cli: --export-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
       {{"--import-yahrzeits", dir_ + "/none"}, 1,
        "luach-cli: cannot read " + dir_ + "/none: No such file or directory\n"},
   };
@@ -213,8 +213,9 @@ TEST_F(UserDatesCli, TheNextTenYearsAsEvents) {
   const std::string year = Cli({"--ics", "--with=dates", "2026"}).out;
   EXPECT_NE(year.find("UID:0123456789abcdef0123456789abcdef-20261208@luach"), std::string::npos);
   EXPECT_EQ(year.find("-20251218@luach"), std::string::npos);
-  EXPECT_EQ(Cli({"--with=dates", "2026"}).err, "luach-cli: --with goes with --ics\n");
-  EXPECT_EQ(Cli({"--ics", "--with=portion"}).err, "luach-cli: --with takes dates, not 'portion'\n");
+  EXPECT_EQ(Cli({"--with=dates", "2026"}).err, "luach-cli: --with goes with --ics\nTry 'luach-cli --help'.\n");
+  EXPECT_EQ(Cli({"--ics", "--with=birthdays"}).err,
+            "luach-cli: --with takes candles, portion, omer, molad, dates, not 'birthdays'\n");
 }
 #endif
 

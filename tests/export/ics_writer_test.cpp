@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "annotate/hebrew_months.h"
+#include "almanac/day_items.h"
 #include "core/span.h"
 #include "core/version.h"
 #include "model/month_browser.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr std::int64_t kStamp = 1173916800;
 
 struct Event {
-  std::string date, summary;
+  std::string date, summary, category;
   friend bool operator==(const Event&, const Event&) = default;
 };
 
@@ -38,25 +38,29 @@ std::string Iso(const DayMonthYear& p) {
 
 std::string Iso(icaltimetype t) { return Iso(DayMonthYear{t.day, t.month, t.year}); }
 
-// What the grid says: every line of every dated cell's note that is no month name.
-std::vector<Event> EventsOfGrid(const WindowModel& m) {
+bool ByDefault(ItemKind k) {
+  return k != ItemKind::Portion && k != ItemKind::Omer && k != ItemKind::Mevarchim;
+}
+
+// What the almanac says: every item of every day of the month that the calendar takes by
+// default.
+std::vector<Event> EventsOfItems(const WindowModel& m) {
   std::vector<Event> events;
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty()) continue;
-    const std::string date = Iso(Split(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d))));
-    std::istringstream lines{std::string(c.hodaa)};
-    for (std::string line; std::getline(lines, line);) {
-      line.erase(0, line.find_first_not_of(' '));
-      line.erase(line.find_last_not_of(' ') + 1);
-      if (!line.empty() && !IsMonthName(line)) events.push_back({date, line});
-    }
+    const Date date = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d));
+    for (const DayItem& i : DayItems(date, {}))
+      if (ByDefault(i.kind))
+        events.push_back({Iso(Split(date)), std::string(i.name), std::string(CategoryOf(i.kind))});
   }
   return events;
 }
 
 // The calendar of the Gregorian years first to last.
-std::string Calendar(int first, int last, std::vector<Event>* expected = nullptr) {
+std::string Calendar(int first, int last, std::vector<Event>* expected = nullptr,
+                     const IcsItems& items = {}) {
   IcsWriter writer(kStamp);
+  writer.WithItems(items);
   std::string ics(writer.Head());
   MonthBrowser browser(FixedToday());
   ForEachMonthOfSpan([&](int month, int year) {
@@ -64,7 +68,7 @@ std::string Calendar(int first, int last, std::vector<Event>* expected = nullptr
     const WindowModel& m = browser.Show(month, year, InForceYear(month, year));
     ics += writer.Write(m);
     if (expected)
-      for (Event& e : EventsOfGrid(m)) expected->push_back(std::move(e));
+      for (Event& e : EventsOfItems(m)) expected->push_back(std::move(e));
   });
   ics += writer.Tail();
   return ics;
@@ -74,10 +78,22 @@ struct Free {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 
-TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
+// The events as libical reads them back, in the file's order.
+std::vector<Event> ReadBack(icalcomponent* cal) {
+  std::vector<Event> events;
+  for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+    icalproperty* category = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+    events.push_back({Iso(icalcomponent_get_dtstart(e)), icalcomponent_get_summary(e),
+                      category ? icalproperty_get_categories(category) : ""});
+  }
+  return events;
+}
+
+TEST(IcsWriter, EveryItemOfTheSpanParsesBackAsAnEvent) {
   std::vector<Event> expected;
   const std::string ics = Calendar(kFirstSpanYear, kLastSpanYear, &expected);
-  ASSERT_GT(expected.size(), 40000u);  // some 75 a year
+  ASSERT_GT(expected.size(), 40000u);  // some 70 a year
 
   std::unique_ptr<icalcomponent, Free> cal(icalparser_parse_string(ics.c_str()));
   ASSERT_TRUE(cal);
@@ -91,7 +107,6 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
   ASSERT_TRUE(name);
   EXPECT_STREQ(icalproperty_get_name(name), std::string(kCalendarName).c_str());
 
-  std::vector<Event> got;
   std::set<std::string> uids;
   for (icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT); e;
        e = icalcomponent_get_next_component(cal.get(), ICAL_VEVENT_COMPONENT)) {
@@ -101,13 +116,12 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
     icaltimetype next = start;
     icaltime_adjust(&next, 1, 0, 0, 0);
     ASSERT_EQ(icaltime_compare_date_only(end, next), 0) << Iso(start);
-    got.push_back({Iso(start), icalcomponent_get_summary(e)});
     const icaltimetype dtstamp = icalcomponent_get_dtstamp(e);
     ASSERT_TRUE(icaltime_is_utc(dtstamp));
     ASSERT_EQ(icaltime_as_timet(dtstamp), kStamp);
     ASSERT_TRUE(uids.insert(icalcomponent_get_uid(e)).second) << icalcomponent_get_uid(e);
   }
-  EXPECT_EQ(got, expected);
+  EXPECT_EQ(ReadBack(cal.get()), expected);
   // The writer puts an event together from lines libical serialised one by one, some kept
   // from earlier events: what it wrote is exactly what libical writes for these events.
   char* again = icalcomponent_as_ical_string_r(cal.get());
@@ -115,6 +129,81 @@ TEST(IcsWriter, EveryNoteLineOfTheSpanParsesBackAsAnEvent) {
   const bool same = ics == again;
   std::free(again);
   EXPECT_TRUE(same);
+}
+
+// The days as they are kept, read back from the file: a fast moved off Shabbat stands on
+// the day it is kept and not on its date; both days of Rosh Chodesh; no heading line of
+// the grid's Pesach notes as an event of its own; the readings, the Omer and the molad
+// only when asked for; the diaspora's second days and the modern days as the options say.
+TEST(IcsWriter, EventsFollowObservance) {
+  struct Case {
+    DayMonthYear day;
+    IcsItems items;
+    std::vector<std::pair<std::string, std::string>> events;  // summary, category
+  };
+  const IcsItems israel{}, diaspora{{true, true}}, noModern{{false, false}};
+  const IcsItems all{{}, true, true, true};
+  const Case cases[] = {
+      // Ta'anit Esther on Saturday 23 March 2024 kept on Thursday 21 March.
+      {{21, 3, 2024}, israel, {{"תענית אסתר (מוקדמת)", "צום"}}},
+      {{23, 3, 2024}, israel, {}},
+      // Tzom Gedaliah on Saturday 5 October 2024 kept on Sunday; Tisha B'Av 5782 likewise.
+      {{5, 10, 2024}, israel, {}},
+      {{6, 10, 2024}, israel, {{"צום גדליהו (נדחה)", "צום"}}},
+      {{6, 8, 2022}, israel, {}},
+      {{7, 8, 2022}, israel, {{"תשעה באב (נדחה)", "צום"}}},
+      // 17 Tammuz, which the grid does not note.
+      {{23, 7, 2024}, israel, {{"צום שבעה עשר בתמוז", "צום"}}},
+      // Rosh Chodesh Tevet 5785 on 30 Kislev (the sixth day of Chanukah) and 1 Tevet.
+      {{31, 12, 2024}, israel, {{"חנוכה, יום ו׳", "חג ומועד"}, {"ראש חודש טבת, יום א׳", "ראש חודש"}}},
+      {{1, 1, 2025}, israel, {{"חנוכה, יום ז׳", "חג ומועד"}, {"ראש חודש טבת, יום ב׳", "ראש חודש"}}},
+      // Erev Pesach: its own name and the firstborn's fast, no "פסח"; Pesach once.
+      {{22, 4, 2024}, israel, {{"ערב פסח", "חג ומועד"}, {"תענית בכורות", "צום"}}},
+      {{23, 4, 2024}, israel, {{"פסח", "חג ומועד"}}},
+      {{24, 4, 2024}, israel, {{"חול המועד פסח", "חג ומועד"}}},
+      {{24, 4, 2024}, diaspora, {{"פסח, יום טוב שני", "חג ומועד"}}},
+      {{24, 4, 2024}, all, {{"חול המועד פסח", "חג ומועד"}, {"יום א׳ לעומר", "ספירת העומר"}}},
+      // A Shabbat with no festival: nothing, unless its readings and its molad are asked for.
+      {{6, 4, 2024}, israel, {}},
+      {{6, 4, 2024},
+       all,
+       {{"שבת מברכים חודש ניסן", "שבת מברכים"},
+        {"מולד חודש ניסן: יום שני, 22:57 ו־7 חלקים", "שבת מברכים"},
+        {"פרשת שמיני", "פרשת השבוע"},
+        {"שבת החודש", "פרשת השבוע"}}},
+      // The modern days by law, and without them.
+      {{28, 11, 2024}, israel, {{"סיגד", "יום לאומי"}}},
+      {{28, 11, 2024}, noModern, {}},
+      {{22, 5, 2024}, israel, {{"פסח שני", "יום מיוחד"}}},
+      // Independence Day only from 1948: 5 Iyar 5460 was Wednesday 5 May 1700.
+      {{5, 5, 1700}, israel, {}},
+      {{14, 5, 2024}, israel, {{"יום העצמאות", "יום לאומי"}}},
+  };
+  for (const Case& c : cases) {
+    IcsWriter writer(kStamp);
+    writer.WithItems(c.items);
+    MonthBrowser browser(FixedToday());
+    const std::string ics = std::string(writer.Head()) +
+                            std::string(writer.Write(browser.Show(c.day.month, c.day.year))) +
+                            std::string(writer.Tail());
+    std::unique_ptr<icalcomponent, Free> cal(icalparser_parse_string(ics.c_str()));
+    ASSERT_TRUE(cal);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const Event& e : ReadBack(cal.get()))
+      if (e.date == Iso(c.day)) got.emplace_back(e.summary, e.category);
+    EXPECT_EQ(got, c.events) << Iso(c.day);
+  }
+}
+
+// Every UID is the date and the item's key: the same in every run, and the same when an
+// item's name is mended, so that a calendar imported again updates its events.
+TEST(IcsWriter, UidsAreTheDateAndTheItemsKey) {
+  IcsWriter writer(kStamp);
+  MonthBrowser browser(FixedToday());
+  const std::string month(writer.Write(browser.Show(4, 2024)));
+  for (const char* uid : {"UID:20240422-erev-pesach@luach\r\n", "UID:20240422-taanit-bechorot@luach\r\n",
+                          "UID:20240409-rosh-chodesh@luach\r\n"})
+    EXPECT_NE(month.find(uid), std::string::npos) << uid;
 }
 
 #ifdef LUACH_HAVE_LIBHDATE

@@ -41,7 +41,9 @@ std::string OldText(const WindowModel& m) {
     type = (!g.Text5.empty() && g.Text5.front() == ' ') ? g.Label3_1 + g.Text5
                                                         : g.Label3_1 + " " + g.Text5;
   out << m.Text1 << "   " << m.Text4 << '\n';
-  out << "פסח " << m.txtPesach << "   ראש השנה " << m.txtT << "   " << m.Text3 << " ימים   " << type
+  // The header's labels where the window has them: right of their dates, left of the
+  // number of days (the one change from the old writer).
+  out << m.txtPesach << " פסח   " << m.txtT << " ראש השנה   ימים " << m.Text3 << "   " << type
       << '\n';
   for (const char* w : {"א", "ב", "ג", "ד", "ה", "ו", "ש"}) out << OldPadLeft(w, 7) << ' ';
   out << '\n';

@@ -93,6 +93,42 @@ TEST(ReadPlace, CoordinatesAndZone) {
   EXPECT_FALSE(Zone::Find(""));
 }
 
+// The system's zone by its database name, however TZ names it; UTC when it names none.
+TEST(ZoneTest, SystemZoneByItsDatabaseName) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  const struct {
+    const char* tz;
+    const char* name;
+  } cases[] = {
+      {"Asia/Tokyo", "Asia/Tokyo"},
+      {":America/New_York", "America/New_York"},
+      {"/usr/share/zoneinfo/Europe/Paris", "Europe/Paris"},
+      {"Nowhere/Atlantis", "UTC"},
+      {"../../etc/passwd", "UTC"},
+      {"/etc/passwd", "UTC"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(setenv("TZ", c.tz, 1), 0);
+    EXPECT_EQ(Zone::System().Name(), c.name) << c.tz;
+  }
+  if (saved) {
+    setenv("TZ", before.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+}
+
+// Names that lead out of the database are no zones, though a file lies there.
+TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
+  for (const char* name : {"/usr/share/zoneinfo/Asia/Jerusalem", "Asia/../Asia/Jerusalem", "./UTC",
+                           "Asia//Jerusalem", "Asia/Jerusalem/", "Asia"}) {
+    EXPECT_FALSE(Zone::Find(name)) << name;
+  }
+  EXPECT_TRUE(Zone::Find("Asia/Jerusalem"));
+  EXPECT_TRUE(Zone::Find("Asia/Tel_Aviv"));  // a link of the database
+}
+
 // Israel's clocks, from the tz database: the summer-time switches of a few years under
 // different laws, the day of each switch keeping its midnight.
 TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
