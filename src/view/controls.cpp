@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "view/link_label.h"
 #include "view/qt_text.h"
 
 namespace luach {
@@ -57,7 +58,7 @@ QWidget* MakeControl(const Control& c, QWidget* parent, QObject* filter) {
     case Kind::kLabel:
     case Kind::kLink:
     case Kind::kOpaque: {
-      auto* l = new QLabel(text, parent);
+      auto* l = c.kind == Kind::kLink ? new LinkLabel(text, parent) : new QLabel(text, parent);
       // Absolute: Hebrew text is laid out right to left, where a plain AlignRight would be
       // read as "trailing" and land on the left.
       l->setAlignment(c.align | Qt::AlignTop | Qt::AlignAbsolute);

@@ -39,6 +39,7 @@
 #include "view/grid_overlay.h"
 #include "view/fit_text.h"
 #include "view/layout.h"
+#include "view/link_label.h"
 #include "view/month_page.h"
 #include "view/qt_text.h"
 #include "view/write_failure.h"
@@ -568,10 +569,13 @@ void Form1::BuildDaily() {
     n.w->setAccessibleName(QString::fromUtf8(n.name));
     if (n.tip) n.w->setToolTip(QString::fromUtf8(n.tip));
   }
-  // The links take the focus from the keyboard and open with Enter.
+  // The links take the focus from the keyboard; Enter, Space and a screen reader's press
+  // open them.
   for (QLabel* l : {Label8_, Label7_, Label11_}) {
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setToolTip(Q(l == Label8_ ? site_.calendar : site_.home));
+    const bool calendar = l == Label8_;
+    l->setToolTip(Q(calendar ? site_.calendar : site_.home));
+    connect(static_cast<LinkLabel*>(l), &LinkLabel::activated, this,
+            [this, calendar] { Open(calendar ? site_.calendar : site_.home); });
   }
 }
 
@@ -697,11 +701,6 @@ bool Form1::DayEvent(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-          (watched == Label7_ || watched == Label8_ || watched == Label11_)) {
-        Open(watched == Label8_ ? site_.calendar : site_.home);
-        return true;
-      }
       if (cell < 0 || key->modifiers() & ~Qt::KeypadModifier) return false;
       // The grid's columns run Sunday to Saturday from the left: right is the next day.
       long days = 0;

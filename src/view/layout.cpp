@@ -37,17 +37,20 @@ using G = Grid;
 constexpr std::array<HeaderLabel, kHeaderLabels> kHeader = {{
     // name     left, top; width × height   align  size  colour     RTL    caption, model text
     {"Text1",     {1800, 0, 1215, 375},   kLeft,  13.5, kDarkRed,  false, {}, Of<&M::Text1>},
-    {"Text4",     {8880, 0, 1215, 375},   kRight, 13.5, kDarkBlue, true,  {}, Of<&M::Text4>},
+    {"Text4",     {8505, 0, 1215, 375},   kRight, 13.5, kDarkBlue, true,  {}, Of<&M::Text4>},
     {"txtPesach", {1800, 360, 855, 255},  kLeft,  8.25, {},        false, {}, Of<&M::txtPesach>},
     {"Label3(2)", {2760, 360, 495, 255},  kLeft,  8.25, {},        true,  "פסח", nullptr},
     {"txtT",      {3240, 360, 1095, 255}, kRight, 8.25, {},        false, {}, Of<&M::txtT>},
     {"Label3(0)", {4440, 360, 1095, 255}, kLeft,  8.25, {},        true,  "ראש השנה", nullptr},
-    {"Label2",    {7440, 360, 495, 255},  kRight, 8.25, {},        true,  "ימים", nullptr},
-    {"Text3",     {8040, 360, 495, 255},  kLeft,  8.25, {},        false, {}, Of<&M::Text3>},
+    // The year's length and type read as one phrase ("שנה מעוברת כסידרה 384 ימים") that
+    // ends, like Text4 above it, at the grid's right edge (9720) rather than 375 twips past
+    // it: the four labels keep their spacing and move left together.
+    {"Label2",    {7065, 360, 495, 255},  kRight, 8.25, {},        true,  "ימים", nullptr},
+    {"Text3",     {7665, 360, 495, 255},  kLeft,  8.25, {},        false, {}, Of<&M::Text3>},
     // Text3 and Text5 overlap: the number of days and the right-aligned year type show
     // together.
-    {"Text5",     {8040, 360, 1575, 255}, kRight, 8.25, {},        true,  {}, OfGrid<&G::Text5>},
-    {"Label3(1)", {9720, 360, 375, 255},  kLeft,  8.25, {},        true,  {}, OfGrid<&G::Label3_1>},
+    {"Text5",     {7665, 360, 1575, 255}, kRight, 8.25, {},        true,  {}, OfGrid<&G::Text5>},
+    {"Label3(1)", {9345, 360, 375, 255},  kLeft,  8.25, {},        true,  {}, OfGrid<&G::Label3_1>},
 }};
 // clang-format on
 
@@ -98,7 +101,8 @@ constexpr std::array<Control, kControlCount> kControls = {{
     // clear.
     {.name = "Command1", .kind = kButton, .twips = {4320, 7680, 615, 255}, .text = "=",
      .points = 13.5, .family = "DejaVu Sans"},
-    {.name = "txtTo(2)", .kind = kBox, .twips = {3000, 7650, 1095, 285}, .align = kRight,
+    // The result box stands on the row of the two date boxes (7680), not 30 twips above it.
+    {.name = "txtTo(2)", .kind = kBox, .twips = {3000, 7680, 1095, 285}, .align = kRight,
      .back = kLightYellow},
     {.name = "Label6", .kind = kLabel, .twips = {2400, 7680, 495, 255}, .text = "ימים",
      .align = kRight},

@@ -83,6 +83,7 @@ constexpr QRect HebrewDayBox(int i) {
 }
 constexpr QRect NoteBox(int i) { return {1800 + 1135 * (i % 7), 1380 + 1085 * (i / 7), 1110, 735}; }
 constexpr QRect HeadingBox(int k) { return {1800 + 1135 * k, 600, 1110, 375}; }
-inline constexpr QRect kPageTwips(1800, 0, 8295, 7540);  // header and grid together
+// Header and grid together: the header ends at the grid's right edge.
+inline constexpr QRect kPageTwips(1800, 0, 7920, 7540);
 
 }  // namespace luach

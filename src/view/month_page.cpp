@@ -20,7 +20,7 @@ namespace luach {
 namespace {
 
 // Where the page names the Hebrew months, between the Gregorian month and the Hebrew year.
-constexpr QRect kHebrewMonthsTwips(3240, 0, 5520, 375);
+constexpr QRect kHebrewMonthsTwips(3030, 0, 5460, 375);  // centred over the grid
 
 // The rows a month takes: four to six weeks.
 int RowsOf(const Grid& g) {

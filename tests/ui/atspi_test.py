@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a screen reader sees it, through AT-SPI: every control that takes the focus
-# has a role and a non-empty Hebrew name, and the window's title names the month on show.
+# has a role and a non-empty Hebrew name, the window's title names the month on show, and
+# each of the three links offers a press action that opens its address.
 # Run on an X display inside a D-Bus session (dbus-run-session):
 #   atspi_test.py PATH/TO/luach
 import os
@@ -38,10 +39,28 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+def _lines(path):
+    try:
+        with open(path) as f:
+            return len(f.read().splitlines())
+    except FileNotFoundError:
+        return 0
+
+
 def main():
     program = sys.argv[1]
     home = tempfile.mkdtemp(prefix="luach-atspi-")
+    # The desktop's opener, replaced by one that notes what it was asked to open.
+    bin_dir = os.path.join(home, "bin")
+    opened = os.path.join(home, "opened")
+    os.mkdir(bin_dir)
+    for opener in ("xdg-open", "gio", "kde-open", "gnome-open"):
+        path = os.path.join(bin_dir, opener)
+        with open(path, "w") as f:
+            f.write(f'#!/bin/sh\necho "$@" >> "{opened}"\n')
+        os.chmod(path, 0o755)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""), BROWSER="xdg-open",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     window = subprocess.Popen([program], env=env)
     failures = []
@@ -67,9 +86,29 @@ def main():
                 failures.append(f"{node.name!r}: no role")
             if not node.name or not hebrew(node.name):
                 failures.append(f"a {role} without a Hebrew name ({node.name!r})")
+        links = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK]
+        if len(links) != 3:
+            failures.append(f"{len(links)} links seen, not 3")
+        for n, link in enumerate(links):
+            try:
+                action = link.queryAction()
+            except NotImplementedError:
+                failures.append(f"link {link.name!r}: no action")
+                continue
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            if "press" not in names:
+                failures.append(f"link {link.name!r}: actions {names!r}, no press")
+                continue
+            action.doAction(names.index("press"))
+            end = time.time() + 10
+            while time.time() < end and _lines(opened) < n + 1:
+                time.sleep(0.1)
+            if _lines(opened) < n + 1:
+                failures.append(f"link {link.name!r}: press opened nothing")
         if focusable < 20:
             failures.append(f"only {focusable} focusable controls seen")
-        print(f"atspi_test: {focusable} focusable controls, title {titles[:1]!r}")
+        print(f"atspi_test: {focusable} focusable controls, {_lines(opened)} of {len(links)} links "
+              f"opened by their press action, title {titles[:1]!r}")
     finally:
         window.terminate()
         try:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -104,6 +105,30 @@ TEST_F(Window, GridGeometryInTwips) {
   EXPECT_EQ(Form1::Twips(Find<QLineEdit>("Text7")), QRect(120, 720, 615, 285));
   EXPECT_EQ(Find<QLineEdit>("Text7")->parentWidget()->objectName(), "Frame1");
   EXPECT_EQ(Form1::Twips(Find<QLabel>("Label16")), QRect(120, 1080, 1095, 615));
+}
+
+// The header spans the grid and no more, and the day-count row stands on one line, at the
+// designed size and when the window grows.
+TEST_F(Window, HeaderAndDayCountRowAlignWithTheGrid) {
+  Start(Ymd(2006, 11, 30));
+  for (const QSize size : {form->size(), QSize(1900, 1040)}) {
+    form->resize(size);
+    if (!QTest::qWaitFor([&] { return form->size() == size; }, 2000)) continue;
+    const int gridLeft = form->d(0)->x(), gridRight = form->hodaa(6)->geometry().right();
+    int headerLeft = INT_MAX, headerRight = INT_MIN;
+    for (const char* name : {"Text1", "Text4", "txtPesach", "Label3(2)", "txtT", "Label3(0)",
+                             "Label2", "Text3", "Text5", "Label3(1)"}) {
+      const QRect g = Find<QLabel>(name)->geometry();
+      headerLeft = std::min(headerLeft, g.left());
+      headerRight = std::max(headerRight, g.right());
+    }
+    EXPECT_EQ(headerLeft, gridLeft) << size.width();
+    EXPECT_EQ(headerRight, gridRight) << size.width();
+    EXPECT_EQ(Find<QLabel>("Text4")->geometry().right(), gridRight);
+    EXPECT_EQ(Find<QLabel>("Label3(1)")->geometry().right(), gridRight);
+    const int row = Find<QLineEdit>("txtTo(0)")->y();
+    for (const char* box : {"txtTo(1)", "txtTo(2)"}) EXPECT_EQ(Find<QLineEdit>(box)->y(), row) << box;
+  }
 }
 
 TEST_F(Window, StartsOnNovemberOfTheCurrentYear) {
@@ -774,6 +799,58 @@ TEST_F(Window, LinksOpenOnlyOnALeftReleaseOverThem) {
   QTest::mouseClick(label8, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl("file:///opt/luach/site/calendar/calendar.htm"));
+}
+
+// A link is followed without a mouse: from the keys when it has the focus, and through the
+// press action that screen readers offer.
+TEST_F(Window, LinksOpenWithEnterSpaceAndTheAccessiblePressAction) {
+  std::vector<QUrl> opened;
+  Start(Ymd(2006, 11, 30), [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  const QUrl calendar("file:///opt/luach/site/calendar/calendar.htm"),
+      home("file:///opt/luach/site/index.html");
+  struct Case {
+    const char* link;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+  } cases[] = {
+      {"Label8", Qt::Key_Return, {}, true},          {"Label7", Qt::Key_Space, {}, true},
+      {"Label11", Qt::Key_Enter, Qt::KeypadModifier, true}, {"Label8", Qt::Key_Space, Qt::ShiftModifier, false},
+      {"Label7", Qt::Key_A, {}, false},
+  };
+  for (const Case& c : cases) {
+    QLabel* link = Find<QLabel>(c.link);
+    EXPECT_EQ(link->focusPolicy(), Qt::StrongFocus) << c.link;
+    link->setFocus();
+    ASSERT_TRUE(link->hasFocus()) << c.link;
+    opened.clear();
+    QTest::keyClick(link, c.key, c.modifiers);
+    ASSERT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link << " " << c.key;
+    if (c.opens) {
+      EXPECT_EQ(opened[0], std::string_view(c.link) == "Label8" ? calendar : home);
+    }
+  }
+  for (const char* name : {"Label7", "Label8", "Label11"}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Find<QLabel>(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->role(), QAccessible::Link) << name;
+    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name;
+    QAccessibleActionInterface* actions = a->actionInterface();
+    ASSERT_NE(actions, nullptr) << name;
+    ASSERT_FALSE(actions->actionNames().isEmpty()) << name;
+    EXPECT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction()) << name;
+    opened.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opened.size(), 1u) << name;
+    EXPECT_EQ(opened[0], std::string_view(name) == "Label8" ? calendar : home);
+  }
+  // Other labels keep offering nothing to press.
+  QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(Find<QLabel>("Label15"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(plain->role(), QAccessible::Link);
 }
 
 TEST_F(Window, WithNothingToOpenALinkAHebrewMessageShowsTheAddress) {

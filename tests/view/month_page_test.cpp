@@ -55,9 +55,28 @@ TEST(MonthPage, OnlyTheWeeksTheMonthHas) {
   for (const Case& c : cases) {
     const QRect paper = Paper(PagePicture(Showing(Ymd(2006, 11, 30), c.month, c.year)));
     // The page is the header (1080 twips) and the weeks (1085 each, the last without its gap).
-    const double expected = 8295.0 / (1080 + 1085 * c.rows - 50);
+    const double expected = 7920.0 / (1080 + 1085 * c.rows - 50);
     EXPECT_NEAR(double(paper.width()) / paper.height(), expected, 0.01) << c.month << "/" << c.year;
   }
+}
+
+// On the page the header's ink ends where the grid's edge lines end, not past them.
+TEST(MonthPage, HeaderInkEndsAtTheGridsRightEdge) {
+  const QImage page = PagePicture(Showing(Ymd(2006, 11, 30), 11, 2006));
+  const QRect paper = Paper(page);
+  const double pxPerTwip = paper.width() / 7920.0;
+  const int headerBottom = paper.top() + int(1080 * pxPerTwip) - 2;
+  QRect header, grid;
+  for (int y = paper.top(); y <= paper.bottom(); ++y)
+    for (int x = paper.left(); x <= paper.right(); ++x)
+      if (QColor(page.pixel(x, y)).lightness() < 200) (y < headerBottom ? header : grid) |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(header.isEmpty());
+  ASSERT_FALSE(grid.isEmpty());
+  EXPECT_LE(header.right(), grid.right());
+  // Text4's letters end within the box's inset of the edge (30 twips) and a glyph's bearing.
+  EXPECT_GE(header.right(), grid.right() - 60 * pxPerTwip);
+  EXPECT_GE(header.left(), grid.left());
+  EXPECT_LE(header.left(), grid.left() + 60 * pxPerTwip);
 }
 
 }  // namespace
