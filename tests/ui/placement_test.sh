@@ -39,14 +39,21 @@ geometry() {
 }
 # Closes it as a user does (Alt+F4 through the window manager), so that it keeps its place.
 close() {
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  # Every wait is bounded: a busy machine fails the test with a reason, never hangs it.
+  timeout 20 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 ||
+    fail "the window could not be activated and closed"
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    fail "the window did not close on Alt+F4: $(cat "$home/out")"
+  fi
   wait "$pid" || fail "the window ended with exit code $?: $(cat "$home/out")"
 }
 
 printf '[window]\nposition=@Point(200 150)\nsize=@Size(900 650)\nmaximised=false\n' >"$ini"
 open
 first=$at
-xdotool windowmove --sync "$window" 333 222
+timeout 20 xdotool windowmove --sync "$window" 333 222 || fail "the window could not be moved"
 sleep 0.5
 geometry
 moved=$at
