@@ -20,7 +20,7 @@ struct WindowSettings {
   int clientHeight = 0;
   bool maximised = true;  // the window opens maximised unless it was left otherwise
   bool dayPanel = true;   // the day panel is shown unless the user hid it
-  std::string timesPlace;  // the city of the day's times, as the user chose it; empty: none
+  std::string timesPlace = {};  // the city of the day's times, as the user chose it; empty: none
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -44,6 +44,7 @@ TEST(SettingsFile, ReadsBackWhatItWrites) {
   const WindowSettings cases[] = {
       {{-8, 30, 1016, 760}, 1000, 700, false},
       {{100, 80, 1000, 700}, 1000, 700, true},
+      {{100, 80, 1000, 700}, 1000, 700, true, false, "חיפה"},  // the panel hidden, a city kept
       {{}, 0, 0, true},
       {{}, 0, 0, false},
   };
