@@ -2,6 +2,7 @@
 // luach-cli's arguments, one per line of the input after a 4-byte head: three bytes choose
 // the clock's day from 1500 to 2300, the fourth a point at which the output stops taking
 // bytes (0: never). The exit code is 0, 1 or 2; a refusal is one line on the error stream
+// (a usage error's hint to --help a second)
 // and nothing on the output; JSON and iCalendar output parse back; a clock outside the
 // span still shows a month, with one line saying so; a failed write is exit code 1 and
 // one line, and a run the failure does not reach is the run without it.
@@ -95,7 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(code == 0 || code == 1 || code == 2, "the exit code is 0, 1 or 2");
   if (code == 2) {
     Require(o.empty(), "a refusal prints nothing on the output");
-    Require(!e.empty() && e.find('\n') == e.size() - 1, "a refusal is one line");
+    // A usage error adds the hint to --help on a line of its own, as util-linux's tools do.
+    constexpr std::string_view kHint = "Try 'luach-cli --help'.\n";
+    const std::string_view message = e.ends_with(kHint) ? std::string_view(e).substr(0, e.size() - kHint.size())
+                                                         : std::string_view(e);
+    Require(!message.empty() && message.find('\n') == message.size() - 1,
+            "a refusal is one line, and the hint to --help another");
     Require(e.rfind("luach-cli: ", 0) == 0, "a refusal names the program");
   }
   // Only the yahrzeits' export of no dates and an import (which reports on the error
@@ -115,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(e.find("showing 9/1601,") != std::string::npos ||
                 e.find("showing 8/2231,") != std::string::npos,
             "a day outside the span shows the span's nearest end");
-    Require(!luach::InSpan(t.month, t.year) || e.find("today (") != std::string::npos,
+    // The day is the clock's ("today (…)") or the one --today gave ("--today=…").
+    Require(!luach::InSpan(t.month, t.year) || e.find("today (") != std::string::npos ||
+                e.find("--today=") != std::string::npos,
             "the line names the day it moved from");
   }
   if (code == 0 && (o.front() == '{' || o.front() == '['))
