@@ -201,9 +201,13 @@ TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
       {{"--json=1"}, "--json takes no value", true},
       {{"abc"}, "unknown argument 'abc'", true},
       {{"1", "2", "2006"}, "too many numbers: give MONTH YEAR or YEAR", true},
+#ifdef LUACH_HAVE_LIBICAL  // a build without it refuses --ics before it looks further
       {{"--json", "--ics"}, "--json and --ics exclude each other", true},
-      {{"--day", "--times"}, "--day and --times exclude each other", true},
       {{"--with=omer", "2024"}, "--with goes with --ics", true},
+#endif
+#ifdef LUACH_HAVE_TIMES  // likewise --times without the times
+      {{"--day", "--times"}, "--day and --times exclude each other", true},
+#endif
       {{"13", "2006"}, "months run from 1 to 12", false},
       {{"--color=pink"}, "--color needs auto, always or never, not 'pink'", false},
       {{"--years=x", "2006"}, "--years needs a whole number, not 'x'", false},
