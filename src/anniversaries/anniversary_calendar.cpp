@@ -36,8 +36,17 @@ class Originals {
 
 AnniversaryCalendar::AnniversaryCalendar(std::vector<UserDate> dates) : dates_(std::move(dates)) {
   originals_.reserve(dates_.size());
+  mitzvahs_.reserve(dates_.size());
   Originals originals;
-  for (const UserDate& u : dates_) originals_.push_back(originals.Of(u));
+  for (const UserDate& u : dates_) {
+    originals_.push_back(originals.Of(u));
+    const bool asked = u.kind == DateKind::kBirthday && u.mitzvah != Mitzvah::kNone && originals_.back();
+    mitzvahs_.push_back(asked ? MitzvahDay(*originals_.back(), u.mitzvah) : std::nullopt);
+  }
+}
+
+std::string OccurrenceText(const UserDate& u, const Occurrence& o) {
+  return o.mitzvah == Mitzvah::kNone ? AnniversaryText(u, o.number) : MitzvahText(u);
 }
 
 const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
@@ -57,6 +66,7 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
     std::uint32_t index;
     std::uint16_t offset;
     HebrewDate hebrew;
+    Mitzvah mitzvah;
   };
   std::vector<Found> found;
   found.reserve(dates_.size() + dates_.size() / 8);
@@ -66,7 +76,13 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
     for (const HebrewDate& a : AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
       if (auto day = y.calendar.DateOf(a.month, a.day)) {
         const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
-        found.push_back({static_cast<std::uint32_t>(i), offset, a});
+        found.push_back({static_cast<std::uint32_t>(i), offset, a, Mitzvah::kNone});
+        ++y.firstOfDay[offset + 1u];
+      }
+    if (const std::optional<HebrewDate>& m = mitzvahs_[i]; m && m->year == y.calendar.year)
+      if (auto day = y.calendar.DateOf(m->month, m->day)) {
+        const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
+        found.push_back({static_cast<std::uint32_t>(i), offset, *m, dates_[i].mitzvah});
         ++y.firstOfDay[offset + 1u];
       }
   }
@@ -75,7 +91,7 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
   std::vector<std::uint32_t> next(y.firstOfDay.begin(), y.firstOfDay.end() - 1);
   for (const Found& f : found)
     y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.index,
-                                 y.calendar.year - originals_[f.index]->year, f.hebrew};
+                                 y.calendar.year - originals_[f.index]->year, f.hebrew, f.mitzvah};
   if (order_.size() == kCachedYears) {
     if (last_ && last_->calendar.rosh == order_.front()) last_ = nullptr;
     years_.erase(order_.front());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's dates laid out on the calendar: on which Gregorian days their anniversaries
-// fall, for a day, a month, a year or the next N years.
+// fall, for a day, a month, a year or the next N years, and the days of the bar and bat
+// mitzvahs that birthdays ask for.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,7 +20,13 @@ struct Occurrence {
   std::size_t index = 0;  // the date's place in the calendar's list
   int number = 0;         // the how-manieth anniversary: Hebrew years since the original
   HebrewDate hebrew;
+  // kBar or kBat: the day of the bar or bat mitzvah, once in a life, beside the birthday
+  // of that year (which may fall on the same day, or not when the birthday keeps another Adar).
+  Mitzvah mitzvah = Mitzvah::kNone;
 };
+
+// The line shown for an occurrence of `u`: its anniversary's, or its bar or bat mitzvah's.
+std::string OccurrenceText(const UserDate& u, const Occurrence& o);
 
 class AnniversaryCalendar {
  public:
@@ -44,6 +51,7 @@ class AnniversaryCalendar {
 
   std::vector<UserDate> dates_;
   std::vector<std::optional<HebrewDate>> originals_;
+  std::vector<std::optional<HebrewDate>> mitzvahs_;  // the day of the bar or bat mitzvah asked for
   // The anniversaries of the Hebrew years last asked for, by their first day, each laid
   // out by day the first time, so that a month move costs a look-up per day instead of
   // the rules for every date (for 10,000 dates a year takes about a millisecond to lay
