@@ -155,7 +155,7 @@ TEST(DatesFile, ANewerVersionIsNotRead) {
   EXPECT_EQ(r.reason, "version 3 is newer than this program's 2");
 }
 
-// Version 2: a birthday's bar or bat mitzvah, as docs/dates-file.md shows it.
+// Version 2: a birthday's bar or bat mitzvah (docs/dates-file.md shows its first two dates).
 constexpr std::string_view kVersion2Text = R"({
   "format": "luach-dates",
   "version": 2,
