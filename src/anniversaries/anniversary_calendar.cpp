@@ -36,12 +36,13 @@ class Originals {
 
 AnniversaryCalendar::AnniversaryCalendar(std::vector<UserDate> dates) : dates_(std::move(dates)) {
   originals_.reserve(dates_.size());
-  mitzvahs_.reserve(dates_.size());
   Originals originals;
-  for (const UserDate& u : dates_) {
+  for (std::size_t i = 0; i < dates_.size(); ++i) {
+    const UserDate& u = dates_[i];
     originals_.push_back(originals.Of(u));
-    const bool asked = u.kind == DateKind::kBirthday && u.mitzvah != Mitzvah::kNone && originals_.back();
-    mitzvahs_.push_back(asked ? MitzvahDay(*originals_.back(), u.mitzvah) : std::nullopt);
+    if (u.kind != DateKind::kBirthday || !originals_.back()) continue;
+    if (const auto day = MitzvahDay(*originals_.back(), u.mitzvah))
+      mitzvahs_.push_back({static_cast<std::uint32_t>(i), *day});
   }
 }
 
@@ -65,8 +66,8 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
   struct Found {
     std::uint32_t index;
     std::uint16_t offset;
-    HebrewDate hebrew;
     Mitzvah mitzvah;
+    HebrewDate hebrew;
   };
   std::vector<Found> found;
   found.reserve(dates_.size() + dates_.size() / 8);
@@ -76,22 +77,24 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
     for (const HebrewDate& a : AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
       if (auto day = y.calendar.DateOf(a.month, a.day)) {
         const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
-        found.push_back({static_cast<std::uint32_t>(i), offset, a, Mitzvah::kNone});
-        ++y.firstOfDay[offset + 1u];
-      }
-    if (const std::optional<HebrewDate>& m = mitzvahs_[i]; m && m->year == y.calendar.year)
-      if (auto day = y.calendar.DateOf(m->month, m->day)) {
-        const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
-        found.push_back({static_cast<std::uint32_t>(i), offset, *m, dates_[i].mitzvah});
+        found.push_back({static_cast<std::uint32_t>(i), offset, Mitzvah::kNone, a});
         ++y.firstOfDay[offset + 1u];
       }
   }
+  // The bar and bat mitzvahs of the year, after the anniversaries of their days.
+  for (const MitzvahOf& m : mitzvahs_)
+    if (m.day.year == y.calendar.year)
+      if (auto day = y.calendar.DateOf(m.day.month, m.day.day)) {
+        const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
+        found.push_back({m.index, offset, dates_[m.index].mitzvah, m.day});
+        ++y.firstOfDay[offset + 1u];
+      }
   for (std::size_t k = 1; k <= length; ++k) y.firstOfDay[k] += y.firstOfDay[k - 1];
   y.byDay.resize(found.size());
   std::vector<std::uint32_t> next(y.firstOfDay.begin(), y.firstOfDay.end() - 1);
   for (const Found& f : found)
-    y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.index,
-                                 y.calendar.year - originals_[f.index]->year, f.hebrew, f.mitzvah};
+    y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.mitzvah, f.index,
+                                 y.calendar.year - originals_[f.index]->year, f.hebrew};
   if (order_.size() == kCachedYears) {
     if (last_ && last_->calendar.rosh == order_.front()) last_ = nullptr;
     years_.erase(order_.front());

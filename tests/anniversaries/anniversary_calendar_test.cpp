@@ -116,28 +116,29 @@ TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
   UserDate plain = Date_("רון", DateKind::kBirthday, HebrewDate{5766, Adar, 15});
   const AnniversaryCalendar cal({bar, bat, plain});
   // 5779 is a leap year: Yossi's birthday in Adar I (20 February 2019), Dana's in both, Ron's
-  // in Adar II (22 March); both mitzvahs on 15 Adar II, each in the order of the list.
+  // in Adar II (22 March); both mitzvahs on 15 Adar II, after the day's birthdays.
   const auto year = cal.Between(Ymd(2019, 1, 1), Ymd(2019, 12, 31));
   std::vector<std::string> lines;
   for (const Occurrence& o : year) lines.push_back(DateText(o.day) + " " + OccurrenceText(cal.dates()[o.index], o));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "20/02/2019 יוסי: יום הולדת 13",
                        "20/02/2019 דנה: יום הולדת 12",
-                       "22/03/2019 בר המצווה של יוסי",
                        "22/03/2019 דנה: יום הולדת 12",
-                       "22/03/2019 בת המצווה של דנה",
                        "22/03/2019 רון: יום הולדת 13",
+                       "22/03/2019 בר המצווה של יוסי",
+                       "22/03/2019 בת המצווה של דנה",
                    }));
   // The occurrence says what it is, and its number is the age.
   const auto day = cal.On(Ymd(2019, 3, 22));
   ASSERT_EQ(day.size(), 4u);
-  EXPECT_EQ(day[0].mitzvah, Mitzvah::kBar);
-  EXPECT_EQ(day[0].index, 0u);
-  EXPECT_EQ(day[0].number, 13);
   EXPECT_EQ(day[1].mitzvah, Mitzvah::kNone);
-  EXPECT_EQ(day[2].mitzvah, Mitzvah::kBat);
-  EXPECT_EQ(day[2].number, 12);
-  EXPECT_EQ(day[2].hebrew, (HebrewDate{5779, AdarII, 15}));
+  EXPECT_EQ(day[2].mitzvah, Mitzvah::kBar);
+  EXPECT_EQ(day[2].index, 0u);
+  EXPECT_EQ(day[2].number, 13);
+  EXPECT_EQ(day[3].mitzvah, Mitzvah::kBat);
+  EXPECT_EQ(day[3].index, 1u);
+  EXPECT_EQ(day[3].number, 12);
+  EXPECT_EQ(day[3].hebrew, (HebrewDate{5779, AdarII, 15}));
   // Once over the whole span.
   std::size_t mitzvahs = 0;
   for (const Occurrence& o : cal.Between(FirstDayOfSpan(), LastDayOfSpan())) mitzvahs += o.mitzvah != Mitzvah::kNone;
