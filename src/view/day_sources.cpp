@@ -7,6 +7,7 @@
 #ifdef LUACH_HAVE_TIMES
 #include "times/cities.h"
 #include "times/day_summary.h"
+#include "times/place_text.h"
 #endif
 
 namespace luach {
@@ -40,15 +41,27 @@ HebrewDateReader EngineHebrewReader() {
 DayTimesWriter EngineTimes() {
 #ifdef LUACH_HAVE_TIMES
   return [](const std::string& name, Date d, const LocalDateTime& now) {
-    const Place place = FindCity(name).value_or(DefaultPlace());
+    // A kept place that no longer reads shows Jerusalem's times (and main says why).
+    const Place place = ReadPlaceText(name).place.value_or(DefaultPlace());
     const auto zone = Zone::Find(place.zone);
     if (!zone) return std::string();
     const TimesOfDay times(place, *zone);
-    return place.hebrewName + "\n" + DaySummary(times, d, Instant{std::chrono::seconds{UtcSeconds(now)}});
+    const std::string shown =
+        place.hebrewName.empty() ? "מקום " + place.name + " · " + place.zone : place.hebrewName;
+    return shown + "\n" + DaySummary(times, d, Instant{std::chrono::seconds{UtcSeconds(now)}});
   };
 #else
   return {};
 #endif
+}
+
+std::optional<std::string> EnginePlaceProblem(const std::string& place) {
+#ifdef LUACH_HAVE_TIMES
+  if (auto problem = ReadPlaceText(place).problem; !problem.empty()) return problem;
+#else
+  (void)place;
+#endif
+  return std::nullopt;
 }
 
 std::vector<std::string> EnginePlaces() {

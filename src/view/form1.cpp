@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +40,9 @@
 #include "view/layout.h"
 #include "view/link_label.h"
 #include "view/month_page.h"
+#ifdef LUACH_HAVE_TIMES
+#include "view/place_dialog.h"
+#endif
 #include "view/qt_text.h"
 #include "view/write_failure.h"
 
@@ -628,21 +630,13 @@ void Form1::SetPlace(std::string place) {
   }
 }
 
-// A small right-to-left list of the places; the one chosen is kept by the caller's settings.
+// A city or a typed place; the one chosen is kept by the caller's settings.
 void Form1::ChoosePlace() {
   if (!times_ || places_.empty()) return;  // no times to show: no place to choose
-  QStringList names;
-  for (const std::string& p : places_) names << Q(p);
-  const auto at = std::find(places_.begin(), places_.end(), place_);
-  QInputDialog dialog(this);
-  dialog.setObjectName("PlaceDialog");
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  dialog.setWindowTitle(QString::fromUtf8("מקום לזמני היום"));
-  dialog.setLabelText(QString::fromUtf8("העיר שזמני היום נערכים לה:"));
-  dialog.setComboBoxItems(names);
-  dialog.setComboBoxEditable(false);
-  if (at != places_.end()) dialog.setTextValue(Q(*at));
-  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.textValue().toStdString());
+#ifdef LUACH_HAVE_TIMES
+  PlaceDialog dialog(places_, place_, this);
+  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.placeText());
+#endif
 }
 
 void Form1::RepaintDay() {
