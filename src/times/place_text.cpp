@@ -39,7 +39,7 @@ TypedPlaceProblems CheckTypedPlace(const TypedPlace& typed) {
   if (zone.empty())
     p.zone = "אזור זמן: שם של אזור ממאגר אזורי הזמן, כמו Asia/Jerusalem";
   else if (zone.find(',') != std::string_view::npos || !Zone::Find(zone))
-    p.zone = "אזור זמן: אין במאגר אזורי הזמן של המערכת אזור בשם הזה; שם כמו Asia/Jerusalem";
+    p.zone = "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת; שם כמו Asia/Jerusalem";
   return p;
 }
 

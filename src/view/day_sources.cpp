@@ -46,8 +46,11 @@ DayTimesWriter EngineTimes() {
     const auto zone = Zone::Find(place.zone);
     if (!zone) return std::string();
     const TimesOfDay times(place, *zone);
-    const std::string shown =
-        place.hebrewName.empty() ? "מקום " + place.name + " · " + place.zone : place.hebrewName;
+    // A typed place by its numbers and zone, left to right after a left-to-right mark: in the
+    // right-to-left panel a minus sign would otherwise stand after its number ("74.01-").
+    const std::string shown = place.hebrewName.empty()
+                                  ? "מקום \u200E" + place.name + " · " + place.zone
+                                  : place.hebrewName;
     return shown + "\n" + DaySummary(times, d, Instant{std::chrono::seconds{UtcSeconds(now)}});
   };
 #else

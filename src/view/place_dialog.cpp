@@ -102,6 +102,8 @@ PlaceDialog::PlaceDialog(const std::vector<std::string>& cities, const std::stri
   }
   connect(city_, &QRadioButton::toggled, this, &PlaceDialog::Follow);
   Follow();
+  // Wide enough for a message on a line of its own.
+  setMinimumWidth(fontMetrics().averageCharWidth() * 72);
 }
 
 void PlaceDialog::Follow() {
@@ -110,8 +112,8 @@ void PlaceDialog::Follow() {
   for (QLineEdit* box : {latitude_, longitude_, zone_}) box->setEnabled(typed);
   if (typed && checking_)
     Check();
-  else
-    problems_->hide();
+  else if (problems_->isVisible())
+    problems_->hide(), adjustSize();
 }
 
 TypedPlace PlaceDialog::Typed() const {
@@ -124,8 +126,10 @@ TypedPlaceProblems PlaceDialog::Check() {
   QStringList lines;
   for (const std::string* line : {&p.latitude, &p.longitude, &p.zone})
     if (!line->empty()) lines << Q(*line);
+  const bool shown = problems_->isVisible();
   problems_->setText(lines.join('\n'));
   problems_->setVisible(!lines.isEmpty());
+  if (shown || problems_->isVisible()) adjustSize();  // room for the messages, or none
   return p;
 }
 

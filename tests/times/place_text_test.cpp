@@ -16,7 +16,7 @@ TEST(TypedPlace, EachWrongFieldIsNamedWithWhatItTakes) {
   const std::string longitude = "קו אורך: מספר מעלות בין \u200E-180 ל־180 (מזרח חיובי), כמו 35.235";
   const std::string noZone = "אזור זמן: שם של אזור ממאגר אזורי הזמן, כמו Asia/Jerusalem";
   const std::string unknownZone =
-      "אזור זמן: אין במאגר אזורי הזמן של המערכת אזור בשם הזה; שם כמו Asia/Jerusalem";
+      "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת; שם כמו Asia/Jerusalem";
   struct Case {
     TypedPlace typed;
     std::string latitude, longitude, zone;

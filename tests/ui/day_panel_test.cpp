@@ -170,7 +170,7 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
       {"", "35.2", "Asia/Jerusalem", "PlaceLatitude", "קו רוחב: "},
       {"31.7", "-181", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: מספר מעלות בין \u200E-180 ל־180"},
       {"31.7", "35,2", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: "},
-      {"31.7", "35.2", "Asia/Atlantis", "PlaceZone", "אזור זמן: אין במאגר אזורי הזמן של המערכת"},
+      {"31.7", "35.2", "Asia/Atlantis", "PlaceZone", "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת"},
       {"31.7", "35.2", "", "PlaceZone", "אזור זמן: "},
   };
   for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
             [&] { choose->trigger(); });
   EXPECT_EQ(form->place(), "40.71,-74.01,America/New_York");
   const QString newYork = Text("DayTimes");
-  EXPECT_TRUE(newYork.startsWith(QString::fromUtf8("מקום 40.71,-74.01 · America/New_York\nזריחה 05:3")))
+  EXPECT_TRUE(newYork.startsWith(QString::fromUtf8("מקום \u200E40.71,-74.01 · America/New_York\nזריחה 05:3")))
       << newYork.toStdString();
   EXPECT_TRUE(newYork.contains(QString::fromUtf8("שקיעה 20:3"))) << newYork.toStdString();
   // The dialog opens again on the typed place, in its fields.
