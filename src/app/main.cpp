@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
   }
 #endif
   options.times = luach::EngineTimes();
+  options.timesTurn = luach::EngineTimesTurn();
   options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
 #ifdef LUACH_HAVE_USER_DATES

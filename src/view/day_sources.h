@@ -24,6 +24,9 @@ HebrewDateReader EngineHebrewReader();
 // spellings, or LAT,LON,ZONE (Jerusalem when the text is empty or names no place): sunrise and sunset, the coming Shabbat's candles and havdalah,
 // and after sunset today the Hebrew date that has begun. Null in a build without the times.
 DayTimesWriter EngineTimes();
+// When the times of that day at that place next read otherwise: the day's sunset, and the
+// end of its evening. Null in a build without the times.
+DayTimesTurn EngineTimesTurn();
 // Why a kept place's text names no place (English, one line); nothing when it names one.
 std::optional<std::string> EnginePlaceProblem(const std::string& place);
 // The cities to choose from, by their Hebrew names; empty without the times.

@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QtMath>
 
@@ -73,6 +74,7 @@ Form1::Form1(Options options, QWidget* parent)
       items_(std::move(options.items)),
       hebrew_(std::move(options.hebrew)),
       times_(std::move(options.times)),
+      timesTurn_(std::move(options.timesTurn)),
       places_(std::move(options.places)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
@@ -531,6 +533,14 @@ void Form1::BuildDaily() {
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
   connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
+  if (times_ && timesTurn_) {
+    turn_ = new QTimer(this);
+    turn_->setObjectName("TimesTurn");
+    turn_->setSingleShot(true);
+    // A coarse timer may fire minutes late over hours; sunset is to the second.
+    turn_->setTimerType(Qt::PreciseTimer);
+    connect(turn_, &QTimer::timeout, this, &Form1::RefreshTimes);
+  }
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
   toggle->setObjectName("ToggleDayPanel");
   toggle->setCheckable(true);
@@ -623,11 +633,27 @@ void Form1::ItemsChanged() {
 
 void Form1::SetPlace(std::string place) {
   place_ = std::move(place);
-  if (panel_ && times_) {
-    DayView day = panel_->day();
-    day.times = times_(place_, model_.chosen, model_.ClockNow());
-    panel_->Show(day);
-  }
+  RefreshTimes();
+}
+
+void Form1::RefreshTimes() {
+  if (!panel_ || !times_) return;
+  DayView day = panel_->day();
+  day.times = times_(place_, model_.chosen, model_.ClockNow());
+  if (day.times != panel_->day().times) panel_->Show(day);
+  ArmTimesTurn();
+}
+
+void Form1::ArmTimesTurn() {
+  if (!turn_) return;
+  const LocalDateTime now = model_.ClockNow();
+  const std::int64_t at = UtcSeconds(now);
+  // The clock's next midnight at the latest, where the clock's day changes: nothing on the
+  // panel need change then, but the timer starts afresh from the clock each day.
+  std::int64_t next = UtcSeconds({AddDays(1, now.date), std::chrono::seconds(0)});
+  if (const auto change = timesTurn_(place_, model_.chosen, now)) next = std::min(next, *change);
+  // The clock reads whole seconds, so the moment is never reached early.
+  turn_->start(std::chrono::milliseconds(std::max<std::int64_t>(next - at, 0) * 1000));
 }
 
 // A city or a typed place; the one chosen is kept by the caller's settings.
@@ -648,6 +674,7 @@ void Form1::RepaintDay() {
     DayView day = DayViewOf(m, m.chosen, items_, hebrew_);
     if (times_) day.times = times_(place_, m.chosen, m.ClockNow());
     panel_->Show(day);
+    ArmTimesTurn();
   }
   if (!overlay_) return;
   if (newGrid) {

@@ -3,7 +3,11 @@
 // cells' marks and tooltips, names for screen readers, menus right to left.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -35,11 +39,12 @@ namespace {
 
 class Daily : public ::testing::Test {
  protected:
-  void Start(Date today, ItemSource items = {}, bool times = false) {
+  void Start(Date today, ItemSource items = {}, bool times = false, Clock clock = {}) {
     Form1::Options o;
-    o.clock = FixedClock(today);
+    o.clock = clock ? std::move(clock) : FixedClock(today);
     if (times) {
       o.times = EngineTimes();
+      o.timesTurn = EngineTimesTurn();
       o.places = EnginePlaces();
     }
     o.site = SiteFor("", "/opt/luach/site");
@@ -290,6 +295,88 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
   keeper->KeepTimesPlace(form->place());
   EXPECT_FALSE(keeper->Save());
   EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=צפת\n"), std::string::npos);
+}
+
+// The window's clock is local time: these tests keep Israel's.
+class IsraelClock {
+ public:
+  IsraelClock() {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+    setenv("TZ", "Asia/Jerusalem", 1);
+    tzset();
+  }
+  ~IsraelClock() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// "HH:MM" after `label` in the panel's times ("שקיעה 19:48"), as seconds of the day.
+std::chrono::seconds ShownClock(const QString& times, const char* label) {
+  const int at = times.indexOf(QString::fromUtf8(label) + ' ');
+  EXPECT_GE(at, 0) << label << " in " << times.toStdString();
+  const QString hhmm = times.mid(at + QString::fromUtf8(label).size() + 1, 5);
+  return std::chrono::hours(hhmm.left(2).toInt()) + std::chrono::minutes(hhmm.mid(3, 2).toInt());
+}
+
+// The panel turns at sunset on its own: one timer, armed for the moment its text next
+// changes (the chosen day's sunset, the end of its evening, the clock's midnight), and armed
+// again when it fires, when the place changes and when another day is chosen.
+TEST_F(Daily, ThePanelTurnsAtSunsetWithoutARepaint) {
+  using namespace std::chrono;
+  const IsraelClock israel;
+  LocalDateTime now{Ymd(2024, 7, 5), hours(16)};  // Friday 29 Sivan, 16:00
+  Start(now.date, {}, true, [&now] { return now; });
+  auto* turn = form->findChild<QTimer*>("TimesTurn");
+  ASSERT_NE(turn, nullptr);
+  EXPECT_TRUE(turn->isSingleShot());
+  const auto firesAt = [&] {
+    EXPECT_TRUE(turn->isActive());
+    return now.timeOfDay + duration_cast<seconds>(milliseconds(turn->interval()));
+  };
+  const auto fire = [&](LocalDateTime then) {
+    now = then;
+    turn->stop();  // as a single shot is once it fires
+    ASSERT_TRUE(QMetaObject::invokeMethod(turn, "timeout"));
+  };
+  const QString evening = QString::fromUtf8("אור ל־ל׳ בסיון");
+  EXPECT_FALSE(Text("DayTimes").contains(evening));
+  // Within the minute the panel shows as sunset (rounded down).
+  const seconds sunset = ShownClock(Text("DayTimes"), "שקיעה");
+  EXPECT_GE(firesAt(), sunset);
+  EXPECT_LT(firesAt(), sunset + minutes(1));
+  // Fired: the evening's line, and the timer set for midnight, when it goes.
+  fire({now.date, firesAt()});
+  EXPECT_TRUE(Text("DayTimes").contains(evening)) << Text("DayTimes").toStdString();
+  EXPECT_EQ(firesAt(), hours(24));
+  fire({Ymd(2024, 7, 6), seconds(0)});
+  EXPECT_FALSE(Text("DayTimes").contains(evening));
+  EXPECT_EQ(form->model().chosen, Ymd(2024, 7, 5));  // the chosen day stays, as the grid's today
+  EXPECT_EQ(firesAt(), hours(24));  // nothing more for it: the clock's next midnight
+  // Another day chosen (today's month, which chooses today): its own sunset.
+  form->ShowToday();
+  ASSERT_EQ(form->model().chosen, Ymd(2024, 7, 6));
+  EXPECT_GE(firesAt(), ShownClock(Text("DayTimes"), "שקיעה"));
+  EXPECT_LT(firesAt(), ShownClock(Text("DayTimes"), "שקיעה") + minutes(1));
+  // Another place: its sunset, on its own clock (New York's 20:31 is 03:31 on Sunday in
+  // Israel, after the clock's midnight, which comes first).
+  form->SetPlace("חיפה");
+  const seconds haifa = ShownClock(Text("DayTimes"), "שקיעה");
+  EXPECT_NE(haifa, sunset);
+  EXPECT_GE(firesAt(), haifa);
+  EXPECT_LT(firesAt(), haifa + minutes(1));
+  form->SetPlace("40.71,-74.01,America/New_York");
+  EXPECT_EQ(firesAt(), hours(24));
+  fire({Ymd(2024, 7, 7), hours(3)});
+  const seconds newYork = ShownClock(Text("DayTimes"), "שקיעה") - hours(17);  // 7 hours behind
+  EXPECT_GE(firesAt(), newYork);
+  EXPECT_LT(firesAt(), newYork + minutes(1));
 }
 
 TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {
