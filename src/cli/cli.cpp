@@ -375,9 +375,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
-  if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
+  if (!r.times && !r.day && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times or --with=candles", kUsageError};
+                   " goes with --times, --day or --with=candles", kUsageError};
   }
 #if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
   if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
@@ -625,8 +625,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 #ifdef LUACH_HAVE_DATES
     own = UserItemsOn(dates, day);
 #endif
-    std::string text = request.format == Format::Json ? DayJson(day, options, today, own)
-                                                      : DayText(day, options, own);
+    std::string times;
+#ifdef LUACH_HAVE_TIMES
+    auto listed = DayTimesOutput({request.city, request.place, request.havdalah,
+                                  request.format == Format::Json}, day);
+    if (const auto* r = std::get_if<TimesRefusal>(&listed)) return refuse({r->message});
+    times = std::get<std::string>(std::move(listed));
+#endif
+    std::string text = request.format == Format::Json ? DayJson(day, options, today, own, times)
+                                                      : DayText(day, options, own, times);
     if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();

@@ -97,6 +97,8 @@ SunCrossings Sun::Crossings(Instant from, double altitude) const {
     crossings.rise = InstantOf(rst.rise);
     crossings.set = InstantOf(rst.set);
     crossings.transit = InstantOf(rst.transit);
+  } else {
+    crossings.stays = kind > 0 ? SunStays::kAbove : SunStays::kBelow;
   }
   return crossings;
 }

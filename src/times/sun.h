@@ -2,6 +2,7 @@
 #pragma once
 // The sun over a point of the earth, from libnova: when it crosses a given altitude on
 // the way up and on the way down, and when it stands highest.
+#include <cstdint>
 #include <optional>
 
 #include "times/zone.h"
@@ -20,10 +21,15 @@ inline constexpr double kNightfallAltitude = -8.5;   // three stars seen
 // Days between the computed places of the sun that the others are interpolated from.
 inline constexpr long kSunSampleDays = 12;
 
+// Whether the sun crosses an altitude that day, or stays above or below it all day (far
+// north in summer or in winter).
+enum class SunStays : std::uint8_t { kCrosses, kAbove, kBelow };
+
 struct SunCrossings {
   std::optional<Instant> rise;  // none when the sun stays above or below all day
   std::optional<Instant> set;
   std::optional<Instant> transit;  // the sun at its highest; libnova gives it only with the two
+  SunStays stays = SunStays::kCrosses;
 };
 
 class Sun {
