@@ -62,7 +62,8 @@ constexpr std::string_view kUsage =
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
-    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     day's items, the coming Shabbat's portion and the day's times\n"
+    "                     (at --city or --place, as --times gives them); DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
     "                     and may follow --day as the remaining words; with --json one\n"
     "                     JSON object\n"
@@ -77,7 +78,8 @@ constexpr std::string_view kUsage =
     "                     months from this one on for --years, default 10)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
-    "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
+    "      --city=NAME    the times (--times, --day, --with=candles) for an Israeli city\n"
+    "                     (default Jerusalem)\n"
     "      --place=LAT,LON[,ZONE]  ... or for a point (degrees, north and east positive)\n"
     "                     on the clock of ZONE (a tz name; default the system's)\n"
     "      --havdalah=N   havdalah N minutes after sunset (default at nightfall)\n"
@@ -379,6 +381,12 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
                    " goes with --times, --day or --with=candles", kUsageError};
   }
+#ifndef LUACH_HAVE_TIMES
+  // The day is shown without times here, but not for a place the user named.
+  if (r.day && (r.city || r.place || r.havdalah))
+    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
+                   " is not available in this build (no libnova)"};
+#endif
 #if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
   if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
 #endif
