@@ -3,6 +3,7 @@
 // The sun over a point of the earth, from libnova: when it crosses a given altitude on
 // the way up and on the way down, and when it stands highest.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "times/zone.h"
@@ -58,6 +59,13 @@ class Sun {
   double latitude_;
   double longitude_;
   long sampleDays_;
+  // The four samples around the place last asked for, right ascension unwrapped against
+  // the first: a day's search asks for places within one interval, and a year's within
+  // thirty, so the shared samples are looked up once an interval. The search runs on one
+  // thread at a time per Sun (see SunPlaceForLibnova), which is what makes it safe.
+  mutable long windowStart_ = std::numeric_limits<long>::min();  // k of samples k - 1 .. k + 2
+  mutable double windowRa_[4] = {};
+  mutable double windowDec_[4] = {};
 };
 
 }  // namespace luach

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "almanac/day_items.h"
+#include "almanac/hebrew_date.h"
 #include "support/ymd.h"
 #include "times/cities.h"
 #include "times/day_summary.h"
@@ -193,6 +195,32 @@ TEST(Festivals, TheDaysThatMoveTheCandles) {
   EXPECT_FALSE(IsChanukahEve(Ymd(2025, 1, 2)));
   EXPECT_FALSE(IsFestival(Ymd(1500, 10, 3)));
   EXPECT_FALSE(IsChanukahEve(Ymd(2300, 12, 25)));
+}
+
+// Every day of the span, in order as a table walks it: the festivals and Chanukah's evenings are the almanac's, as kept in Israel.
+TEST(Festivals, EveryDayOfTheSpanAgreesWithTheAlmanac) {
+  constexpr std::string_view kRest[] = {"rosh-hashana", "yom-kippur", "sukkot", "shmini-atzeret",
+                                        "pesach", "shvii-shel-pesach", "shavuot"};
+  const auto has = [](Date d, auto&& wanted) {
+    for (const DayItem& item : DayItems(d, {})) {
+      if (wanted(item.id)) return true;
+    }
+    return false;
+  };
+  const Date first = FirstDayOfSpan(), last = LastDayOfSpan();
+  int festivals = 0, evenings = 0;
+  for (Date d = first; d <= last; d = AddDays(1, d)) {
+    const bool rest = has(d, [&](std::string_view id) {
+      return std::find(std::begin(kRest), std::end(kRest), id) != std::end(kRest);
+    });
+    const bool chanukahTomorrow = d < last && has(AddDays(1, d), [](std::string_view id) { return id == "chanukah"; });
+    ASSERT_EQ(IsFestival(d), rest) << DateText(d);
+    ASSERT_EQ(IsChanukahEve(d), chanukahTomorrow) << DateText(d);
+    festivals += rest;
+    evenings += chanukahTomorrow;
+  }
+  EXPECT_GT(festivals, 630 * 8 - 8);
+  EXPECT_GT(evenings, 629 * 8);
 }
 
 // One day in Jerusalem, every time on it. hebcal -Z -C Jerusalem for 22 March 2024 (a
