@@ -152,6 +152,33 @@ TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
   EXPECT_TRUE(Zone::Find("Asia/Tel_Aviv"));  // a link of the database
 }
 
+// The offset a Zone keeps between questions is the database's at every instant of the
+// span, asked in order (as a table asks) and out of order, and on both sides of every
+// change of the clock.
+TEST(ZoneTest, TheOffsetKeptIsTheDatabasesOverTheSpan) {
+  using std::chrono::seconds;
+  const Instant first = Instant{std::chrono::sys_days(std::chrono::year(1601) / 1 / 1)};
+  const Instant last = Instant{std::chrono::sys_days(std::chrono::year(2232) / 1 / 1)};
+  for (const char* name : {"Asia/Jerusalem", "America/New_York", "Pacific/Auckland", "Europe/Oslo"}) {
+    SCOPED_TRACE(name);
+    const Zone zone = *Zone::Find(name);
+    cctz::time_zone database;
+    ASSERT_TRUE(cctz::load_time_zone(name, &database));
+    const auto truth = [&](Instant t) { return seconds{database.lookup(t).offset}; };
+    // In order, a step that is no whole number of hours.
+    for (Instant t = first; t < last; t += seconds(10007)) ASSERT_EQ(zone.Offset(t), truth(t)) << t.time_since_epoch().count();
+    // Each change of the clock, the second before it and its own, from the far end back.
+    int changes = 0;
+    cctz::time_zone::civil_transition change;
+    for (Instant t = first; t < last && database.next_transition(t, &change); ++changes) {
+      t = database.lookup(change.to).trans;
+      for (Instant u : {t - seconds(1), t, t - seconds(1)}) ASSERT_EQ(zone.Offset(u), truth(u));
+    }
+    EXPECT_GT(changes, 100);
+    for (Instant t = last; t > first; t -= seconds(86400 * 97 + 3601)) ASSERT_EQ(zone.Offset(t), truth(t));
+  }
+}
+
 // Israel's clocks, from the tz database: the summer-time switches of a few years under
 // different laws, the day of each switch keeping its midnight.
 TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
