@@ -81,6 +81,14 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--times", "--years=3", "2024"}, "--years goes with the month grid, not --times"},
       {{"--times", "13", "2024"}, "months run from 1 to 12"},
       {{"--times", "1", "1500"}, "months run from September 1601 to August 2231"},
+      // The day's times refuse a place as the table does.
+      {{"--day", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
+      {{"--day=22/3/2024", "--json", "--city=\x1b[2J"}, "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
+      {{"--day", "--place=31.7"},
+       "--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east positive), not '31.7'"},
+      {{"--day", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
+      {{"--day", "--havdalah=181"}, "--havdalah needs minutes from 0 to 180"},
+      {{"--day", "--city=Haifa", "--place=31,35"}, "--city and --place exclude each other"},
   };
   for (const auto& c : cases) {
     const CliRun r = Cli(c.args);
@@ -279,30 +287,6 @@ TEST(TimesCli, TheDayInFullWithItsTimes) {
   ASSERT_TRUE(file) << path;
   const std::string golden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(r.out, golden);
-}
-
-TEST(TimesCli, TheDaysRefusalsOfAPlaceAreOneLine) {
-  const struct {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
-      {{"--day", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
-      {{"--day=22/3/2024", "--json", "--city=\x1b[2J"}, "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
-      {{"--day", "--place=31.7"},
-       "--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east positive), not '31.7'"},
-      {{"--day", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
-      {{"--day", "--havdalah=181"}, "--havdalah needs minutes from 0 to 180"},
-      {{"--day", "--city=Haifa", "--place=31,35"}, "--city and --place exclude each other"},
-  };
-  for (const auto& c : cases) {
-    const CliRun r = Cli(c.args);
-    EXPECT_EQ(r.code, kRefused) << c.message;
-    EXPECT_EQ(r.out, "") << c.message;
-    std::string err = r.err;
-    if (const std::string_view kTry = "Try 'luach-cli --help'.\n"; err.ends_with(kTry))
-      err.erase(err.size() - kTry.size());
-    EXPECT_EQ(err, std::string("luach-cli: ") + c.message + "\n");
-  }
 }
 
 }  // namespace
