@@ -20,34 +20,35 @@ namespace luach {
 
 namespace {
 
-// The columns, in order: the JSON key, the text column's name, the time, the way its
-// seconds are rounded, whether the day has it (none: every day) and the altitude whose
-// crossing it needs, to say why it is missing.
+// The columns, in order: the JSON key, the text column's name, the time's Hebrew name in a
+// day's list, the time, the way its seconds are rounded, whether the day has it (none: every
+// day) and the altitude whose crossing it needs, to say why it is missing.
 struct Column {
   std::string_view key;
   std::string_view label;
+  std::string_view hebrew;
   std::optional<Instant> DayTimes::*time;
   RoundTo rounding;
   bool DayTimes::*has = nullptr;
   SunStays DayTimes::*stays = &DayTimes::sunStays;
 };
 constexpr std::array<Column, 14> kColumns = {{
-    {"dawn", "dawn", &DayTimes::dawn, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},  // a fast begins
-    {"sunrise", "rise", &DayTimes::sunrise, RoundTo::kLater},
-    {"shema_mga", "shemaM", &DayTimes::shemaMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
-    {"shema_gra", "shemaG", &DayTimes::shemaGra, RoundTo::kEarlier},
-    {"prayer_mga", "tfilaM", &DayTimes::prayerMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
-    {"prayer_gra", "tfilaG", &DayTimes::prayerGra, RoundTo::kEarlier},
-    {"midday", "midday", &DayTimes::midday, RoundTo::kLater},
-    {"mincha", "mincha", &DayTimes::minchaGedola, RoundTo::kLater},
-    {"plag", "plag", &DayTimes::plag, RoundTo::kLater},
-    {"sunset", "sunset", &DayTimes::sunset, RoundTo::kEarlier},
-    {"nightfall", "night", &DayTimes::nightfall, RoundTo::kLater, nullptr, &DayTimes::nightStays},
+    {"dawn", "dawn", "עלות השחר", &DayTimes::dawn, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},  // a fast begins
+    {"sunrise", "rise", "זריחה", &DayTimes::sunrise, RoundTo::kLater},
+    {"shema_mga", "shemaM", "סוף זמן ק״ש (מג״א)", &DayTimes::shemaMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
+    {"shema_gra", "shemaG", "סוף זמן ק״ש (גר״א)", &DayTimes::shemaGra, RoundTo::kEarlier},
+    {"prayer_mga", "tfilaM", "סוף זמן תפילה (מג״א)", &DayTimes::prayerMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
+    {"prayer_gra", "tfilaG", "סוף זמן תפילה (גר״א)", &DayTimes::prayerGra, RoundTo::kEarlier},
+    {"midday", "midday", "חצות היום", &DayTimes::midday, RoundTo::kLater},
+    {"mincha", "mincha", "מנחה גדולה", &DayTimes::minchaGedola, RoundTo::kLater},
+    {"plag", "plag", "פלג המנחה", &DayTimes::plag, RoundTo::kLater},
+    {"sunset", "sunset", "שקיעה", &DayTimes::sunset, RoundTo::kEarlier},
+    {"nightfall", "night", "צאת הכוכבים", &DayTimes::nightfall, RoundTo::kLater, nullptr, &DayTimes::nightStays},
     // Candles and havdalah need the sunset, and at nightfall (or after a festival) the
     // three stars: the first missing crossing of the two says why.
-    {"candles", "candle", &DayTimes::candleLighting, RoundTo::kEarlier, &DayTimes::hasCandles},
-    {"havdalah", "havdla", &DayTimes::havdalah, RoundTo::kLater, &DayTimes::hasHavdalah},
-    {"chanukah", "chanuk", &DayTimes::chanukahCandles, RoundTo::kLater, &DayTimes::hasChanukah},
+    {"candles", "candle", "הדלקת נרות", &DayTimes::candleLighting, RoundTo::kEarlier, &DayTimes::hasCandles},
+    {"havdalah", "havdla", "הבדלה", &DayTimes::havdalah, RoundTo::kLater, &DayTimes::hasHavdalah},
+    {"chanukah", "chanuk", "נרות חנוכה", &DayTimes::chanukahCandles, RoundTo::kLater, &DayTimes::hasChanukah},
 }};
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed",
@@ -87,20 +88,20 @@ std::string IsoInstant(const Zone& zone, Instant t) {
 std::string_view Reason(const DayTimes& t, SunStays DayTimes::*stays) {
   const bool above = t.*stays == SunStays::kAbove;
   if (stays == &DayTimes::sunStays) {
-    return above ? "the sun does not set that day" : "the sun does not rise that day";
+    return above ? "השמש אינה שוקעת ביום זה" : "השמש אינה זורחת ביום זה";
   }
   if (stays == &DayTimes::twilightStays) {
-    return above ? "the sun does not go 16.1 degrees below the horizon that day"
-                 : "the sun stays more than 16.1 degrees below the horizon all day";
+    return above ? "השמש אינה יורדת 16.1 מעלות מתחת לאופק ביום זה"
+                 : "השמש נשארת יותר מ־16.1 מעלות מתחת לאופק כל היום";
   }
-  return above ? "the sun does not go 8.5 degrees below the horizon that day"
-               : "the sun stays more than 8.5 degrees below the horizon all day";
+  return above ? "השמש אינה יורדת 8.5 מעלות מתחת לאופק ביום זה"
+               : "השמש נשארת יותר מ־8.5 מעלות מתחת לאופק כל היום";
 }
 
 // One time of a day's list: the table's column, or a fast's beginning or end.
 struct Entry {
   std::string_view key;
-  std::string_view label;
+  std::string_view label;  // Hebrew
   std::optional<Instant> time;
   RoundTo rounding;
   std::string_view reason;  // why the time is missing, if it is
@@ -120,7 +121,7 @@ std::vector<Entry> EntriesOf(const TimesOfDay& times, Date day, std::optional<Fa
   for (const Column& c : kColumns) {
     if (c.has && !(t.*c.has)) continue;
     const std::optional<Instant>& time = t.*c.time;
-    entries.push_back({c.key, c.label, time, RoundingOn(c, day),
+    entries.push_back({c.key, c.hebrew, time, RoundingOn(c, day),
                        time ? std::string_view() : why(t, {c.stays, &DayTimes::nightStays})});
   }
   if (fast) {
@@ -128,10 +129,10 @@ std::vector<Entry> EntriesOf(const TimesOfDay& times, Date day, std::optional<Fa
     // A fast begins at dawn, rounded as dawn is, or at the sunset before, as sunset is.
     const bool atDawn = *fast == FastStart::kDawn;
     const DayTimes& eve = atDawn ? t : times.Of(AddDays(-1, day));
-    entries.push_back({"fast_begins", "fast", f.begins, RoundTo::kEarlier,
+    entries.push_back({"fast_begins", "תחילת הצום", f.begins, RoundTo::kEarlier,
                        f.begins ? std::string_view()
                                 : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays})});
-    entries.push_back({"fast_ends", "fastEnd", f.ends, RoundTo::kLater,
+    entries.push_back({"fast_ends", "סוף הצום", f.ends, RoundTo::kLater,
                        f.ends ? std::string_view() : why(t, {&DayTimes::nightStays})});
   }
   return entries;
@@ -166,21 +167,19 @@ void WritePlace(Writer& w, const TimesOfDay& times) {
   w.EndObject();
 }
 
-std::string HeadingNamed(const TimesOfDay& times, std::string_view name) {
-  const Place& p = times.place();
-  const auto minutes = times.options().havdalahMinutes;
+}  // namespace
+
+std::string TimesTable::Heading() const {
+  const Place& p = times_.place();
+  const auto minutes = times_.options().havdalahMinutes;
   const std::string havdalah = minutes ? fmt::format("{} minutes after sunset", *minutes)
                                        : std::string("at nightfall (8.5 degrees)");
   return fmt::format(
       "{} ({:.4f}, {:.4f}, {}): candles {} minutes before sunset, havdalah {}\n"
       "dawn 16.1 degrees; shema, tfila: the latest morning Shema and prayer, M by the Magen "
       "Avraham, G by the Gra; mincha: the earliest afternoon prayer; night: 8.5 degrees\n",
-      name, p.latitude, p.longitude, times.zone().Name(), p.candleMinutes, havdalah);
+      p.name, p.latitude, p.longitude, times_.zone().Name(), p.candleMinutes, havdalah);
 }
-
-}  // namespace
-
-std::string TimesTable::Heading() const { return HeadingNamed(times_, times_.place().name); }
 
 std::string TimesTable::Text(int month, int year) const {
   std::string out = fmt::format("{} {}\n{:<10} {:<3}", kMonths[month - 1], year, "date", "day");
@@ -245,12 +244,20 @@ std::string TimesTable::JsonLine(int month, int year) const {
 
 std::string TimesTable::DayText(Date day, std::optional<FastStart> fast) const {
   const Place& p = times_.place();
-  std::string out = HeadingNamed(times_, "זמני היום: " + (p.hebrewName.empty() ? p.name : p.hebrewName));
+  // In Hebrew, as the rest of the day is; the numbers stay as the place was given.
+  const auto minutes = times_.options().havdalahMinutes;
+  const std::string havdalah = minutes ? fmt::format("הבדלה {} דקות אחרי השקיעה", *minutes)
+                                       : std::string("הבדלה בצאת הכוכבים");
+  std::string out = fmt::format(
+      "זמני היום: {} ({:.4f}, {:.4f}, {})\n"
+      "הדלקת נרות {} דקות לפני השקיעה · {} · עלות השחר 16.1 מעלות מתחת לאופק, צאת הכוכבים 8.5 מעלות\n",
+      p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times_.zone().Name(),
+      p.candleMinutes, havdalah);
   for (const Entry& e : EntriesOf(times_, day, fast)) {
     const std::string shown = e.time ? ClockText(times_.zone(), e.time, e.rounding)
                               : e.reason.empty() ? std::string("--")
                                                  : std::string(e.reason);
-    out += fmt::format("  {:<8}{}\n", e.label, shown);
+    out += fmt::format("  {}: {}\n", e.label, shown);
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The times of a month's days at a place, one row a day: as a text table and as one
-// line of JSON; and one day's times as a list, with the table's labels and rounding.
+// line of JSON; and one day's times as a list in Hebrew, with the table's rounding.
 #include <optional>
 #include <string>
 
@@ -22,7 +22,7 @@ class TimesTable {
   std::string JsonLine(int month, int year) const;
 
   // One day's times as a list: the place (its Hebrew name, or the place as typed) and its
-  // customs, then a line a time the day has ("  rise    05:40"), a fast's beginning and
+  // customs, then a line a time the day has ("  זריחה: 05:40"), a fast's beginning and
   // end when `fast` says how it begins; a time the sun does not give says why instead.
   std::string DayText(Date day, std::optional<FastStart> fast) const;
   // The same as a JSON object: {"place":{...},"dawn":{"local":"04:26","instant":

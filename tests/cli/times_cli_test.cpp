@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/cli.h"
@@ -150,12 +151,22 @@ TEST(TimesCli, JsonOneLineAMonthWithNullsForMissingTimes) {
   }
 }
 
-// The table's columns in order: the JSON key and the text's label.
-constexpr std::pair<const char*, const char*> kColumns[] = {
-    {"dawn", "dawn"},     {"sunrise", "rise"},      {"shema_mga", "shemaM"}, {"shema_gra", "shemaG"},
-    {"prayer_mga", "tfilaM"}, {"prayer_gra", "tfilaG"}, {"midday", "midday"}, {"mincha", "mincha"},
-    {"plag", "plag"},     {"sunset", "sunset"},     {"nightfall", "night"},  {"candles", "candle"},
-    {"havdalah", "havdla"}, {"chanukah", "chanuk"}};
+// The table's columns in order: the JSON key, the table's label and the day list's name.
+constexpr std::tuple<const char*, const char*, const char*> kColumns[] = {
+    {"dawn", "dawn", "עלות השחר"},
+    {"sunrise", "rise", "זריחה"},
+    {"shema_mga", "shemaM", "סוף זמן ק״ש (מג״א)"},
+    {"shema_gra", "shemaG", "סוף זמן ק״ש (גר״א)"},
+    {"prayer_mga", "tfilaM", "סוף זמן תפילה (מג״א)"},
+    {"prayer_gra", "tfilaG", "סוף זמן תפילה (גר״א)"},
+    {"midday", "midday", "חצות היום"},
+    {"mincha", "mincha", "מנחה גדולה"},
+    {"plag", "plag", "פלג המנחה"},
+    {"sunset", "sunset", "שקיעה"},
+    {"nightfall", "night", "צאת הכוכבים"},
+    {"candles", "candle", "הדלקת נרות"},
+    {"havdalah", "havdla", "הבדלה"},
+    {"chanukah", "chanuk", "נרות חנוכה"}};
 
 // The cells of a day's row of the table, by JSON key.
 std::map<std::string, std::string> Cells(const std::string& row) {
@@ -163,7 +174,7 @@ std::map<std::string, std::string> Cells(const std::string& row) {
   std::string date, weekday;
   in >> date >> weekday;
   std::map<std::string, std::string> cells;
-  for (const auto& [key, label] : kColumns) in >> cells[key];
+  for (const auto& [key, label, name] : kColumns) in >> cells[key];
   return cells;
 }
 
@@ -223,7 +234,7 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
     const auto times = nlohmann::json::parse(day.out)["times"];
 
     std::set<std::string> expected(c.extra);
-    for (int i = 0; i < 11; ++i) expected.insert(kColumns[i].first);
+    for (int i = 0; i < 11; ++i) expected.insert(std::get<0>(kColumns[i]));
     std::set<std::string> listed;
     for (const auto& [key, value] : times.items()) {
       if (key != "place" && key != "reasons") listed.insert(key);
@@ -255,23 +266,27 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
       EXPECT_TRUE(shift == 0 || (shift == 1 && instant.substr(17, 2) != "00")) << instant;
     }
 
-    // The text lists the same times under the table's labels.
+    // The text lists the same times under their Hebrew names: "  זריחה: 06:40", or why the
+    // sun gives none.
     dayArgs.erase(dayArgs.begin());
     const CliRun text = Cli(dayArgs);
     ASSERT_EQ(text.code, kDone) << text.err;
-    std::map<std::string, std::string> byLabel;
+    std::map<std::string, std::string> byName;
     for (const std::string& line : Lines(text.out)) {
-      std::istringstream in(line);
-      std::string label, value;
-      if (line.rfind("  ", 0) == 0 && in >> label >> value) byLabel[label] = value;
+      const std::size_t colon = line.find(": ");
+      if (line.rfind("  ", 0) == 0 && colon != std::string::npos) byName[line.substr(2, colon - 2)] = line.substr(colon + 2);
     }
-    for (const auto& [key, label] : kColumns) {
+    for (const auto& [key, label, name] : kColumns) {
       if (!listed.count(key)) continue;
-      EXPECT_EQ(byLabel[label], cells[key] == "--" ? "the" : cells[key]) << label;
+      if (cells[key] == "--") {
+        EXPECT_EQ(byName[name].rfind("השמש ", 0), 0u) << name << ": " << byName[name];
+      } else {
+        EXPECT_EQ(byName[name], cells[key]) << name;
+      }
     }
     if (c.fast != kNone) {
-      EXPECT_EQ(byLabel["fast"], want["fast_begins"]);
-      EXPECT_EQ(byLabel["fastEnd"], want["fast_ends"]);
+      EXPECT_EQ(byName["תחילת הצום"], want["fast_begins"]);
+      EXPECT_EQ(byName["סוף הצום"], want["fast_ends"]);
     }
   }
 }
