@@ -62,7 +62,8 @@ constexpr std::string_view kUsage =
     "      --import-yahrzeits=FILE  add the yahrzeits of hebcal's -Y file FILE to the dates\n"
     "      --export-yahrzeits  print the yahrzeits of the dates as hebcal's -Y file\n"
     "      --day[=DATE]   one day in full instead: its Hebrew date, the grid's note, the\n"
-    "                     day's items and the coming Shabbat's portion; DATE is D/M/YYYY,\n"
+    "                     day's items, the coming Shabbat's portion and the day's times\n"
+    "                     (at --city or --place, as --times gives them); DATE is D/M/YYYY,\n"
     "                     YYYY-MM-DD or a Hebrew date (ט״ו בשבט תשפ״ז), today by default,\n"
     "                     and may follow --day as the remaining words; with --json one\n"
     "                     JSON object\n"
@@ -77,7 +78,8 @@ constexpr std::string_view kUsage =
     "                     months from this one on for --years, default 10)\n"
     "      --times        the times of the day instead: a table of the month's days\n"
     "                     (or of YEAR's), with --json one line of JSON per month\n"
-    "      --city=NAME    the times for an Israeli city (default Jerusalem)\n"
+    "      --city=NAME    the times (--times, --day, --with=candles) for an Israeli city\n"
+    "                     (default Jerusalem)\n"
     "      --place=LAT,LON[,ZONE]  ... or for a point (degrees, north and east positive)\n"
     "                     on the clock of ZONE (a tz name; default the system's)\n"
     "      --havdalah=N   havdalah N minutes after sunset (default at nightfall)\n"
@@ -375,10 +377,16 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
-  if (!r.times && !r.with.candles && (r.city || r.place || r.havdalah)) {
+  if (!r.times && !r.day && !r.with.candles && (r.city || r.place || r.havdalah)) {
     return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times or --with=candles", kUsageError};
+                   " goes with --times, --day or --with=candles", kUsageError};
   }
+#ifndef LUACH_HAVE_TIMES
+  // The day is shown without times here, but not for a place the user named.
+  if (r.day && (r.city || r.place || r.havdalah))
+    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
+                   " is not available in this build (no libnova)"};
+#endif
 #if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
   if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
 #endif
@@ -625,8 +633,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
 #ifdef LUACH_HAVE_DATES
     own = UserItemsOn(dates, day);
 #endif
-    std::string text = request.format == Format::Json ? DayJson(day, options, today, own)
-                                                      : DayText(day, options, own);
+    std::string times;
+#ifdef LUACH_HAVE_TIMES
+    auto listed = DayTimesOutput({request.city, request.place, request.havdalah,
+                                  request.format == Format::Json}, day);
+    if (const auto* r = std::get_if<TimesRefusal>(&listed)) return refuse({r->message});
+    times = std::get<std::string>(std::move(listed));
+#endif
+    std::string text = request.format == Format::Json ? DayJson(day, options, today, own, times)
+                                                      : DayText(day, options, own, times);
     if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();

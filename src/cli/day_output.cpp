@@ -85,7 +85,8 @@ std::variant<Date, std::string> ReadDayArgument(std::string_view text) {
   return *d;
 }
 
-std::string DayText(Date d, const AlmanacOptions& o, const std::vector<UserItem>& own) {
+std::string DayText(Date d, const AlmanacOptions& o, const std::vector<UserItem>& own,
+                    std::string_view times) {
   const std::string note = GridNote(d);
   std::string t = fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)],
                               DateText(d));
@@ -100,10 +101,12 @@ std::string DayText(Date d, const AlmanacOptions& o, const std::vector<UserItem>
   for (const UserItem& u : own) t += "  " + u.name + '\n';
   if (const std::string portion = ComingPortion(d, o); !portion.empty())
     t += "השבת: " + portion + '\n';
+  t += times;
   return t;
 }
 
-std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vector<UserItem>& own) {
+std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vector<UserItem>& own,
+                    std::string_view times) {
   const std::string note = GridNote(d);
   const HebrewDate h = *ToHebrew(d);
   rapidjson::StringBuffer buffer;
@@ -181,6 +184,10 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vect
   w.EndArray();
   w.Key("portion");
   str(ComingPortion(d, o));
+  if (!times.empty()) {
+    w.Key("times");
+    w.RawValue(times.data(), times.size(), rapidjson::kObjectType);
+  }
   w.EndObject();
   return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }

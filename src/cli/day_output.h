@@ -17,9 +17,11 @@ std::variant<Date, std::string> ReadDayArgument(std::string_view text);
 
 // The day's Gregorian date with its weekday, its Hebrew date, the grid's note, every item
 // and the portion of the coming Shabbat; `today` marks whether it is today. The user's own
-// items follow the day's.
-std::string DayText(Date d, const AlmanacOptions& options, const std::vector<UserItem>& own = {});
+// items follow the day's; `times`, the day's times at the place, come last (in JSON an
+// object, the value of "times").
+std::string DayText(Date d, const AlmanacOptions& options, const std::vector<UserItem>& own = {},
+                    std::string_view times = {});
 std::string DayJson(Date d, const AlmanacOptions& options, Date today,
-                    const std::vector<UserItem>& own = {});
+                    const std::vector<UserItem>& own = {}, std::string_view times = {});
 
 }  // namespace luach

@@ -36,4 +36,8 @@ std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int yea
 std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,
                                                     std::span<const std::pair<int, int>> months);
 
+// The times of one day as --day lists them, the fast's beginning and end on a fast day:
+// lines of text, or the JSON object of its "times".
+std::variant<std::string, TimesRefusal> DayTimesOutput(const TimesRequest& request, Date day);
+
 }  // namespace luach

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The times of a month's days at a place, one row a day: as a text table and as one
-// line of JSON.
+// line of JSON; and one day's times as a list in Hebrew, with the table's rounding.
+#include <optional>
 #include <string>
 
 #include "times/day_times.h"
@@ -19,6 +20,16 @@ class TimesTable {
   // {"month":3,"year":2024,"place":{...},"days":[{"date":"2024-03-01",...},...]} and a
   // line feed; a time the day lacks is null.
   std::string JsonLine(int month, int year) const;
+
+  // One day's times as a list: the place (its Hebrew name, or the place as typed) and its
+  // customs, then a line a time the day has ("  זריחה: 05:40"), a fast's beginning and
+  // end when `fast` says how it begins; a time the sun does not give says why instead.
+  std::string DayText(Date day, std::optional<FastStart> fast) const;
+  // The same as a JSON object: {"place":{...},"dawn":{"local":"04:26","instant":
+  // "2024-03-22T04:26:40+02:00"},...}; a time the sun does not give is null, and
+  // "reasons" holds why, by the same key. Times the day has not (candles on a Tuesday) are
+  // left out.
+  std::string DayJson(Date day, std::optional<FastStart> fast) const;
 
  private:
   const TimesOfDay& times_;

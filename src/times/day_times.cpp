@@ -55,6 +55,9 @@ DayTimes TimesOfDay::Of(Date day) const {
   t.sunset = sky.sun.set;
   t.nightfall = sky.nightfall.set;
   t.midday = sky.sun.transit;
+  t.sunStays = sky.sun.stays;
+  t.twilightStays = sky.twilight.stays;
+  t.nightStays = sky.nightfall.stays;
   t.shemaGra = HoursInto(t.sunrise, t.sunset, 3);
   t.prayerGra = HoursInto(t.sunrise, t.sunset, 4);
   // Half an hour of the day past midday, but never less than half an hour of the clock:
@@ -70,6 +73,9 @@ DayTimes TimesOfDay::Of(Date day) const {
   const int weekday = DayOfWeek(day);
   const bool restToday = weekday == kSaturday || IsFestival(day);
   const bool restTomorrow = weekday == kFriday || IsFestivalEve(day);
+  t.hasCandles = restTomorrow;
+  t.hasHavdalah = restToday && !restTomorrow;
+  t.hasChanukah = IsChanukahEve(day);
   if (restTomorrow) {
     // Before sunset, also on a festival that Shabbat follows; from Shabbat or a festival
     // into a festival, only once the day has ended.
@@ -78,7 +84,7 @@ DayTimes TimesOfDay::Of(Date day) const {
   } else if (restToday) {
     t.havdalah = EndOfRest(sky);
   }
-  if (IsChanukahEve(day)) {
+  if (t.hasChanukah) {
     // On Friday before the Shabbat candles, on Saturday after havdalah.
     t.chanukahCandles = weekday == kFriday     ? t.candleLighting
                         : weekday == kSaturday ? EndOfRest(sky)

@@ -35,6 +35,16 @@ struct DayTimes {
   std::optional<Instant> candleLighting;   // Fridays and festival eves
   std::optional<Instant> havdalah;         // the end of Shabbat or of a festival
   std::optional<Instant> chanukahCandles;  // the evenings of Chanukah
+  // What the day has, whatever the sun does: candles (a Friday, a festival's eve), havdalah
+  // (the end of Shabbat or a festival), Chanukah's candles.
+  bool hasCandles = false;
+  bool hasHavdalah = false;
+  bool hasChanukah = false;
+  // Why a time is missing where the sun stays above or below its altitude all day: at
+  // sunrise's, at dawn's (16.1 degrees) and at nightfall's (8.5 degrees).
+  SunStays sunStays = SunStays::kCrosses;
+  SunStays twilightStays = SunStays::kCrosses;
+  SunStays nightStays = SunStays::kCrosses;
 };
 
 // When a fast day begins: at dawn, or at sunset of the day before (Yom Kippur, Tisha B'Av).

@@ -9,7 +9,8 @@
 namespace luach {
 
 // Rosh Hashanah (both days), Yom Kippur, the first day of Sukkot, Shemini Atzeret, the
-// first and seventh days of Pesach, Shavuot; false outside 1601 to 2230.
+// first and seventh days of Pesach, Shavuot; false outside the Gregorian years 1601 to
+// 2231, the span's.
 bool IsFestival(Date day);
 // The day before a festival: candles are lit that evening.
 bool IsFestivalEve(Date day);

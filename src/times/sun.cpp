@@ -61,15 +61,18 @@ void Sun::PlaceAt(double jd, ln_equ_posn* place) const {
   const double x = (jd - 0.5) / static_cast<double>(sampleDays_);
   const long k = static_cast<long>(std::floor(x));
   const double u = x - static_cast<double>(k);  // 0 <= u < 1 between samples 1 and 2
-  double ra[4];
-  double dec[4];
-  for (int i = 0; i < 4; ++i) {
-    const Sample s = SampleOf((k - 1 + i) * sampleDays_);
-    ra[i] = s.rightAscension;
-    dec[i] = s.declination;
-    // Right ascension runs on through 360 degrees: unwrap it against the first sample.
-    while (ra[i] < ra[0] - 180) ra[i] += 360;
-    while (ra[i] > ra[0] + 180) ra[i] -= 360;
+  double* const ra = windowRa_;
+  double* const dec = windowDec_;
+  if (k != windowStart_) {
+    for (int i = 0; i < 4; ++i) {
+      const Sample s = SampleOf((k - 1 + i) * sampleDays_);
+      ra[i] = s.rightAscension;
+      dec[i] = s.declination;
+      // Right ascension runs on through 360 degrees: unwrap it against the first sample.
+      while (ra[i] < ra[0] - 180) ra[i] += 360;
+      while (ra[i] > ra[0] + 180) ra[i] -= 360;
+    }
+    windowStart_ = k;
   }
   // Lagrange weights for nodes -1, 0, 1, 2 at u.
   const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
@@ -97,6 +100,8 @@ SunCrossings Sun::Crossings(Instant from, double altitude) const {
     crossings.rise = InstantOf(rst.rise);
     crossings.set = InstantOf(rst.set);
     crossings.transit = InstantOf(rst.transit);
+  } else {
+    crossings.stays = kind > 0 ? SunStays::kAbove : SunStays::kBelow;
   }
   return crossings;
 }

@@ -2,6 +2,8 @@
 #pragma once
 // The sun over a point of the earth, from libnova: when it crosses a given altitude on
 // the way up and on the way down, and when it stands highest.
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "times/zone.h"
@@ -20,10 +22,15 @@ inline constexpr double kNightfallAltitude = -8.5;   // three stars seen
 // Days between the computed places of the sun that the others are interpolated from.
 inline constexpr long kSunSampleDays = 12;
 
+// Whether the sun crosses an altitude that day, or stays above or below it all day (far
+// north in summer or in winter).
+enum class SunStays : std::uint8_t { kCrosses, kAbove, kBelow };
+
 struct SunCrossings {
   std::optional<Instant> rise;  // none when the sun stays above or below all day
   std::optional<Instant> set;
   std::optional<Instant> transit;  // the sun at its highest; libnova gives it only with the two
+  SunStays stays = SunStays::kCrosses;
 };
 
 class Sun {
@@ -52,6 +59,13 @@ class Sun {
   double latitude_;
   double longitude_;
   long sampleDays_;
+  // The four samples around the place last asked for, right ascension unwrapped against
+  // the first: a day's search asks for places within one interval, and a year's within
+  // thirty, so the shared samples are looked up once an interval. The search runs on one
+  // thread at a time per Sun (see SunPlaceForLibnova), which is what makes it safe.
+  mutable long windowStart_ = std::numeric_limits<long>::min();  // k of samples k - 1 .. k + 2
+  mutable double windowRa_[4] = {};
+  mutable double windowDec_[4] = {};
 };
 
 }  // namespace luach

@@ -60,6 +60,13 @@ Instant Zone::StartOfDay(Date day) const {
   return found.kind == cctz::time_zone::civil_lookup::SKIPPED ? found.trans : found.pre;
 }
 
-std::chrono::seconds Zone::Offset(Instant t) const { return std::chrono::seconds{zone_.lookup(t).offset}; }
+std::chrono::seconds Zone::Offset(Instant t) const {
+  if (t >= held_.from && t < held_.until) return held_.offset;
+  const std::chrono::seconds offset{zone_.lookup(t).offset};
+  cctz::time_zone::civil_transition next;
+  // The instant of the next change, as cctz's own example finds it.
+  held_ = {t, zone_.next_transition(t, &next) ? zone_.lookup(next.to).trans : Instant::max(), offset};
+  return offset;
+}
 
 }  // namespace luach

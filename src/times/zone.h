@@ -41,6 +41,15 @@ class Zone {
   Zone(cctz::time_zone zone, std::string name) : zone_(zone), name_(std::move(name)) {}
   cctz::time_zone zone_;  // a handle to the library's copy, kept for the run
   std::string name_;
+  // The offset found for the last instant asked about holds from it to the zone's next
+  // transition: the times of a table are asked for in order, so the database is searched
+  // twice a year instead of for every time. A Zone is used by one thread at a time.
+  struct HeldOffset {
+    Instant from = Instant::max();  // empty until the first question
+    Instant until = Instant::min();
+    std::chrono::seconds offset{0};
+  };
+  mutable HeldOffset held_;
 };
 
 }  // namespace luach

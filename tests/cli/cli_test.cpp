@@ -207,6 +207,9 @@ TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
 #endif
 #ifdef LUACH_HAVE_TIMES  // likewise --times without the times
       {{"--day", "--times"}, "--day and --times exclude each other", true},
+#else  // there the day is shown without its times, but not for a place the user named
+      {{"--day", "--city=Haifa"}, "--city is not available in this build (no libnova)", false},
+      {{"--day", "--place=31,35"}, "--place is not available in this build (no libnova)", false},
 #endif
       {{"13", "2006"}, "months run from 1 to 12", false},
       {{"--color=pink"}, "--color needs auto, always or never, not 'pink'", false},

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/cli.h"
@@ -56,10 +61,10 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--times", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
       {{"--times", "--place=31,35,../../etc/passwd"}, "unknown time zone '../../etc/passwd'"},
       {{"--times", "--city=Haifa", "--place=31,35"}, "--city and --place exclude each other"},
-      {{"--city=Haifa", "3", "2024"}, "--city goes with --times or --with=candles"},
-      {{"--place=31,35"}, "--place goes with --times or --with=candles"},
-      {{"--havdalah=50"}, "--havdalah goes with --times or --with=candles"},
-      {{"--ics", "--havdalah=50", "2024"}, "--havdalah goes with --times or --with=candles"},
+      {{"--city=Haifa", "3", "2024"}, "--city goes with --times, --day or --with=candles"},
+      {{"--place=31,35"}, "--place goes with --times, --day or --with=candles"},
+      {{"--havdalah=50"}, "--havdalah goes with --times, --day or --with=candles"},
+      {{"--ics", "--havdalah=50", "2024"}, "--havdalah goes with --times, --day or --with=candles"},
       {{"--ics", "--with=candels", "2024"}, "--with takes candles, portion, omer, molad, dates, not 'candels'"},
       {{"--ics", "--with=candles,", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
       {{"--ics", "--with=", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
@@ -77,6 +82,14 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--times", "--years=3", "2024"}, "--years goes with the month grid, not --times"},
       {{"--times", "13", "2024"}, "months run from 1 to 12"},
       {{"--times", "1", "1500"}, "months run from September 1601 to August 2231"},
+      // The day's times refuse a place as the table does.
+      {{"--day", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
+      {{"--day=22/3/2024", "--json", "--city=\x1b[2J"}, "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
+      {{"--day", "--place=31.7"},
+       "--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east positive), not '31.7'"},
+      {{"--day", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
+      {{"--day", "--havdalah=181"}, "--havdalah needs minutes from 0 to 180"},
+      {{"--day", "--city=Haifa", "--place=31,35"}, "--city and --place exclude each other"},
   };
   for (const auto& c : cases) {
     const CliRun r = Cli(c.args);
@@ -136,6 +149,159 @@ TEST(TimesCli, JsonOneLineAMonthWithNullsForMissingTimes) {
                           "chanukah"}) {
     EXPECT_TRUE(march["days"][0].contains(key)) << key;
   }
+}
+
+// The table's columns in order: the JSON key, the table's label and the day list's name.
+constexpr std::tuple<const char*, const char*, const char*> kColumns[] = {
+    {"dawn", "dawn", "עלות השחר"},
+    {"sunrise", "rise", "זריחה"},
+    {"shema_mga", "shemaM", "סוף זמן ק״ש (מג״א)"},
+    {"shema_gra", "shemaG", "סוף זמן ק״ש (גר״א)"},
+    {"prayer_mga", "tfilaM", "סוף זמן תפילה (מג״א)"},
+    {"prayer_gra", "tfilaG", "סוף זמן תפילה (גר״א)"},
+    {"midday", "midday", "חצות היום"},
+    {"mincha", "mincha", "מנחה גדולה"},
+    {"plag", "plag", "פלג המנחה"},
+    {"sunset", "sunset", "שקיעה"},
+    {"nightfall", "night", "צאת הכוכבים"},
+    {"candles", "candle", "הדלקת נרות"},
+    {"havdalah", "havdla", "הבדלה"},
+    {"chanukah", "chanuk", "נרות חנוכה"}};
+
+// The cells of a day's row of the table, by JSON key.
+std::map<std::string, std::string> Cells(const std::string& row) {
+  std::istringstream in(row);
+  std::string date, weekday;
+  in >> date >> weekday;
+  std::map<std::string, std::string> cells;
+  for (const auto& [key, label, name] : kColumns) in >> cells[key];
+  return cells;
+}
+
+// Minutes of the day of "hh:mm", and of the "hh:mm" within an ISO 8601 instant.
+int MinuteOf(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+
+// --day lists the times that --times gives the same day, with the table's rounding, only
+// those the day has; a fast's beginning is the dawn of the day or the sunset of the day
+// before, its end the nightfall.
+TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
+  const std::vector<std::string> jerusalem;
+  const std::vector<std::string> haifa = {"--city=Haifa", "--havdalah=50"};
+  const std::vector<std::string> svalbard = {"--place=78.22,15.65,Arctic/Longyearbyen"};
+  enum Fast { kNone, kAtDawn, kAtSunsetBefore };
+  const struct {
+    const char* what;
+    std::vector<std::string> place;
+    int day, month, year;
+    std::set<std::string> extra;  // the times beyond the day's eleven
+    Fast fast;
+    const char* offset;
+  } cases[] = {
+      {"a Friday", jerusalem, 22, 3, 2024, {"candles"}, kNone, "+02:00"},
+      {"a Saturday", jerusalem, 23, 3, 2024, {"havdalah"}, kNone, "+02:00"},
+      {"a Saturday in Haifa, havdalah after 50 minutes", haifa, 23, 3, 2024, {"havdalah"}, kNone, "+02:00"},
+      {"a Friday of summer time", jerusalem, 5, 4, 2024, {"candles"}, kNone, "+03:00"},
+      {"Yom Kippur on a Saturday", jerusalem, 12, 10, 2024, {"havdalah", "fast_begins", "fast_ends"},
+       kAtSunsetBefore, "+03:00"},
+      {"the eve of Yom Kippur", jerusalem, 11, 10, 2024, {"candles"}, kNone, "+03:00"},
+      {"Tisha B'Av", jerusalem, 13, 8, 2024, {"fast_begins", "fast_ends"}, kAtSunsetBefore, "+03:00"},
+      {"Tisha B'Av moved to a Sunday", jerusalem, 7, 8, 2022, {"fast_begins", "fast_ends"},
+       kAtSunsetBefore, "+03:00"},
+      {"17 Tammuz", jerusalem, 23, 7, 2024, {"fast_begins", "fast_ends"}, kAtDawn, "+03:00"},
+      {"10 Tevet on a Friday", jerusalem, 10, 1, 2025, {"candles", "fast_begins", "fast_ends"}, kAtDawn,
+       "+02:00"},
+      {"the first Chanukah evening", jerusalem, 25, 12, 2024, {"chanukah"}, kNone, "+02:00"},
+      {"a Chanukah Friday", jerusalem, 27, 12, 2024, {"candles", "chanukah"}, kNone, "+02:00"},
+      {"a Chanukah Saturday", haifa, 28, 12, 2024, {"havdalah", "chanukah"}, kNone, "+02:00"},
+      {"a Friday at 78 degrees north with no sunset", svalbard, 21, 6, 2024, {"candles"}, kNone, "+02:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string month = std::to_string(c.month), year = std::to_string(c.year);
+    const std::string date = (c.day < 10 ? "0" : "") + std::to_string(c.day) + "/" +
+                             (c.month < 10 ? "0" : "") + month + "/" + year;
+    std::vector<std::string> tableArgs = {"--times"};
+    tableArgs.insert(tableArgs.end(), c.place.begin(), c.place.end());
+    tableArgs.insert(tableArgs.end(), {month, year});
+    const CliRun table = Cli(tableArgs);
+    ASSERT_EQ(table.code, kDone) << table.err;
+    auto cells = Cells(Row(table.out, date));
+
+    std::vector<std::string> dayArgs = {"--json", "--day=" + date};
+    dayArgs.insert(dayArgs.end(), c.place.begin(), c.place.end());
+    const CliRun day = Cli(dayArgs);
+    ASSERT_EQ(day.code, kDone) << day.err;
+    const auto times = nlohmann::json::parse(day.out)["times"];
+
+    std::set<std::string> expected(c.extra);
+    for (int i = 0; i < 11; ++i) expected.insert(std::get<0>(kColumns[i]));
+    std::set<std::string> listed;
+    for (const auto& [key, value] : times.items()) {
+      if (key != "place" && key != "reasons") listed.insert(key);
+    }
+    EXPECT_EQ(listed, expected);
+
+    // The cells the times of a fast must match.
+    std::map<std::string, std::string> want = cells;
+    if (c.fast == kAtDawn) want["fast_begins"] = cells["dawn"];
+    if (c.fast == kAtSunsetBefore) {
+      const std::string before = "0" + std::to_string(c.day - 1) + date.substr(2);
+      want["fast_begins"] = Cells(Row(table.out, before.substr(before.size() - 10)))["sunset"];
+    }
+    want["fast_ends"] = cells["nightfall"];
+    for (const std::string& key : listed) {
+      SCOPED_TRACE(key);
+      const auto& t = times[key];
+      if (t.is_null()) {
+        EXPECT_EQ(want[key], "--");
+        EXPECT_TRUE(times["reasons"][key].is_string());
+        continue;
+      }
+      EXPECT_EQ(t["local"], want[key]);
+      // The instant to the second on the same clock: the minute shown is its own or the next.
+      const std::string instant = t["instant"];
+      ASSERT_EQ(instant.size(), 25u) << instant;
+      EXPECT_EQ(instant.substr(19), c.offset);
+      const int shift = MinuteOf(t["local"]) - MinuteOf(instant.substr(11, 5));
+      EXPECT_TRUE(shift == 0 || (shift == 1 && instant.substr(17, 2) != "00")) << instant;
+    }
+
+    // The text lists the same times under their Hebrew names: "  זריחה: 06:40", or why the
+    // sun gives none.
+    dayArgs.erase(dayArgs.begin());
+    const CliRun text = Cli(dayArgs);
+    ASSERT_EQ(text.code, kDone) << text.err;
+    std::map<std::string, std::string> byName;
+    for (const std::string& line : Lines(text.out)) {
+      const std::size_t colon = line.find(": ");
+      if (line.rfind("  ", 0) == 0 && colon != std::string::npos) byName[line.substr(2, colon - 2)] = line.substr(colon + 2);
+    }
+    for (const auto& [key, label, name] : kColumns) {
+      if (!listed.count(key)) continue;
+      if (cells[key] == "--") {
+        EXPECT_EQ(byName[name].rfind("השמש ", 0), 0u) << name << ": " << byName[name];
+      } else {
+        EXPECT_EQ(byName[name], cells[key]) << name;
+      }
+    }
+    if (c.fast != kNone) {
+      EXPECT_EQ(byName["תחילת הצום"], want["fast_begins"]);
+      EXPECT_EQ(byName["סוף הצום"], want["fast_ends"]);
+    }
+  }
+}
+
+// One whole day in full, the times last: Yom Kippur on Shabbat, with its havdalah and the
+// fast from the sunset before.
+TEST(TimesCli, TheDayInFullWithItsTimes) {
+  const CliRun r = Cli({"--day", "12/10/2024"});
+  ASSERT_EQ(r.code, kDone) << r.err;
+  const std::string path = LUACH_GOLDEN_DIR "/day-2024-10-12.txt";
+  if (std::getenv("LUACH_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << r.out;
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << path;
+  const std::string golden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(r.out, golden);
 }
 
 }  // namespace

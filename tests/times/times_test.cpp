@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "almanac/day_items.h"
+#include "almanac/hebrew_date.h"
 #include "support/ymd.h"
 #include "times/cities.h"
 #include "times/day_summary.h"
@@ -180,6 +182,33 @@ TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
   EXPECT_TRUE(Zone::Find("Asia/Tel_Aviv"));  // a link of the database
 }
 
+// The offset a Zone keeps between questions is the database's at every instant of the
+// span, asked in order (as a table asks) and out of order, and on both sides of every
+// change of the clock.
+TEST(ZoneTest, TheOffsetKeptIsTheDatabasesOverTheSpan) {
+  using std::chrono::seconds;
+  const Instant first = Instant{std::chrono::sys_days(std::chrono::year(1601) / 1 / 1)};
+  const Instant last = Instant{std::chrono::sys_days(std::chrono::year(2232) / 1 / 1)};
+  for (const char* name : {"Asia/Jerusalem", "America/New_York", "Pacific/Auckland", "Europe/Oslo"}) {
+    SCOPED_TRACE(name);
+    const Zone zone = *Zone::Find(name);
+    cctz::time_zone database;
+    ASSERT_TRUE(cctz::load_time_zone(name, &database));
+    const auto truth = [&](Instant t) { return seconds{database.lookup(t).offset}; };
+    // In order, a step that is no whole number of hours.
+    for (Instant t = first; t < last; t += seconds(10007)) ASSERT_EQ(zone.Offset(t), truth(t)) << t.time_since_epoch().count();
+    // Each change of the clock, the second before it and its own, from the far end back.
+    int changes = 0;
+    cctz::time_zone::civil_transition change;
+    for (Instant t = first; t < last && database.next_transition(t, &change); ++changes) {
+      t = database.lookup(change.to).trans;
+      for (Instant u : {t - seconds(1), t, t - seconds(1)}) ASSERT_EQ(zone.Offset(u), truth(u));
+    }
+    EXPECT_GT(changes, 100);
+    for (Instant t = last; t > first; t -= seconds(86400 * 97 + 3601)) ASSERT_EQ(zone.Offset(t), truth(t));
+  }
+}
+
 // Israel's clocks, from the tz database: the summer-time switches of a few years under
 // different laws, the day of each switch keeping its midnight.
 TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
@@ -223,6 +252,32 @@ TEST(Festivals, TheDaysThatMoveTheCandles) {
   EXPECT_FALSE(IsChanukahEve(Ymd(2025, 1, 2)));
   EXPECT_FALSE(IsFestival(Ymd(1500, 10, 3)));
   EXPECT_FALSE(IsChanukahEve(Ymd(2300, 12, 25)));
+}
+
+// Every day of the span, in order as a table walks it: the festivals and Chanukah's evenings are the almanac's, as kept in Israel.
+TEST(Festivals, EveryDayOfTheSpanAgreesWithTheAlmanac) {
+  constexpr std::string_view kRest[] = {"rosh-hashana", "yom-kippur", "sukkot", "shmini-atzeret",
+                                        "pesach", "shvii-shel-pesach", "shavuot"};
+  const auto has = [](Date d, auto&& wanted) {
+    for (const DayItem& item : DayItems(d, {})) {
+      if (wanted(item.id)) return true;
+    }
+    return false;
+  };
+  const Date first = FirstDayOfSpan(), last = LastDayOfSpan();
+  int festivals = 0, evenings = 0;
+  for (Date d = first; d <= last; d = AddDays(1, d)) {
+    const bool rest = has(d, [&](std::string_view id) {
+      return std::find(std::begin(kRest), std::end(kRest), id) != std::end(kRest);
+    });
+    const bool chanukahTomorrow = d < last && has(AddDays(1, d), [](std::string_view id) { return id == "chanukah"; });
+    ASSERT_EQ(IsFestival(d), rest) << DateText(d);
+    ASSERT_EQ(IsChanukahEve(d), chanukahTomorrow) << DateText(d);
+    festivals += rest;
+    evenings += chanukahTomorrow;
+  }
+  EXPECT_GT(festivals, 630 * 8 - 8);
+  EXPECT_GT(evenings, 629 * 8);
 }
 
 // One day in Jerusalem, every time on it. hebcal -Z -C Jerusalem for 22 March 2024 (a
