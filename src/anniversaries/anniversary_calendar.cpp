@@ -37,7 +37,17 @@ class Originals {
 AnniversaryCalendar::AnniversaryCalendar(std::vector<UserDate> dates) : dates_(std::move(dates)) {
   originals_.reserve(dates_.size());
   Originals originals;
-  for (const UserDate& u : dates_) originals_.push_back(originals.Of(u));
+  for (std::size_t i = 0; i < dates_.size(); ++i) {
+    const UserDate& u = dates_[i];
+    originals_.push_back(originals.Of(u));
+    if (u.kind != DateKind::kBirthday || !originals_.back()) continue;
+    if (const auto day = MitzvahDay(*originals_.back(), u.mitzvah))
+      mitzvahs_.push_back({static_cast<std::uint32_t>(i), *day});
+  }
+}
+
+std::string OccurrenceText(const UserDate& u, const Occurrence& o) {
+  return o.mitzvah == Mitzvah::kNone ? AnniversaryText(u, o.number) : MitzvahText(u);
 }
 
 const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
@@ -56,6 +66,7 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
   struct Found {
     std::uint32_t index;
     std::uint16_t offset;
+    Mitzvah mitzvah;
     HebrewDate hebrew;
   };
   std::vector<Found> found;
@@ -66,15 +77,23 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
     for (const HebrewDate& a : AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
       if (auto day = y.calendar.DateOf(a.month, a.day)) {
         const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
-        found.push_back({static_cast<std::uint32_t>(i), offset, a});
+        found.push_back({static_cast<std::uint32_t>(i), offset, Mitzvah::kNone, a});
         ++y.firstOfDay[offset + 1u];
       }
   }
+  // The bar and bat mitzvahs of the year, after the anniversaries of their days.
+  for (const MitzvahOf& m : mitzvahs_)
+    if (m.day.year == y.calendar.year)
+      if (auto day = y.calendar.DateOf(m.day.month, m.day.day)) {
+        const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
+        found.push_back({m.index, offset, dates_[m.index].mitzvah, m.day});
+        ++y.firstOfDay[offset + 1u];
+      }
   for (std::size_t k = 1; k <= length; ++k) y.firstOfDay[k] += y.firstOfDay[k - 1];
   y.byDay.resize(found.size());
   std::vector<std::uint32_t> next(y.firstOfDay.begin(), y.firstOfDay.end() - 1);
   for (const Found& f : found)
-    y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.index,
+    y.byDay[next[f.offset]++] = {AddDays(f.offset, y.calendar.rosh), f.mitzvah, f.index,
                                  y.calendar.year - originals_[f.index]->year, f.hebrew};
   if (order_.size() == kCachedYears) {
     if (last_ && last_->calendar.rosh == order_.front()) last_ = nullptr;

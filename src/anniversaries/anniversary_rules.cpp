@@ -106,8 +106,18 @@ AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
   return Birthday(original, year, adar);
 }
 
-std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, bool bat) {
-  const AnniversaryDays days = BirthdayIn(birth, birth.year + (bat ? 12 : 13));
+int MitzvahAge(Mitzvah m) {
+  switch (m) {
+    case Mitzvah::kBar: return 13;
+    case Mitzvah::kBat: return 12;
+    case Mitzvah::kNone: break;
+  }
+  return 0;
+}
+
+std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, Mitzvah m) {
+  if (m == Mitzvah::kNone) return std::nullopt;
+  const AnniversaryDays days = BirthdayIn(birth, birth.year + MitzvahAge(m));
   if (days.count == 0) return std::nullopt;
   return days.days[0];
 }

@@ -5,6 +5,7 @@
 // chapter on Hebrew anniversaries), with the customary choices for Adar.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "almanac/hebrew_date.h"
 
@@ -19,6 +20,10 @@ enum class AdarRule : std::uint8_t {
 };
 
 enum class DateKind : std::uint8_t { kYahrzeit, kBirthday, kAnniversary };
+
+// What a birthday asks for beyond its yearly days: the day of the bar mitzvah (13 Hebrew
+// years) or of the bat mitzvah (12).
+enum class Mitzvah : std::uint8_t { kNone, kBar, kBat };
 
 // One day, or two when the Adar rule keeps both.
 struct AnniversaryDays {
@@ -45,9 +50,14 @@ AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original, int yea
 AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
                               const HebrewYearCalendar& year, AdarRule adar = AdarRule::kDefault);
 
-// The day of a bar mitzvah (13 years) or bat mitzvah (12 years) from the Hebrew birthday:
-// the birthday's rule in that year, so Adar of a common year is Adar II in a leap year and
-// a missing 30th is the 1st of the next month. Nothing beyond the span.
-std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, bool bat);
+// The Hebrew years from the birth to the bar mitzvah (13) or the bat mitzvah (12); 0 for none.
+int MitzvahAge(Mitzvah m);
+// The day of the bar or bat mitzvah from the Hebrew date of the birth (after sunset already
+// the next day): the birthday's rule in that year with the customary Adar, one day only,
+// whatever Adar the birthday itself follows: Adar of a common year or Adar II is Adar II in
+// a leap year, Adar I is Adar I in a leap year and Adar in a common one, 30 Adar I in a
+// common year is 1 Nisan, a missing 30th of Cheshvan or Kislev is the 1st of the next month.
+// Nothing for kNone or beyond the span.
+std::optional<HebrewDate> MitzvahDay(const HebrewDate& birth, Mitzvah m);
 
 }  // namespace luach

@@ -56,7 +56,7 @@ class Members {
       Fail("is not an object");
       return;
     }
-    // No object of the file has more than six members; a bound keeps the checks for
+    // No object of the file has more than seven members; a bound keeps the checks for
     // repeated names short on any text.
     if (object.MemberCount() > kMostMembers) {
       Fail("has more members than any of a dates file");
@@ -123,7 +123,7 @@ class Members {
   std::vector<Member> members_;
 };
 
-std::optional<UserDate> ReadDate(const Value& v, std::size_t index, std::string& error) {
+std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version, std::string& error) {
   Members m(v, "date " + std::to_string(index + 1), error);
   UserDate u;
   if (auto id = m.GetText("id")) u.id = *id;
@@ -163,6 +163,14 @@ std::optional<UserDate> ReadDate(const Value& v, std::size_t index, std::string&
     if (auto a = AdarFromKey(*adar)) u.adar = *a;
     else m.Fail("has an unknown Adar rule \"" + std::string(*adar) + "\"");
   }
+  // Version 2: a birthday's bar or bat mitzvah, absent for none.
+  if (version >= 2)
+    if (const Value* mitzvah = m.Get("mitzvah", false)) {
+      const auto key = mitzvah->IsString() ? std::optional(std::string_view(mitzvah->GetString(), mitzvah->GetStringLength()))
+                                           : std::nullopt;
+      if (auto k = key ? MitzvahFromKey(*key) : std::nullopt) u.mitzvah = *k;
+      else m.Fail("has a \"mitzvah\" that is not \"bar\" or \"bat\"");
+    }
   if (!m.Done()) return std::nullopt;
   if (auto why = CheckUserDate(u)) {
     error = "date " + std::to_string(index + 1) + ": " + *why;
@@ -180,8 +188,12 @@ std::string WriteDatesFile(const std::vector<UserDate>& dates) {
   w.StartObject();
   Key(w, "format");
   Text(w, kFormat);
+  // The oldest version that holds the list, so that a file without a bar or bat mitzvah
+  // stays a file of every program's.
+  const bool mitzvahs =
+      std::any_of(dates.begin(), dates.end(), [](const UserDate& u) { return u.mitzvah != Mitzvah::kNone; });
   Key(w, "version");
-  w.Int(kDatesFileVersion);
+  w.Int(mitzvahs ? 2 : 1);
   Key(w, "dates");
   w.StartArray();
   for (const UserDate& u : dates) {
@@ -211,6 +223,10 @@ std::string WriteDatesFile(const std::vector<UserDate>& dates) {
     }
     Key(w, "adar");
     Text(w, AdarKey(u.adar));
+    if (u.mitzvah != Mitzvah::kNone) {
+      Key(w, "mitzvah");
+      Text(w, MitzvahKey(u.mitzvah));
+    }
     w.EndObject();
   }
   w.EndArray();
@@ -260,7 +276,7 @@ DatesRead ReadDatesFile(std::string_view text) {
   }
   r.dates.reserve(list->Size());
   for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
-    auto u = ReadDate((*list)[i], i, error);
+    auto u = ReadDate((*list)[i], i, *version, error);
     if (!u) {
       r.reason = error;
       r.dates.clear();

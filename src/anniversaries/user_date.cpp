@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kKinds = {"yahrzeit", "birthday", "anniversary"};
 constexpr std::array<std::string_view, 4> kAdarRules = {"default", "adar1", "adar2", "both"};
+// Indexed by Mitzvah; none is never written.
+constexpr std::array<std::string_view, 3> kMitzvahs = {"", "bar", "bat"};
 // Indexed by HebMonth.
 constexpr std::array<std::string_view, 14> kMonths = {
     "tishrei", "cheshvan", "kislev", "tevet", "shevat", "adar",  "adar1",
@@ -70,6 +72,9 @@ std::optional<std::string> CheckUserDate(const UserDate& u) {
   if (!IsOneLine(u.name)) return "the name is not one line of UTF-8 text";
   if (static_cast<std::size_t>(u.kind) >= kKinds.size()) return "unknown kind";
   if (static_cast<std::size_t>(u.adar) >= kAdarRules.size()) return "unknown Adar rule";
+  if (static_cast<std::size_t>(u.mitzvah) >= kMitzvahs.size()) return "unknown bar or bat mitzvah";
+  if (u.mitzvah != Mitzvah::kNone && u.kind != DateKind::kBirthday)
+    return "only a birthday has a bar or bat mitzvah";
   if (const auto* h = std::get_if<HebrewDate>(&u.origin)) {
     // The calendar's first days are the end of Elul 5361.
     if (h->year < kFirstHebrewYear - 1 || h->year > kLastHebrewYear)
@@ -102,6 +107,11 @@ std::string_view KindKey(DateKind k) { return kKinds[static_cast<std::size_t>(k)
 std::optional<DateKind> KindFromKey(std::string_view key) { return Find<DateKind>(kKinds, key); }
 std::string_view AdarKey(AdarRule r) { return kAdarRules[static_cast<std::size_t>(r)]; }
 std::optional<AdarRule> AdarFromKey(std::string_view key) { return Find<AdarRule>(kAdarRules, key); }
+std::string_view MitzvahKey(Mitzvah m) { return kMitzvahs[static_cast<std::size_t>(m)]; }
+std::optional<Mitzvah> MitzvahFromKey(std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  return Find<Mitzvah>(kMitzvahs, key);
+}
 std::string_view MonthKey(HebMonth m) { return kMonths[static_cast<std::size_t>(m)]; }
 std::optional<HebMonth> MonthFromKey(std::string_view key) { return Find<HebMonth>(kMonths, key); }
 
@@ -118,6 +128,15 @@ std::string AnniversaryText(const UserDate& u, int number) {
     case DateKind::kAnniversary: break;
   }
   return u.name + ": יום השנה ה־" + n;
+}
+
+std::string_view MitzvahName(Mitzvah m) {
+  static constexpr std::array<std::string_view, 3> kNames = {"", "בר מצווה", "בת מצווה"};
+  return kNames[static_cast<std::size_t>(m)];
+}
+
+std::string MitzvahText(const UserDate& u) {
+  return (u.mitzvah == Mitzvah::kBat ? "בת המצווה של " : "בר המצווה של ") + u.name;
 }
 
 }  // namespace luach

@@ -26,6 +26,7 @@ struct UserDate {
   DateKind kind = DateKind::kYahrzeit;
   std::variant<GregorianOrigin, HebrewDate> origin;
   AdarRule adar = AdarRule::kDefault;
+  Mitzvah mitzvah = Mitzvah::kNone;  // a birthday's only
   friend bool operator==(const UserDate&, const UserDate&) = default;
 };
 
@@ -35,7 +36,8 @@ inline constexpr std::size_t kMaxNameBytes = 200;
 std::optional<HebrewDate> OriginalHebrewDate(const UserDate& u);
 // Why the date cannot be kept, in one line, or nothing when it can: an empty or too long
 // name, a name with control characters or invalid UTF-8, a day outside the span, a Hebrew
-// date that does not exist, an id that is not 32 hex digits.
+// date that does not exist, an id that is not 32 hex digits, a bar or bat mitzvah asked of
+// a date that is no birthday.
 std::optional<std::string> CheckUserDate(const UserDate& u);
 // A new id from the system's random source.
 std::string NewDateId();
@@ -46,6 +48,9 @@ std::optional<DateKind> KindFromKey(std::string_view key);
 // The Adar rule's name: "default", "adar1", "adar2", "both".
 std::string_view AdarKey(AdarRule r);
 std::optional<AdarRule> AdarFromKey(std::string_view key);
+// The bar or bat mitzvah's name in the file: "bar", "bat" (none has no name).
+std::string_view MitzvahKey(Mitzvah m);
+std::optional<Mitzvah> MitzvahFromKey(std::string_view key);
 // A month's name in the file: "tishrei", "cheshvan", ..., "adar", "adar1", "adar2", ..., "elul".
 std::string_view MonthKey(HebMonth m);
 std::optional<HebMonth> MonthFromKey(std::string_view key);
@@ -55,5 +60,10 @@ std::string_view KindName(DateKind k);
 
 // The line for the `number`th anniversary: "יום השנה ה־12 לפטירת …", "…: יום הולדת 40".
 std::string AnniversaryText(const UserDate& u, int number);
+// The bar or bat mitzvah in Hebrew, as a calendar's category and the editor's choice:
+// "בר מצווה", "בת מצווה".
+std::string_view MitzvahName(Mitzvah m);
+// The line for the day of the bar or bat mitzvah: "בר המצווה של …", "בת המצווה של …".
+std::string MitzvahText(const UserDate& u);
 
 }  // namespace luach

@@ -175,6 +175,10 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vect
     str(u.dateKind);
     w.Key("number");
     w.Int(u.number);
+    // "bar" or "bat" on the day of a bar or bat mitzvah, null on an anniversary.
+    w.Key("mitzvah");
+    if (u.mitzvah.empty()) w.Null();
+    else str(u.mitzvah);
     w.EndObject();
   }
   w.EndArray();

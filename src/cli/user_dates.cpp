@@ -11,7 +11,8 @@ std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d) {
   std::vector<UserItem> items;
   for (const Occurrence& o : dates.On(d)) {
     const UserDate& u = dates.dates()[o.index];
-    items.push_back({u.id, std::string(KindKey(u.kind)), AnniversaryText(u, o.number), o.number});
+    items.push_back({u.id, std::string(KindKey(u.kind)), OccurrenceText(u, o), o.number,
+                     std::string(MitzvahKey(o.mitzvah))});
   }
   return items;
 }
@@ -36,7 +37,7 @@ void WriteDateLines(const TextStyle& style, const AnniversaryCalendar& dates, Da
     style.LineStart(out);
     Append(out, DateText(o.day));
     Append(out, " ");
-    style.Hebrew(out, AnniversaryText(dates.dates()[o.index], o.number));
+    style.Hebrew(out, OccurrenceText(dates.dates()[o.index], o));
     Append(out, "\n");
   }
 }
@@ -45,10 +46,15 @@ DateEvents::DateEvents(const AnniversaryCalendar& dates, Date first, Date last) 
   for (const Occurrence& o : dates.Between(first, last)) {
     const UserDate& u = dates.dates()[o.index];
     const DayMonthYear d = Split(o.day);
-    const std::string& uid = texts_.emplace_back(fmt::format("{}-{:04}{:02}{:02}@luach", u.id, d.year, d.month, d.day));
-    const std::string& summary = texts_.emplace_back(AnniversaryText(u, o.number));
+    // A bar or bat mitzvah is once in a life: its UID is the date's alone, so that a
+    // birthday mended later moves the event instead of adding a second one.
+    const std::string& uid = texts_.emplace_back(
+        o.mitzvah != Mitzvah::kNone ? fmt::format("{}-mitzvah@luach", u.id)
+                                    : fmt::format("{}-{:04}{:02}{:02}@luach", u.id, d.year, d.month, d.day));
+    const std::string& summary = texts_.emplace_back(OccurrenceText(u, o));
     const std::string& description = texts_.emplace_back(FormatHebrewDate(o.hebrew));
-    events_.push_back({o.day, uid, summary, KindName(u.kind), description});
+    const std::string_view category = o.mitzvah != Mitzvah::kNone ? MitzvahName(o.mitzvah) : KindName(u.kind);
+    events_.push_back({o.day, uid, summary, category, description});
   }
 }
 

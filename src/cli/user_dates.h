@@ -27,7 +27,7 @@ struct DatesRefusal {
 std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
                                                               std::string& notice);
 
-// The anniversaries of one day as the writers take them.
+// The anniversaries of one day, and its bar and bat mitzvahs, as the writers take them.
 std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d);
 
 // One line for each anniversary from `first` to `last`: "18/12/2025 יום השנה ה־35 לפטירת אבא".
@@ -36,7 +36,8 @@ void WriteDateLines(const TextStyle& style, const AnniversaryCalendar& dates, Da
 
 // The anniversaries from `first` to `last` as all-day events: the line of the text as the
 // summary, the kind as the category, the Hebrew date as the description, and a UID made of
-// the date's id and the day, so that a calendar that imports them again replaces them.
+// the date's id and the day, so that a calendar that imports them again replaces them;
+// a bar or bat mitzvah, once in a life, under the date's id alone ("<id>-mitzvah@luach").
 class DateEvents {
  public:
   DateEvents(const AnniversaryCalendar& dates, Date first, Date last);

@@ -269,6 +269,10 @@ std::string_view JsonWriter::DayMembers(const WindowModel& m, const Cell& c) {
           String(p, u.dateKind);
           Key(p, "number");
           p.Int(u.number);
+          // "bar" or "bat" on the day of a bar or bat mitzvah, null on an anniversary.
+          Key(p, "mitzvah");
+          if (u.mitzvah.empty()) p.Null();
+          else String(p, u.mitzvah);
           p.EndObject();
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The user's own items of a day (the anniversaries of their dates), as the writers take
+// The user's own items of a day (the anniversaries of their dates and the days of the bar
+// and bat mitzvahs their birthdays ask for), as the writers take
 // them from whoever keeps them: the writers know nothing of the dates file.
 #include <functional>
 #include <string>
@@ -18,7 +19,8 @@ struct UserItem {
   std::string id;        // the date's own id, stable across runs
   std::string dateKind;  // "yahrzeit", "birthday", "anniversary"
   std::string name;      // the line shown: "יום השנה ה־12 לפטירת אבא"
-  int number = 0;        // the how-manieth anniversary
+  int number = 0;        // the how-manieth anniversary, or the age at a bar or bat mitzvah
+  std::string mitzvah;   // "bar" or "bat" on the day of a bar or bat mitzvah, else empty
 };
 
 using UserItems = std::function<std::vector<UserItem>(Date)>;

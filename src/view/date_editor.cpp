@@ -48,6 +48,11 @@ constexpr Named kAdarRules[] = {
     {"אדר ב׳", static_cast<int>(AdarRule::kAdarII)},
     {"שניהם", static_cast<int>(AdarRule::kBoth)},
 };
+constexpr Named kMitzvahs[] = {
+    {"ללא", static_cast<int>(Mitzvah::kNone)},
+    {"בר מצווה", static_cast<int>(Mitzvah::kBar)},
+    {"בת מצווה", static_cast<int>(Mitzvah::kBat)},
+};
 
 }  // namespace
 
@@ -66,7 +71,7 @@ DateEditor::DateEditor(UserDatesView& dates, Date day, QWidget* parent)
   list_->setAccessibleName(U("התאריכים השמורים"));
   column->addWidget(list_);
 
-  auto* form = new QFormLayout;
+  auto* form = form_ = new QFormLayout;
   column->addLayout(form);
   auto named = [](QWidget* w, const char* object, const char* accessible) {
     w->setObjectName(object);
@@ -114,6 +119,9 @@ DateEditor::DateEditor(UserDatesView& dates, Date day, QWidget* parent)
   adar_ = new QComboBox(this);
   for (const Named& a : kAdarRules) adar_->addItem(U(a.name), a.value);
   form->addRow(U("בשנה מעוברת:"), named(adar_, "AdarRule", "כלל אדר בשנה מעוברת"));
+  mitzvah_ = new QComboBox(this);
+  for (const Named& m : kMitzvahs) mitzvah_->addItem(U(m.name), m.value);
+  form->addRow(U("בר/בת מצווה:"), named(mitzvah_, "DateMitzvah", "בר מצווה או בת מצווה"));
 
   error_ = new QLabel(this);
   error_->setObjectName("DateError");
@@ -142,6 +150,7 @@ DateEditor::DateEditor(UserDatesView& dates, Date day, QWidget* parent)
   connect(list_, &QListWidget::currentRowChanged, this, &DateEditor::Pick);
   connect(byGregorian_, &QRadioButton::toggled, this, &DateEditor::Enable);
   connect(hebrewMonth_, &QComboBox::currentIndexChanged, this, &DateEditor::Enable);
+  connect(kind_, &QComboBox::currentIndexChanged, this, &DateEditor::Enable);
   // Another window's save, seen while the editor is open.
   connect(&dates_, &UserDatesView::Changed, this, &DateEditor::List);
   List();
@@ -159,6 +168,7 @@ void DateEditor::List() {
       when = QString::fromStdString(DateText(g->day)) + (g->afterSunset ? U(" אחרי השקיעה") : "");
     else
       when = QString::fromStdString(FormatHebrewDate(std::get<HebrewDate>(u.origin)));
+    if (u.mitzvah != Mitzvah::kNone) when += U(" – ") + Q(MitzvahName(u.mitzvah));
     auto* item = new QListWidgetItem(QString::fromStdString(u.name) + " – " +
                                      Q(KindName(u.kind)) + " – " + when);
     item->setData(Qt::UserRole, QString::fromStdString(u.id));
@@ -178,6 +188,7 @@ void DateEditor::Show(const UserDate& u) {
   name_->setText(QString::fromStdString(u.name));
   kind_->setCurrentIndex(kind_->findData(static_cast<int>(u.kind)));
   adar_->setCurrentIndex(adar_->findData(static_cast<int>(u.adar)));
+  mitzvah_->setCurrentIndex(mitzvah_->findData(static_cast<int>(u.mitzvah)));
   if (const auto* g = std::get_if<GregorianOrigin>(&u.origin)) {
     byGregorian_->setChecked(true);
     gregorian_->setText(QString::fromStdString(DateText(g->day)));
@@ -199,6 +210,8 @@ void DateEditor::Enable() {
   hebrewDay_->setEnabled(!g);
   hebrewMonth_->setEnabled(!g);
   hebrewYear_->setEnabled(!g);
+  // A bar or bat mitzvah is a birthday's: the choice is offered for a birthday alone.
+  form_->setRowVisible(mitzvah_, kind_->currentData().toInt() == static_cast<int>(DateKind::kBirthday));
   const bool picked = list_->currentRow() >= 0;
   change_->setEnabled(picked && !dates_.store().readOnly());
   remove_->setEnabled(picked && !dates_.store().readOnly());
@@ -212,6 +225,8 @@ DateEditor::Checked DateEditor::Read() const {
   if (u.name.size() > kMaxNameBytes) return {std::nullopt, U("השם ארוך מדי.")};
   u.kind = static_cast<DateKind>(kind_->currentData().toInt());
   u.adar = static_cast<AdarRule>(adar_->currentData().toInt());
+  // A choice left from a birthday does not go with another kind.
+  if (u.kind == DateKind::kBirthday) u.mitzvah = static_cast<Mitzvah>(mitzvah_->currentData().toInt());
   if (byGregorian_->isChecked()) {
     const auto day = ReadDate(gregorian_->text().trimmed().toStdString());
     if (!day) return {std::nullopt, U("התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006.")};

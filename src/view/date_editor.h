@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -57,6 +58,8 @@ class DateEditor : public QDialog {
   QCheckBox* afterSunset_;
   QSpinBox *hebrewDay_, *hebrewYear_;
   QComboBox *hebrewMonth_, *adar_;
+  QFormLayout* form_;
+  QComboBox* mitzvah_;  // a birthday's only: its row shows for a birthday alone
   QPushButton *add_, *change_, *remove_;
   QLabel* error_;
 };

@@ -80,7 +80,7 @@ ItemSource UserDatesView::Items(ItemSource inner) const {
     const std::span<const Occurrence> on = c->On(d);
     const std::size_t shown = on.size() <= kShownPerDay ? on.size() : kShownPerDay - 1;
     for (const Occurrence& o : on.first(shown))
-      items.push_back({std::string(kUserDateKind), AnniversaryText(c->dates()[o.index], o.number), false});
+      items.push_back({std::string(kUserDateKind), OccurrenceText(c->dates()[o.index], o), false});
     if (shown < on.size())
       items.push_back({std::string(kUserDateKind),
                        "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", false});

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "support/ymd.h"
 
@@ -104,19 +106,48 @@ TEST(AnniversaryCalendar, EveryDatesFirstAnniversary) {
   EXPECT_GT(checked, 2200u);
 }
 
-TEST(MitzvahDay, FollowsTheBirthdaysRule) {
-  struct { HebrewDate birth; bool bat; std::optional<HebrewDate> day; } cases[] = {
-      {{5771, Nisan, 10}, false, HebrewDate{5784, Nisan, 10}},
-      {{5771, Nisan, 10}, true, HebrewDate{5783, Nisan, 10}},
-      {{5770, Adar, 5}, false, HebrewDate{5783, Adar, 5}},
-      {{5771, AdarI, 30}, false, HebrewDate{5784, AdarI, 30}},
-      // Born in Adar of a common year, twelve in a leap year: Adar II.
-      {{5772, Adar, 5}, true, HebrewDate{5784, AdarII, 5}},
-      // Born on a 30th the year lacks: the 1st of the next month.
-      {{5771, Cheshvan, 30}, false, HebrewDate{5784, Kislev, 1}},
-      {{5980, Nisan, 1}, false, std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MitzvahDay(c.birth, c.bat), c.day) << c.birth.year;
+// A birthday that asks for its bar or bat mitzvah has that day once, beside its yearly
+// days; the Adar the birthday keeps does not move it.
+TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
+  UserDate bar = Date_("יוסי", DateKind::kBirthday, HebrewDate{5766, Adar, 15}, AdarRule::kAdarI);
+  bar.mitzvah = Mitzvah::kBar;
+  UserDate bat = Date_("דנה", DateKind::kBirthday, HebrewDate{5767, Adar, 15}, AdarRule::kBoth);
+  bat.mitzvah = Mitzvah::kBat;
+  UserDate plain = Date_("רון", DateKind::kBirthday, HebrewDate{5766, Adar, 15});
+  const AnniversaryCalendar cal({bar, bat, plain});
+  // 5779 is a leap year: Yossi's birthday in Adar I (20 February 2019), Dana's in both, Ron's
+  // in Adar II (22 March); both mitzvahs on 15 Adar II, after the day's birthdays.
+  const auto year = cal.Between(Ymd(2019, 1, 1), Ymd(2019, 12, 31));
+  std::vector<std::string> lines;
+  for (const Occurrence& o : year) lines.push_back(DateText(o.day) + " " + OccurrenceText(cal.dates()[o.index], o));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "20/02/2019 יוסי: יום הולדת 13",
+                       "20/02/2019 דנה: יום הולדת 12",
+                       "22/03/2019 דנה: יום הולדת 12",
+                       "22/03/2019 רון: יום הולדת 13",
+                       "22/03/2019 בר המצווה של יוסי",
+                       "22/03/2019 בת המצווה של דנה",
+                   }));
+  // The occurrence says what it is, and its number is the age.
+  const auto day = cal.On(Ymd(2019, 3, 22));
+  ASSERT_EQ(day.size(), 4u);
+  EXPECT_EQ(day[1].mitzvah, Mitzvah::kNone);
+  EXPECT_EQ(day[2].mitzvah, Mitzvah::kBar);
+  EXPECT_EQ(day[2].index, 0u);
+  EXPECT_EQ(day[2].number, 13);
+  EXPECT_EQ(day[3].mitzvah, Mitzvah::kBat);
+  EXPECT_EQ(day[3].index, 1u);
+  EXPECT_EQ(day[3].number, 12);
+  EXPECT_EQ(day[3].hebrew, (HebrewDate{5779, AdarII, 15}));
+  // Once over the whole span.
+  std::size_t mitzvahs = 0;
+  for (const Occurrence& o : cal.Between(FirstDayOfSpan(), LastDayOfSpan())) mitzvahs += o.mitzvah != Mitzvah::kNone;
+  EXPECT_EQ(mitzvahs, 2u);
+  // A choice on a date that is no birthday (which no file or editor lets through) shows nothing.
+  UserDate yahrzeit = Date_("x", DateKind::kYahrzeit, HebrewDate{5766, Adar, 15});
+  yahrzeit.mitzvah = Mitzvah::kBar;
+  const AnniversaryCalendar odd({yahrzeit});
+  for (const Occurrence& o : odd.Between(FirstDayOfSpan(), LastDayOfSpan())) EXPECT_EQ(o.mitzvah, Mitzvah::kNone);
 }
 
 TEST(AnniversaryCalendar, BothAdarsAndTheSpansEdges) {

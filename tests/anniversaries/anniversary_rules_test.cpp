@@ -134,6 +134,69 @@ TEST(AnniversaryRules, EveryOriginalDayInEveryYearFallsOnARealDay) {
   }
 }
 
+// The day of the bar or bat mitzvah from the day of birth, as the Hebrew date and the
+// Gregorian day it falls on (the Gregorian days as python3-pyluach gives them).
+TEST(MitzvahDay, EveryCaseWithItsGregorianDay) {
+  // The years of the cases.
+  for (int y : {5755, 5760, 5763, 5768, 5771, 5779, 5784}) EXPECT_TRUE(IsLeapHebrewYear(y)) << y;
+  for (int y : {5759, 5766, 5767, 5770, 5772, 5773, 5775, 5780, 5783}) EXPECT_FALSE(IsLeapHebrewYear(y)) << y;
+  for (int y : {5759, 5767, 5771, 5780}) EXPECT_EQ(MonthLength(y, Cheshvan), 30) << y;
+  for (int y : {5772, 5784}) EXPECT_EQ(MonthLength(y, Cheshvan), 29) << y;
+  for (int y : {5760, 5767, 5780}) EXPECT_EQ(MonthLength(y, Kislev), 30) << y;
+  EXPECT_EQ(MonthLength(5773, Kislev), 29);
+  using G = GregorianOrigin;
+  using H = HebrewDate;
+  const Mitzvah bar = Mitzvah::kBar, bat = Mitzvah::kBat;
+  struct {
+    const char* what;
+    std::variant<GregorianOrigin, HebrewDate> birth;
+    Mitzvah mitzvah;
+    const char* hebrew;
+    std::optional<Date> gregorian;
+  } cases[] = {
+      {"an ordinary day", H{5770, Nisan, 5}, bar, "5 nisan 5783", Ymd(2023, 3, 27)},
+      {"a bar mitzvah at 13", H{5771, Nisan, 10}, bar, "10 nisan 5784", Ymd(2024, 4, 18)},
+      {"a bat mitzvah at 12", H{5771, Nisan, 10}, bat, "10 nisan 5783", Ymd(2023, 4, 1)},
+      {"Adar of a common year, 13 in a common year: Adar", H{5770, Adar, 15}, bar, "15 adar 5783", Ymd(2023, 3, 8)},
+      {"Adar of a common year, 13 in a leap year: Adar II", H{5766, Adar, 15}, bar, "15 adar2 5779", Ymd(2019, 3, 22)},
+      {"Adar of a common year, 12 in a leap year: Adar II", H{5772, Adar, 5}, bat, "5 adar2 5784", Ymd(2024, 3, 15)},
+      {"Adar II, 13 in a leap year: Adar II", H{5755, AdarII, 10}, bar, "10 adar2 5768", Ymd(2008, 3, 17)},
+      {"Adar II, 13 in a common year: Adar", H{5760, AdarII, 10}, bar, "10 adar 5773", Ymd(2013, 2, 20)},
+      {"Adar I, 13 in a leap year: Adar I", H{5755, AdarI, 10}, bar, "10 adar1 5768", Ymd(2008, 2, 16)},
+      {"Adar I, 13 in a common year: Adar", H{5760, AdarI, 10}, bar, "10 adar 5773", Ymd(2013, 2, 20)},
+      {"30 Adar I, 13 in a common year: 1 Nisan", H{5760, AdarI, 30}, bar, "1 nisan 5773", Ymd(2013, 3, 12)},
+      {"30 Adar I, 12 in a common year: 1 Nisan", H{5763, AdarI, 30}, bat, "1 nisan 5775", Ymd(2015, 3, 21)},
+      {"30 Adar I, 13 in a leap year: 30 Adar I", H{5771, AdarI, 30}, bar, "30 adar1 5784", Ymd(2024, 3, 10)},
+      {"30 Cheshvan, 13 in a year that has it", H{5767, Cheshvan, 30}, bar, "30 cheshvan 5780", Ymd(2019, 11, 28)},
+      {"30 Cheshvan, 13 in a year without it: 1 Kislev", H{5771, Cheshvan, 30}, bar, "1 kislev 5784", Ymd(2023, 11, 14)},
+      {"30 Kislev, 13 in a year that has it", H{5767, Kislev, 30}, bar, "30 kislev 5780", Ymd(2019, 12, 28)},
+      {"30 Kislev, 13 in a year without it: 1 Tevet", H{5760, Kislev, 30}, bar, "1 tevet 5773", Ymd(2012, 12, 14)},
+      {"born by day on 18 November 1998, 29 Cheshvan 5759", G{Ymd(1998, 11, 18), false}, bar, "29 cheshvan 5772", Ymd(2011, 11, 26)},
+      {"the same evening after sunset, 30 Cheshvan, which 5772 lacks", G{Ymd(1998, 11, 18), true}, bar, "1 kislev 5772", Ymd(2011, 11, 27)},
+      {"born by day on 10 September 1999, 29 Elul 5759", G{Ymd(1999, 9, 10), false}, bar, "29 elul 5772", Ymd(2012, 9, 16)},
+      {"the same evening after sunset, 1 Tishrei 5760", G{Ymd(1999, 9, 10), true}, bar, "1 tishrei 5773", Ymd(2012, 9, 17)},
+      {"the same evening, a bat mitzvah", G{Ymd(1999, 9, 10), true}, bat, "1 tishrei 5772", Ymd(2011, 9, 29)},
+      {"Adar of a common year after sunset, 13 in a leap year", G{Ymd(2006, 3, 14), true}, bar, "15 adar2 5779", Ymd(2019, 3, 22)},
+      {"the last year of the span", H{5979, Nisan, 5}, bat, "5 nisan 5991", Ymd(2231, 4, 9)},
+      {"beyond the span", H{5979, Nisan, 5}, bar, "none", std::nullopt},
+      {"none asked", H{5770, Nisan, 5}, Mitzvah::kNone, "none", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    UserDate u;
+    u.origin = c.birth;
+    const auto birth = OriginalHebrewDate(u);
+    ASSERT_TRUE(birth) << c.what;
+    const std::optional<HebrewDate> day = MitzvahDay(*birth, c.mitzvah);
+    AnniversaryDays shown;
+    if (day) shown = {{*day}, 1};
+    EXPECT_EQ(Show(shown), c.hebrew) << c.what;
+    EXPECT_EQ(day ? ToGregorian(*day) : std::nullopt, c.gregorian) << c.what;
+    if (day) {
+      EXPECT_EQ(day->year - birth->year, MitzvahAge(c.mitzvah)) << c.what;
+    }
+  }
+}
+
 TEST(UserDate, AfterSunsetIsTheNextHebrewDay) {
   UserDate u;
   // 12 March 2024 is 2 Adar II 5784; after sunset it is already 3 Adar II.
@@ -172,6 +235,12 @@ TEST(UserDate, CheckRefusesWhatCannotBeKept) {
       {"Adar II of a common year", [](UserDate& u) { u.origin = HebrewDate{5785, AdarII, 1}; }, "no such Hebrew date"},
       {"Adar of a leap year", [](UserDate& u) { u.origin = HebrewDate{5784, Adar, 1}; }, "no such Hebrew date"},
       {"year 6000", [](UserDate& u) { u.origin = HebrewDate{6000, Nisan, 1}; }, "the Hebrew year is outside 5361-5991"},
+      {"a yahrzeit's bar mitzvah", [](UserDate& u) { u.mitzvah = Mitzvah::kBar; }, "only a birthday has a bar or bat mitzvah"},
+      {"an anniversary's bat mitzvah",
+       [](UserDate& u) { u.kind = DateKind::kAnniversary, u.mitzvah = Mitzvah::kBat; },
+       "only a birthday has a bar or bat mitzvah"},
+      {"no such choice", [](UserDate& u) { u.kind = DateKind::kBirthday, u.mitzvah = static_cast<Mitzvah>(3); },
+       "unknown bar or bat mitzvah"},
   };
   for (const auto& c : cases) {
     UserDate u = good;
@@ -180,6 +249,9 @@ TEST(UserDate, CheckRefusesWhatCannotBeKept) {
   }
   // Four-byte letters are fine.
   good.name = "\xf0\x9f\x95\xaf";
+  EXPECT_EQ(CheckUserDate(good), std::nullopt);
+  good.kind = DateKind::kBirthday;
+  good.mitzvah = Mitzvah::kBat;
   EXPECT_EQ(CheckUserDate(good), std::nullopt);
 }
 
@@ -192,6 +264,11 @@ TEST(UserDate, Texts) {
   EXPECT_EQ(AnniversaryText(u, 40), "משה: יום הולדת 40");
   u.kind = DateKind::kAnniversary;
   EXPECT_EQ(AnniversaryText(u, 25), "משה: יום השנה ה־25");
+  u.mitzvah = Mitzvah::kBar;
+  EXPECT_EQ(MitzvahText(u), "בר המצווה של משה");
+  u.name = "דנה";
+  u.mitzvah = Mitzvah::kBat;
+  EXPECT_EQ(MitzvahText(u), "בת המצווה של דנה");
 }
 
 TEST(UserDate, NewIdsDifferAndPassTheCheck) {

@@ -150,9 +150,115 @@ TEST(DatesFile, EveryFaultIsNamed) {
 }
 
 TEST(DatesFile, ANewerVersionIsNotRead) {
-  const DatesRead r = ReadDatesFile(R"({"format":"luach-dates","version":2,"dates":"anything","more":1})");
+  const DatesRead r = ReadDatesFile(R"({"format":"luach-dates","version":3,"dates":"anything","more":1})");
   EXPECT_EQ(r.status, DatesRead::Status::kNewer);
-  EXPECT_EQ(r.reason, "version 2 is newer than this program's 1");
+  EXPECT_EQ(r.reason, "version 3 is newer than this program's 2");
+}
+
+// Version 2: a birthday's bar or bat mitzvah (docs/dates-file.md shows its first two dates).
+constexpr std::string_view kVersion2Text = R"({
+  "format": "luach-dates",
+  "version": 2,
+  "dates": [
+    {
+      "id": "00000000000000000000000000000004",
+      "name": "יוסי",
+      "kind": "birthday",
+      "gregorian": "2013-02-20",
+      "after_sunset": false,
+      "adar": "default",
+      "mitzvah": "bar"
+    },
+    {
+      "id": "00000000000000000000000000000005",
+      "name": "דנה",
+      "kind": "birthday",
+      "hebrew": {
+        "year": 5772,
+        "month": "adar",
+        "day": 5
+      },
+      "adar": "default",
+      "mitzvah": "bat"
+    },
+    {
+      "id": "00000000000000000000000000000006",
+      "name": "רון",
+      "kind": "birthday",
+      "gregorian": "2015-06-01",
+      "after_sunset": true,
+      "adar": "default"
+    }
+  ]
+}
+)";
+
+std::vector<UserDate> Version2Sample() {
+  UserDate a;
+  a.id = "00000000000000000000000000000004";
+  a.name = "יוסי";
+  a.kind = DateKind::kBirthday;
+  a.origin = GregorianOrigin{Ymd(2013, 2, 20), false};
+  a.mitzvah = Mitzvah::kBar;
+  UserDate b;
+  b.id = "00000000000000000000000000000005";
+  b.name = "דנה";
+  b.kind = DateKind::kBirthday;
+  b.origin = HebrewDate{5772, Adar, 5};
+  b.mitzvah = Mitzvah::kBat;
+  UserDate c;
+  c.id = "00000000000000000000000000000006";
+  c.name = "רון";
+  c.kind = DateKind::kBirthday;
+  c.origin = GregorianOrigin{Ymd(2015, 6, 1), true};
+  return {a, b, c};
+}
+
+TEST(DatesFile, ABarOrBatMitzvahMakesVersion2) {
+  EXPECT_EQ(WriteDatesFile(Version2Sample()), kVersion2Text);
+  const DatesRead r = ReadDatesFile(kVersion2Text);
+  ASSERT_EQ(r.status, DatesRead::Status::kRead) << r.reason;
+  EXPECT_EQ(r.dates, Version2Sample());
+  EXPECT_EQ(WriteDatesFile(r.dates), kVersion2Text);
+  // Without a bar or bat mitzvah the list is written as version 1, which every program
+  // reads; a version 2 file without one reads too.
+  std::vector<UserDate> none = Version2Sample();
+  for (UserDate& u : none) u.mitzvah = Mitzvah::kNone;
+  const std::string v1 = WriteDatesFile(none);
+  EXPECT_NE(v1.find("\"version\": 1,"), std::string::npos);
+  EXPECT_EQ(v1.find("mitzvah"), std::string::npos);
+  EXPECT_EQ(ReadDatesFile(v1).dates, none);
+  std::string v2 = v1;
+  v2.replace(v2.find("\"version\": 1,"), 13, "\"version\": 2,");
+  const DatesRead plain = ReadDatesFile(v2);
+  ASSERT_EQ(plain.status, DatesRead::Status::kRead) << plain.reason;
+  EXPECT_EQ(plain.dates, none);
+}
+
+TEST(DatesFile, EveryMitzvahFaultIsNamed) {
+  const std::string id = R"("id":"0123456789abcdef0123456789abcdef",)";
+  auto file = [&](int version, const std::string& kind, const std::string& mitzvah) {
+    return R"({"format":"luach-dates","version":)" + std::to_string(version) + R"(,"dates":[{)" + id +
+           R"("name":"x","kind":")" + kind + R"(","gregorian":"2001-02-03","after_sunset":false,"adar":"default","mitzvah":)" +
+           mitzvah + "}]}";
+  };
+  struct { const char* what; std::string text; const char* reason; } cases[] = {
+      {"in version 1", file(1, "birthday", R"("bar")"), "date 1 has an unknown member \"mitzvah\""},
+      {"an unknown choice", file(2, "birthday", R"("bar-mitzvah")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"none written out", file(2, "birthday", R"("")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"not a text", file(2, "birthday", "true"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"upper case", file(2, "birthday", R"("Bat")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"a yahrzeit's", file(2, "yahrzeit", R"("bar")"), "date 1: only a birthday has a bar or bat mitzvah"},
+      {"another anniversary's", file(2, "anniversary", R"("bat")"), "date 1: only a birthday has a bar or bat mitzvah"},
+      {"twice", file(2, "birthday", R"("bar","mitzvah":"bat")"), "date 1 has \"mitzvah\" twice"},
+  };
+  for (const auto& c : cases) {
+    const DatesRead r = ReadDatesFile(c.text);
+    EXPECT_EQ(r.status, DatesRead::Status::kBroken) << c.what;
+    EXPECT_EQ(r.reason, c.reason) << c.what;
+    EXPECT_TRUE(r.dates.empty()) << c.what;
+  }
+  EXPECT_EQ(ReadDatesFile(file(2, "birthday", R"("bat")")).status, DatesRead::Status::kRead);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(DatesStoreTest, ANewerFileIsShownReadOnlyAndLeftAlone) {
   DatesStore store(file);
   EXPECT_FALSE(store.Load());
   EXPECT_TRUE(store.readOnly());
-  EXPECT_EQ(store.notice(), file + ": version 7 is newer than this program's 1; it is left as it is, and changes are not saved");
+  EXPECT_EQ(store.notice(), file + ": version 7 is newer than this program's 2; it is left as it is, and changes are not saved");
   EXPECT_EQ(store.Add(Yahrzeit("x", Ymd(2000, 1, 1))), "the dates file " + file + " is read-only here");
   EXPECT_EQ(Contents(file), newer);
 }

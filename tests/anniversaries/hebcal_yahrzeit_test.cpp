@@ -55,16 +55,20 @@ TEST(HebcalExport, WritesTheDaytimeOfTheHebrewDate) {
     u.origin = o;
     return u;
   };
+  UserDate barMitzvah = date("bar mitzvah", DateKind::kBirthday, HebrewDate{5770, Nisan, 5});
+  barMitzvah.mitzvah = Mitzvah::kBar;
   const std::vector<UserDate> dates = {
       date("plain", DateKind::kYahrzeit, GregorianOrigin{Ymd(1957, 12, 29), false}),
       // After sunset on 12 March 2024 it was 3 Adar II, whose daytime is 13 March.
       date("evening", DateKind::kYahrzeit, GregorianOrigin{Ymd(2024, 3, 12), true}),
       date("hebrew", DateKind::kYahrzeit, HebrewDate{5784, AdarII, 3}),
       date("birthday", DateKind::kBirthday, GregorianOrigin{Ymd(2000, 1, 1), false}),
+      // A birthday that asks for its bar mitzvah is a birthday still: hebcal has no such line.
+      barMitzvah,
   };
   const HebcalExport e = WriteHebcalYahrzeits(dates);
   EXPECT_EQ(e.text, "12 29 1957 plain\n3 13 2024 evening\n3 13 2024 hebrew\n");
-  EXPECT_EQ(e.skipped, 1);
+  EXPECT_EQ(e.skipped, 2);
   // And back: the same Hebrew dates.
   const HebcalImport back = ReadHebcalYahrzeits(e.text);
   ASSERT_EQ(back.dates.size(), 3u);

@@ -121,6 +121,9 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
       c = {Op::kAdd, Yahrzeit("date " + std::to_string(n),
                               AddDays(std::uniform_int_distribution<>(0, 100000)(random), Ymd(1800, 1, 1)))};
       c.date.kind = static_cast<DateKind>(n % 3);
+      // Some birthdays ask for a bar or bat mitzvah, so that the file goes from version 1
+      // to 2 and back as they come and go.
+      if (c.date.kind == DateKind::kBirthday) c.date.mitzvah = static_cast<Mitzvah>(n / 3 % 3);
     } else {
       c.op = chance(0.6) ? Op::kEdit : Op::kRemove;
       c.date = saved[std::uniform_int_distribution<std::size_t>(0, saved.size() - 1)(random)];

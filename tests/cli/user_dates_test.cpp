@@ -60,6 +60,28 @@ UserDate Father() {
   return u;
 }
 
+// Born on 28 Kislev 5773 (12 December 2012), a bar mitzvah on 28 Kislev 5786, 18 December
+// 2025, the day of the yahrzeit; born on 5 Tevet 5774, a bat mitzvah on 5 Tevet 5786,
+// 25 December 2025.
+UserDate Son() {
+  UserDate u;
+  u.id = "1123456789abcdef0123456789abcdef";
+  u.name = "יוסי";
+  u.kind = DateKind::kBirthday;
+  u.origin = GregorianOrigin{Ymd(2012, 12, 12), false};
+  u.mitzvah = Mitzvah::kBar;
+  return u;
+}
+UserDate Daughter() {
+  UserDate u;
+  u.id = "2123456789abcdef0123456789abcdef";
+  u.name = "דנה";
+  u.kind = DateKind::kBirthday;
+  u.origin = HebrewDate{5774, HebMonth::Tevet, 5};
+  u.mitzvah = Mitzvah::kBat;
+  return u;
+}
+
 TEST_F(UserDatesCli, TheLinesOfAMonth) {
   UserDate mother = Father();
   mother.id[0] = '1';
@@ -148,7 +170,7 @@ TEST_F(UserDatesCli, TheDayAndTheJsonItemsListThem) {
   ASSERT_EQ(store.Add(Father()), std::nullopt);
   const std::string item =
       R"({"kind":"user-date","id":"0123456789abcdef0123456789abcdef","name":"יום השנה ה־35 לפטירת אבא",)"
-      R"("in_grid":false,"diaspora":false,"date_kind":"yahrzeit","number":35})";
+      R"("in_grid":false,"diaspora":false,"date_kind":"yahrzeit","number":35,"mitzvah":null})";
   const CliResult day = Cli({"--day", "18/12/2025"});
   EXPECT_EQ(day.code, 0) << day.err;
   EXPECT_NE(day.out.find("\n  יום השנה ה־35 לפטירת אבא\n"), std::string::npos) << day.out;
@@ -165,6 +187,46 @@ TEST_F(UserDatesCli, TheDayAndTheJsonItemsListThem) {
   EXPECT_EQ(month.out.substr(cellStart, 20), "{\"date\":\"2025-12-18\"");
   // Another day lists none.
   EXPECT_EQ(Cli({"--day", "17/12/2025", "--json"}).out.find("user-date"), std::string::npos);
+}
+
+// The bar and bat mitzvahs on their days, beside the birthdays: in the month's text, the
+// day's text and JSON, and the month's JSON.
+TEST_F(UserDatesCli, TheBarAndBatMitzvahOnTheirDays) {
+  DatesStore store(Own());
+  ASSERT_EQ(store.AddAll({Father(), Son(), Daughter()}), std::nullopt);
+  const CliResult month = Cli({"12", "2025", "--color=never"});
+  EXPECT_EQ(month.code, 0) << month.err;
+  EXPECT_NE(month.out.find("\u200e18/12/2025 יום השנה ה־35 לפטירת אבא\u200e\n"
+                           "\u200e18/12/2025 יוסי: יום הולדת 13\u200e\n"
+                           "\u200e18/12/2025 בר המצווה של יוסי\u200e\n"
+                           "\u200e25/12/2025 דנה: יום הולדת 12\u200e\n"
+                           "\u200e25/12/2025 בת המצווה של דנה\u200e\n\n"),
+            std::string::npos)
+      << month.out;
+  // Once in a life: not in the month a year on.
+  EXPECT_EQ(Cli({"12", "2026", "--color=never"}).out.find("המצווה"), std::string::npos);
+
+  const CliResult day = Cli({"--day", "18/12/2025"});
+  EXPECT_NE(day.out.find("\n  יום השנה ה־35 לפטירת אבא\n  יוסי: יום הולדת 13\n  בר המצווה של יוסי\n"),
+            std::string::npos)
+      << day.out;
+  const std::string birthday =
+      R"({"kind":"user-date","id":"1123456789abcdef0123456789abcdef","name":"יוסי: יום הולדת 13",)"
+      R"("in_grid":false,"diaspora":false,"date_kind":"birthday","number":13,"mitzvah":null})";
+  const std::string bar =
+      R"({"kind":"user-date","id":"1123456789abcdef0123456789abcdef","name":"בר המצווה של יוסי",)"
+      R"("in_grid":false,"diaspora":false,"date_kind":"birthday","number":13,"mitzvah":"bar"})";
+  const std::string bat =
+      R"({"kind":"user-date","id":"2123456789abcdef0123456789abcdef","name":"בת המצווה של דנה",)"
+      R"("in_grid":false,"diaspora":false,"date_kind":"birthday","number":12,"mitzvah":"bat"})";
+  const CliResult dayJson = Cli({"--day", "18/12/2025", "--json"});
+  EXPECT_NE(dayJson.out.find(birthday + "," + bar + "]"), std::string::npos) << dayJson.out;
+  const CliResult monthJson = Cli({"12", "2025", "--json"});
+  EXPECT_NE(monthJson.out.find(birthday + "," + bar + "]"), std::string::npos) << monthJson.out;
+  const auto at = monthJson.out.find(bat);
+  ASSERT_NE(at, std::string::npos) << monthJson.out;
+  EXPECT_EQ(monthJson.out.substr(monthJson.out.rfind("{\"date\":", at), 20), "{\"date\":\"2025-12-25\"");
+  EXPECT_EQ(monthJson.out.find("\"mitzvah\":\"bar\""), monthJson.out.rfind("\"mitzvah\":\"bar\""));
 }
 
 TEST_F(UserDatesCli, RefusalsAndNotices) {
@@ -240,6 +302,49 @@ TEST_F(UserDatesCli, TheNextTenYearsAsEvents) {
   EXPECT_EQ(Cli({"--with=dates", "2026"}).err, "luach-cli: --with goes with --ics\nTry 'luach-cli --help'.\n");
   EXPECT_EQ(Cli({"--ics", "--with=birthdays"}).err,
             "luach-cli: --with takes candles, portion, omer, molad, dates, not 'birthdays'\n");
+}
+
+// A bar or bat mitzvah is one all-day event, not a yearly one, under a UID of the date's
+// own that stays when the birthday is mended.
+TEST_F(UserDatesCli, TheBarMitzvahIsOneEvent) {
+  DatesStore store(Own());
+  ASSERT_EQ(store.AddAll({Son(), Daughter()}), std::nullopt);
+  const CliResult r = Cli({"--ics", "--with=dates"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto count = [](const std::string& in, const std::string& what) {
+    std::size_t n = 0;
+    for (size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(r.out, "SUMMARY:יוסי: יום הולדת"), 10u);
+  EXPECT_EQ(count(r.out, "SUMMARY:בר המצווה של יוסי"), 1u);
+  EXPECT_EQ(count(r.out, "SUMMARY:בת המצווה של דנה"), 1u);
+  EXPECT_NE(r.out.find("UID:1123456789abcdef0123456789abcdef-mitzvah@luach\r\n"
+                       "DTSTAMP:20251201T000000Z\r\n"
+                       "DTSTART;VALUE=DATE:20251218\r\n"
+                       "DTEND;VALUE=DATE:20251219\r\n"
+                       "SUMMARY:בר המצווה של יוסי\r\n"
+                       "DESCRIPTION:כ״ח בכסלו תשפ״ו\r\n"
+                       "CATEGORIES:בר מצווה\r\n"),
+            std::string::npos)
+      << r.out.substr(0, 3000);
+  EXPECT_NE(r.out.find("UID:2123456789abcdef0123456789abcdef-mitzvah@luach\r\n"
+                       "DTSTAMP:20251201T000000Z\r\n"
+                       "DTSTART;VALUE=DATE:20251225\r\n"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("CATEGORIES:בת מצווה\r\n"), std::string::npos);
+  // A year named has it when it is that year's, and a day mended keeps the UID.
+  EXPECT_EQ(count(Cli({"--ics", "--with=dates", "2025"}).out, "-mitzvah@luach"), 2u);
+  EXPECT_EQ(count(Cli({"--ics", "--with=dates", "2026"}).out, "-mitzvah@luach"), 0u);
+  UserDate later = Son();
+  later.origin = GregorianOrigin{Ymd(2012, 12, 12), true};  // after sunset: 29 Kislev
+  ASSERT_EQ(store.Replace(later), std::nullopt);
+  const std::string mended = Cli({"--ics", "--with=dates"}).out;
+  EXPECT_NE(mended.find("UID:1123456789abcdef0123456789abcdef-mitzvah@luach\r\n"
+                        "DTSTAMP:20251201T000000Z\r\n"
+                        "DTSTART;VALUE=DATE:20251219\r\n"),
+            std::string::npos);
+  EXPECT_EQ(count(mended, "-mitzvah@luach"), 2u);
 }
 #endif
 

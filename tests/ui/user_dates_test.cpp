@@ -288,5 +288,69 @@ TEST_F(WindowDates, TheEditorAddsChangesAndRemovesThroughTheFile) {
   EXPECT_EQ(dates.calendar().dates().size(), 1u);
 }
 
+// The bar or bat mitzvah: offered for a birthday alone, right to left, saved in the file,
+// and shown on its day in the panel, the cell's mark and the tooltip.
+TEST_F(WindowDates, ABirthdaysBarOrBatMitzvahIsOfferedSavedAndShown) {
+  UserDatesView dates(file());
+  dates.Load();
+  auto form = Window(dates);
+  DateEditor* editor = OpenEditor(*form);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+  auto* kind = editor->findChild<QComboBox*>("DateKind");
+  auto* mitzvah = editor->findChild<QComboBox*>("DateMitzvah");
+  ASSERT_NE(mitzvah, nullptr);
+  EXPECT_EQ(mitzvah->layoutDirection(), Qt::RightToLeft);
+  QStringList choices;
+  for (int i = 0; i < mitzvah->count(); ++i) choices << mitzvah->itemText(i);
+  EXPECT_EQ(choices, (QStringList{U("ללא"), U("בר מצווה"), U("בת מצווה")}));
+  auto choose = [](QComboBox* box, int value) { box->setCurrentIndex(box->findData(value)); };
+  // Offered for a birthday alone.
+  for (DateKind k : {DateKind::kYahrzeit, DateKind::kBirthday, DateKind::kAnniversary, DateKind::kBirthday}) {
+    choose(kind, static_cast<int>(k));
+    EXPECT_EQ(mitzvah->isVisible(), k == DateKind::kBirthday) << static_cast<int>(k);
+  }
+
+  // Born on 9 Kislev 5754: the bar mitzvah is on 9 Kislev 5767, 30 November 2006, the day on show.
+  editor->findChild<QLineEdit*>("DateName")->setText(U("יוסי"));
+  editor->findChild<QRadioButton*>("ByHebrew")->setChecked(true);
+  editor->findChild<QSpinBox*>("HebrewDay")->setValue(9);
+  choose(editor->findChild<QComboBox*>("HebrewMonth"), static_cast<int>(HebMonth::Kislev));
+  editor->findChild<QSpinBox*>("HebrewYear")->setValue(5754);
+  choose(mitzvah, static_cast<int>(Mitzvah::kBar));
+  QTest::mouseClick(editor->findChild<QPushButton*>("AddDate"), Qt::LeftButton);
+  ASSERT_EQ(editor->error(), QString());
+  DatesRead onDisk = PeekDates(file());
+  ASSERT_EQ(onDisk.dates.size(), 1u);
+  EXPECT_EQ(onDisk.dates[0].mitzvah, Mitzvah::kBar);
+  EXPECT_NE(Contents(file()).find("\"version\": 2,"), std::string::npos);
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
+  EXPECT_EQ(PanelItems(*form), U("• יוסי: יום הולדת 13\n• בר המצווה של יוסי"));
+  EXPECT_EQ(form->dayPanel()->day().ToolTip(),
+            form->dayPanel()->day().hebrew + "\nיוסי: יום הולדת 13\nבר המצווה של יוסי");
+  auto* list = editor->findChild<QListWidget*>("DateList");
+  EXPECT_TRUE(list->item(0)->text().endsWith(U(" – בר מצווה"))) << list->item(0)->text().toStdString();
+
+  // A bat mitzvah instead: twelve, a year earlier, so not on this day.
+  list->setCurrentRow(0);
+  EXPECT_EQ(mitzvah->currentData().toInt(), static_cast<int>(Mitzvah::kBar));
+  choose(mitzvah, static_cast<int>(Mitzvah::kBat));
+  QTest::mouseClick(editor->findChild<QPushButton*>("ChangeDate"), Qt::LeftButton);
+  ASSERT_EQ(editor->error(), QString());
+  EXPECT_EQ(PeekDates(file()).dates[0].mitzvah, Mitzvah::kBat);
+  EXPECT_EQ(PanelItems(*form), U("• יוסי: יום הולדת 13"));
+
+  // Another kind drops the choice, and the file is of version 1 again.
+  choose(kind, static_cast<int>(DateKind::kAnniversary));
+  EXPECT_FALSE(mitzvah->isVisible());
+  QTest::mouseClick(editor->findChild<QPushButton*>("ChangeDate"), Qt::LeftButton);
+  ASSERT_EQ(editor->error(), QString());
+  onDisk = PeekDates(file());
+  EXPECT_EQ(onDisk.dates[0].kind, DateKind::kAnniversary);
+  EXPECT_EQ(onDisk.dates[0].mitzvah, Mitzvah::kNone);
+  EXPECT_NE(Contents(file()).find("\"version\": 1,"), std::string::npos);
+  editor->close();
+}
+
 }  // namespace
 }  // namespace luach
