@@ -12,11 +12,11 @@ runs. Exits 1 with a line per fault.
 """
 import collections
 import json
-import os
 import re
-import subprocess
 import sys
-import tempfile
+
+import calendar_readers
+from calendar_readers import run
 
 cli, year, options = sys.argv[1], sys.argv[2], sys.argv[3:]
 json_options = [o for o in options if not o.startswith("--with")]
@@ -33,10 +33,6 @@ CATEGORIES = {"festival": "חג ומועד", "fast": "צום", "rosh-chodesh": "
               "mevarchim": "שבת מברכים", "portion": "פרשת השבוע"}
 
 
-def run(cmd, **kw):
-    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
-
-
 expected = collections.Counter()
 for line in run([cli, "--json", year, *json_options]).splitlines():
     for cell in json.loads(line)["cells"]:
@@ -45,38 +41,17 @@ for line in run([cli, "--json", year, *json_options]).splitlines():
                 expected[(cell["date"], item["name"], CATEGORIES[item["kind"]])] += 1
 faults = []
 
-with tempfile.TemporaryDirectory() as home:
-    ics = os.path.join(home, "luach.ics")
-    with open(ics, "w", encoding="utf-8", newline="") as f:
-        f.write(run([cli, "--ics", "--today=1/1/2000", year, *options]))
-    env = dict(os.environ, HOME=home, TZ="UTC", XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local/share"), LANG="C.UTF-8")
+with calendar_readers.imported(run([cli, "--ics", "--today=1/1/2000", year, *options])) as readers:
+    listed = readers.khal("{start}|{title}|{categories}", f"{year}-01-01", f"{year}-12-31")
+    khal = collections.Counter(tuple(line.split("|", 2)) for line in listed if "|" in line)
 
-    # khal: a calendar folder and a configuration that names it.
-    os.makedirs(os.path.join(home, ".config/khal"))
-    os.makedirs(os.path.join(home, "khal"))
-    with open(os.path.join(home, ".config/khal/config"), "w", encoding="utf-8") as f:
-        f.write(f"[calendars]\n[[luach]]\npath = {home}/khal\n"
-                "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
-                "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n")
-    run(["khal", "import", "--batch", "-a", "luach", ics], env=env)
-    listed = run(["khal", "list", "--day-format", "", "--format", "{start}|{title}|{categories}",
-                  f"{year}-01-01", f"{year}-12-31"], env=env)
-    khal = collections.Counter(tuple(line.split("|", 2)) for line in listed.splitlines() if "|" in line)
-
-    # calcurse: its data in a folder of its own; all-day events are its events, listed
-    # under a line for each day.
-    data = os.path.join(home, "calcurse")
-    os.makedirs(data)
-    imported = run(["calcurse", "-D", data, "-i", ics], env=env)
-    if " 0 skipped" not in imported:
-        faults.append(f"calcurse skipped events: {imported.strip()}")
-    listed = run(["calcurse", "-D", data, "-Q", "--filter-type", "event", "--from", f"01/01/{year}",
-                  "--days", "366", "--output-datefmt", "%Y-%m-%d", "--format-event", "|%m\\n"],
-                 env=env)
+    # calcurse: all-day events are its events, listed under a line for each day.
+    if readers.calcurse_skipped:
+        faults.append(readers.calcurse_skipped)
+    listed = readers.calcurse("--filter-type", "event", "--from", f"01/01/{year}", "--days", "366",
+                              "--output-datefmt", "%Y-%m-%d", "--format-event", "|%m\\n")
     calcurse, day = collections.Counter(), None
-    for line in listed.splitlines():
+    for line in listed:
         if re.fullmatch(r"\d{4}-\d\d-\d\d:", line):
             day = line[:-1]
         elif line.startswith("|") and day and day.startswith(year):

@@ -15,17 +15,13 @@ list; it does not read their closing rule), so after 2037 calcurse alone is aske
 """
 import datetime
 import json
-import os
-import subprocess
 import sys
-import tempfile
+
+import calendar_readers
+from calendar_readers import run
 
 cli, year, options = sys.argv[1], sys.argv[2], sys.argv[3:]
 TITLES = {"candles": "הדלקת נרות", "havdalah": "הבדלה"}
-
-
-def run(cmd, **kw):
-    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
 
 
 def utc(date, clock, offset):
@@ -47,36 +43,18 @@ faults = []
 if len(offsets) < 2:
     faults.append(f"the year's times have one offset only ({offsets}): no summer and winter to tell apart")
 
-with tempfile.TemporaryDirectory() as home:
-    ics = os.path.join(home, "luach.ics")
-    with open(ics, "w", encoding="utf-8", newline="") as f:
-        f.write(run([cli, "--ics", "--with=candles", "--today=1/1/2000", year, *options]))
-    env = dict(os.environ, HOME=home, TZ="UTC", XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local/share"), LANG="C.UTF-8")
-
-    # khal: a calendar folder and a configuration that names it, its clock UTC.
-    os.makedirs(os.path.join(home, ".config/khal"))
-    os.makedirs(os.path.join(home, "khal"))
-    with open(os.path.join(home, ".config/khal/config"), "w", encoding="utf-8") as f:
-        f.write(f"[calendars]\n[[luach]]\npath = {home}/khal\n"
-                "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
-                "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n")
-    run(["khal", "import", "--batch", "-a", "luach", ics], env=env)
-    listed = run(["khal", "list", "--day-format", "", "--format", "{start}|{title}",
-                  f"{year}-01-01", f"{int(year) + 1}-01-01"], env=env)
-    khal = {tuple(line.split("|", 1)) for line in listed.splitlines() if "|" in line}
+with calendar_readers.imported(run([cli, "--ics", "--with=candles", "--today=1/1/2000", year,
+                                    *options])) as readers:
+    listed = readers.khal("{start}|{title}", f"{year}-01-01", f"{int(year) + 1}-01-01")
+    khal = {tuple(line.split("|", 1)) for line in listed if "|" in line}
     khal = {(start, title) for start, title in khal if title in TITLES.values()}
 
-    # calcurse: its data in a folder of its own; timed events are its appointments.
-    data = os.path.join(home, "calcurse")
-    os.makedirs(data)
-    imported = subprocess.run(["calcurse", "-D", data, "-i", ics], env=env, capture_output=True, text=True)
-    if "0 skipped" not in imported.stdout:
-        faults.append(f"calcurse skipped events: {imported.stdout.strip()}")
-    listed = run(["calcurse", "-D", data, "-Q", "--filter-type", "apt", "--from", f"01/01/{year}",
-                  "--days", "366", "--format-apt", "%(start:%Y-%m-%d %H:%M)|%m\\n"], env=env)
-    calcurse = {tuple(line.strip().split("|", 1)) for line in listed.splitlines() if "|" in line}
+    # calcurse: timed events are its appointments.
+    if readers.calcurse_skipped:
+        faults.append(readers.calcurse_skipped)
+    listed = readers.calcurse("--filter-type", "apt", "--from", f"01/01/{year}", "--days", "366",
+                              "--format-apt", "%(start:%Y-%m-%d %H:%M)|%m\\n")
+    calcurse = {tuple(line.strip().split("|", 1)) for line in listed if "|" in line}
 
 readers = [("calcurse", calcurse)]
 if int(year) <= 2037:
