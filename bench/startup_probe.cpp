@@ -8,8 +8,9 @@
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
 //   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
 //   startup_probe shot ZOOM PREFIX N  the window as painted, PREFIX-0.png, then after each of
-//                                     N month moves forward PREFIX-1.png ..., to compare a
-//                                     change of the painting by eye and by pixel
+//                                     up to N month moves (forward to the year's end, then
+//                                     back) PREFIX-1.png ..., to compare a change of the
+//                                     painting by eye and by pixel
 // With LUACH_PROBE_DATES=N set, the window shows N dates of the user's (yahrzeits, birthdays
 // and anniversaries from 1900 to 2020), from a dates file written for the run.
 #include <QApplication>
@@ -161,13 +162,19 @@ int main(int argc, char** argv) {
   auto repaint = [&](int) { window.repaint(); };
   if (std::strcmp(mode, "shot") == 0) {
     const QString prefix = QString::fromLocal8Bit(argc > 3 ? argv[3] : "shot");
+    // Forward to the year's last month, then back to its first.
+    Qt::Key key = Qt::Key_PageDown;
     for (int k = 0, n = argc > 4 ? std::atoi(argv[4]) : 0;; ++k) {
       if (!window.grab().save(prefix + QString("-%1.png").arg(k))) return 1;
       if (k == n) return 0;
-      QTest::keyClick(&window, Qt::Key_PageDown);
+      const unsigned drawings = window.model().drawings;
+      QTest::keyClick(&window, key);
       QCoreApplication::processEvents();
-      moved();
-      if (report()) return 1;
+      if (window.model().drawings != drawings) continue;
+      if (key == Qt::Key_PageUp) return 0;
+      key = Qt::Key_PageUp;
+      QTest::keyClick(&window, key);
+      QCoreApplication::processEvents();
     }
   }
   if (std::strcmp(mode, "keys") == 0 || std::strcmp(mode, "repaint") == 0) {
