@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
   }
 #endif
   options.times = luach::EngineTimes();
+  options.timesTurn = luach::EngineTimesTurn();
   options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
 #ifdef LUACH_HAVE_USER_DATES
@@ -152,7 +153,12 @@ int main(int argc, char** argv) {
       window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   if (const auto note = place.Read()) std::fprintf(stderr, "luach: %s\n", note->c_str());
   window.SetDayPanelShown(place.kept().dayPanel);
+  // A kept place that no longer reads (a zone tzdata has dropped) stays in the file as it
+  // is until the user chooses another; meanwhile the times are Jerusalem's.
   window.SetPlace(place.kept().timesPlace);
+  if (const auto problem = luach::EnginePlaceProblem(place.kept().timesPlace))
+    std::fprintf(stderr, "luach: the kept place of the day's times cannot be used (%s); showing Jerusalem's\n",
+                 problem->c_str());
   place.Show();
   if (const auto missing = luach::MissingHebrewFont()) {
     std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));

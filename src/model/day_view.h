@@ -2,7 +2,9 @@
 #pragma once
 // What the window says about one day: its dates in words, the grid's note and the day's
 // items beyond it. The day panel, the cells' marks and their tooltips read only this.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,11 @@ using HebrewDayWriter = std::function<std::string(Date)>;
 // The times of a day at the place named (a city's name; empty: the default place), with
 // the clock's moment for the Hebrew date that begins at sunset: DayView::times.
 using DayTimesWriter = std::function<std::string(const std::string& place, Date, const LocalDateTime& now)>;
+// The next moment after `now`, in seconds since 1970-01-01 00:00 UTC, at which the times of
+// that day at that place read otherwise (the day's sunset, the end of its evening); nothing
+// when they never will.
+using DayTimesTurn =
+    std::function<std::optional<std::int64_t>(const std::string& place, Date, const LocalDateTime& now)>;
 DayView DayViewOf(const WindowModel& m, Date d, const ItemSource& items = {},
                   const HebrewDayWriter& hebrew = {});
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLargest = 100000;  // no screen is this many pixels across
 constexpr int kLargestFrame = 1000;  // nor a title bar and borders this thick
-constexpr size_t kLongestPlace = 200;  // no city's name is this long
+constexpr size_t kLongestPlace = 200;  // no city's name nor LAT,LON,ZONE is this long
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -96,7 +96,7 @@ std::string WindowSettingsText(const WindowSettings& s) {
   }
   text += std::string("maximised=") + (s.maximised ? "true" : "false") + "\n";
   text += std::string("dayPanel=") + (s.dayPanel ? "true" : "false") + "\n";
-  // One line: a name with a line break (which no city has) is not kept.
+  // One line: a name with a line break (which no place has) is not kept.
   if (!s.timesPlace.empty() && s.timesPlace.find_first_of("\r\n") == std::string::npos)
     text += "timesPlace=" + s.timesPlace + "\n";
   return text;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings file, luach.ini: where the window was, whether it was maximised and
-// whether the day panel was shown, and the city of the day's times.
+// whether the day panel was shown, and the place of the day's times.
 // Read with a size limit and only from a plain file; written whole by WriteWholeFile.
 #include <cstddef>
 #include <string>
@@ -20,7 +20,8 @@ struct WindowSettings {
   int clientHeight = 0;
   bool maximised = true;  // the window opens maximised unless it was left otherwise
   bool dayPanel = true;   // the day panel is shown unless the user hid it
-  std::string timesPlace = {};  // the city of the day's times, as the user chose it; empty: none
+  std::string timesPlace = {};  // the place of the day's times as the user chose
+                                // it: a city's name or LAT,LON,ZONE; empty: none
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -40,4 +40,13 @@ std::string DaySummary(const TimesOfDay& times, Date day, Instant now) {
   return out;
 }
 
+std::optional<Instant> NextSummaryChange(const TimesOfDay& times, Date day, Instant now) {
+  const DayTimes t = times.Of(day);
+  if (!t.sunset) return std::nullopt;
+  if (now < *t.sunset) return *t.sunset;
+  const Instant end = times.zone().StartOfDay(AddDays(1, day));
+  if (now < end) return end;
+  return std::nullopt;
+}
+
 }  // namespace luach

@@ -3,6 +3,7 @@
 // The times of a day in a few Hebrew lines, as the day panel shows them: the day's sunrise
 // and sunset, the coming Shabbat's candle lighting and havdalah, and after sunset today the
 // Hebrew date that has begun.
+#include <optional>
 #include <string>
 
 #include "core/date.h"
@@ -13,5 +14,9 @@ namespace luach {
 // `now` decides whether today's sunset has passed; the lines are separated by LF, each time
 // rounded to the safe side as the times table rounds it.
 std::string DaySummary(const TimesOfDay& times, Date day, Instant now);
+// The next moment after `now` at which DaySummary(times, day, ·) reads otherwise: the day's
+// sunset, then the end of the day at the place, when the evening's line goes; nothing once
+// the day is over, or on a day without a sunset.
+std::optional<Instant> NextSummaryChange(const TimesOfDay& times, Date day, Instant now);
 
 }  // namespace luach

@@ -6,9 +6,6 @@
 
 namespace luach {
 
-namespace {
-
-// One number of the text, whole: "31.78" but not "31.78x" nor "".
 std::optional<double> ReadDegrees(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -19,8 +16,6 @@ std::optional<double> ReadDegrees(std::string_view text) {
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
-
-}  // namespace
 
 std::optional<Place> ReadPlace(std::string_view text, std::string_view defaultZone) {
   const auto comma = text.find(',');

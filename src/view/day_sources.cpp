@@ -7,9 +7,26 @@
 #ifdef LUACH_HAVE_TIMES
 #include "times/cities.h"
 #include "times/day_summary.h"
+#include "times/place_text.h"
 #endif
 
 namespace luach {
+
+#ifdef LUACH_HAVE_TIMES
+namespace {
+
+// The times at a kept place: Jerusalem's when it names none (main says why).
+std::optional<TimesOfDay> TimesAt(const std::string& name) {
+  const Place place = ReadPlaceText(name).place.value_or(DefaultPlace());
+  auto zone = Zone::Find(place.zone);
+  if (!zone) return std::nullopt;
+  return TimesOfDay(place, *std::move(zone));
+}
+
+Instant InstantOf(const LocalDateTime& now) { return Instant{std::chrono::seconds{UtcSeconds(now)}}; }
+
+}  // namespace
+#endif
 
 ItemSource EngineItems() {
   return [](Date d, std::string_view note) {
@@ -40,15 +57,42 @@ HebrewDateReader EngineHebrewReader() {
 DayTimesWriter EngineTimes() {
 #ifdef LUACH_HAVE_TIMES
   return [](const std::string& name, Date d, const LocalDateTime& now) {
-    const Place place = FindCity(name).value_or(DefaultPlace());
-    const auto zone = Zone::Find(place.zone);
-    if (!zone) return std::string();
-    const TimesOfDay times(place, *zone);
-    return place.hebrewName + "\n" + DaySummary(times, d, Instant{std::chrono::seconds{UtcSeconds(now)}});
+    const auto times = TimesAt(name);
+    if (!times) return std::string();
+    const Place& place = times->place();
+    // A typed place by its numbers and zone, left to right after a left-to-right mark: in the
+    // right-to-left panel a minus sign would otherwise stand after its number ("74.01-").
+    const std::string shown = place.hebrewName.empty()
+                                  ? "מקום \u200E" + place.name + " · " + place.zone
+                                  : place.hebrewName;
+    return shown + "\n" + DaySummary(*times, d, InstantOf(now));
   };
 #else
   return {};
 #endif
+}
+
+DayTimesTurn EngineTimesTurn() {
+#ifdef LUACH_HAVE_TIMES
+  return [](const std::string& name, Date d, const LocalDateTime& now) -> std::optional<std::int64_t> {
+    const auto times = TimesAt(name);
+    if (!times) return std::nullopt;
+    const auto change = NextSummaryChange(*times, d, InstantOf(now));
+    if (!change) return std::nullopt;
+    return change->time_since_epoch().count();
+  };
+#else
+  return {};
+#endif
+}
+
+std::optional<std::string> EnginePlaceProblem(const std::string& place) {
+#ifdef LUACH_HAVE_TIMES
+  if (auto problem = ReadPlaceText(place).problem; !problem.empty()) return problem;
+#else
+  (void)place;
+#endif
+  return std::nullopt;
 }
 
 std::vector<std::string> EnginePlaces() {

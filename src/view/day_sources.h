@@ -2,6 +2,7 @@
 #pragma once
 // What the window's day panel, marks and tooltips learn about a day beyond its grid note,
 // from the engine's layers over the grid.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@ HebrewDayWriter EngineHebrewDay();
 // reader's one-line refusal.
 HebrewDateReader EngineHebrewReader();
 
-// The times of a day at an Israeli city named in any of its spellings (Jerusalem when the
-// name is empty or unknown): sunrise and sunset, the coming Shabbat's candles and havdalah,
+// The times of a day at a place as the settings keep it: an Israeli city named in any of its
+// spellings, or LAT,LON,ZONE (Jerusalem when the text is empty or names no place): sunrise and sunset, the coming Shabbat's candles and havdalah,
 // and after sunset today the Hebrew date that has begun. Null in a build without the times.
 DayTimesWriter EngineTimes();
+// When the times of that day at that place next read otherwise: the day's sunset, and the
+// end of its evening. Null in a build without the times.
+DayTimesTurn EngineTimesTurn();
+// Why a kept place's text names no place (English, one line); nothing when it names one.
+std::optional<std::string> EnginePlaceProblem(const std::string& place);
 // The cities to choose from, by their Hebrew names; empty without the times.
 std::vector<std::string> EnginePlaces();
 

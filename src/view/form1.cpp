@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +26,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QtMath>
 
@@ -41,6 +41,9 @@
 #include "view/layout.h"
 #include "view/link_label.h"
 #include "view/month_page.h"
+#ifdef LUACH_HAVE_TIMES
+#include "view/place_dialog.h"
+#endif
 #include "view/qt_text.h"
 #include "view/write_failure.h"
 
@@ -71,6 +74,7 @@ Form1::Form1(Options options, QWidget* parent)
       items_(std::move(options.items)),
       hebrew_(std::move(options.hebrew)),
       times_(std::move(options.times)),
+      timesTurn_(std::move(options.timesTurn)),
       places_(std::move(options.places)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
@@ -529,6 +533,14 @@ void Form1::BuildDaily() {
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
   connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
+  if (times_ && timesTurn_) {
+    turn_ = new QTimer(this);
+    turn_->setObjectName("TimesTurn");
+    turn_->setSingleShot(true);
+    // A coarse timer may fire minutes late over hours; sunset is to the second.
+    turn_->setTimerType(Qt::PreciseTimer);
+    connect(turn_, &QTimer::timeout, this, &Form1::RefreshTimes);
+  }
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
   toggle->setObjectName("ToggleDayPanel");
   toggle->setCheckable(true);
@@ -621,28 +633,36 @@ void Form1::ItemsChanged() {
 
 void Form1::SetPlace(std::string place) {
   place_ = std::move(place);
-  if (panel_ && times_) {
-    DayView day = panel_->day();
-    day.times = times_(place_, model_.chosen, model_.ClockNow());
-    panel_->Show(day);
-  }
+  RefreshTimes();
 }
 
-// A small right-to-left list of the places; the one chosen is kept by the caller's settings.
+void Form1::RefreshTimes() {
+  if (!panel_ || !times_) return;
+  DayView day = panel_->day();
+  day.times = times_(place_, model_.chosen, model_.ClockNow());
+  if (day.times != panel_->day().times) panel_->Show(day);
+  ArmTimesTurn();
+}
+
+void Form1::ArmTimesTurn() {
+  if (!turn_) return;
+  const LocalDateTime now = model_.ClockNow();
+  const std::int64_t at = UtcSeconds(now);
+  // The clock's next midnight at the latest, where the clock's day changes: nothing on the
+  // panel need change then, but the timer starts afresh from the clock each day.
+  std::int64_t next = UtcSeconds({AddDays(1, now.date), std::chrono::seconds(0)});
+  if (const auto change = timesTurn_(place_, model_.chosen, now)) next = std::min(next, *change);
+  // The clock reads whole seconds, so the moment is never reached early.
+  turn_->start(std::chrono::milliseconds(std::max<std::int64_t>(next - at, 0) * 1000));
+}
+
+// A city or a typed place; the one chosen is kept by the caller's settings.
 void Form1::ChoosePlace() {
   if (!times_ || places_.empty()) return;  // no times to show: no place to choose
-  QStringList names;
-  for (const std::string& p : places_) names << Q(p);
-  const auto at = std::find(places_.begin(), places_.end(), place_);
-  QInputDialog dialog(this);
-  dialog.setObjectName("PlaceDialog");
-  dialog.setLayoutDirection(Qt::RightToLeft);
-  dialog.setWindowTitle(QString::fromUtf8("מקום לזמני היום"));
-  dialog.setLabelText(QString::fromUtf8("העיר שזמני היום נערכים לה:"));
-  dialog.setComboBoxItems(names);
-  dialog.setComboBoxEditable(false);
-  if (at != places_.end()) dialog.setTextValue(Q(*at));
-  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.textValue().toStdString());
+#ifdef LUACH_HAVE_TIMES
+  PlaceDialog dialog(places_, place_, this);
+  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.placeText());
+#endif
 }
 
 void Form1::RepaintDay() {
@@ -654,6 +674,7 @@ void Form1::RepaintDay() {
     DayView day = DayViewOf(m, m.chosen, items_, hebrew_);
     if (times_) day.times = times_(place_, m.chosen, m.ClockNow());
     panel_->Show(day);
+    ArmTimesTurn();
   }
   if (!overlay_) return;
   if (newGrid) {

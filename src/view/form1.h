@@ -41,6 +41,9 @@ class Form1 : public QWidget {
     HebrewDayWriter hebrew;
     // Writes the day panel's times at a place; none: no times, and no place to choose.
     DayTimesWriter times;
+    // When those times next read otherwise, so that the panel turns at sunset on its own;
+    // none: they change on the panel's next refresh only.
+    DayTimesTurn timesTurn;
     // The places to choose from, by the names `times` takes, shown as they stand.
     std::vector<std::string> places;
   };
@@ -125,6 +128,12 @@ class Form1 : public QWidget {
   ItemSource items_;
   HebrewDayWriter hebrew_;
   DayTimesWriter times_;
+  DayTimesTurn timesTurn_;
+  // One single-shot timer for the next moment the panel's times read otherwise (the chosen
+  // day's sunset, the end of its evening) or the clock's day ends, whichever comes first.
+  class QTimer* turn_ = nullptr;
+  void RefreshTimes();  // the panel's times for the clock's moment, and the timer armed again
+  void ArmTimesTurn();
   std::vector<std::string> places_;
   std::string place_;
   void ChoosePlace();  // the place's dialog, from the right-click menu and the day panel

@@ -56,7 +56,7 @@ std::optional<std::string> WindowPlaceKeeper::Read() {
   read_ = true;
   if (!path_.empty()) {
     const ReadResult r = ReadSmallFile(path_, kSettingsLimit);
-    if (r.kind == ReadResult::kRead) kept_ = ParseWindowSettings(r.bytes);
+    if (r.kind == ReadResult::kRead) readAs_ = kept_ = ParseWindowSettings(r.bytes);
     if (r.kind == ReadResult::kUnreadable) {
       writable_ = false;
       note_ = "ignoring " + path_ + ": " + r.error.reason;
@@ -101,7 +101,7 @@ std::optional<FileError> WindowPlaceKeeper::Save() {
   tracked_.invalidate();
   Track();
   kept_.maximised = window_.isMaximized();
-  if (path_.empty() || !writable_) return std::nullopt;
+  if (path_.empty() || !writable_ || (readAs_ && *readAs_ == kept_)) return std::nullopt;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
   return WriteWholeFile(path_, WindowSettingsText(kept_));

@@ -37,9 +37,10 @@ class WindowPlaceKeeper : public QObject {
   std::optional<std::string> Show();
   // Whether the day panel is shown, kept with the place at the next Save().
   void KeepDayPanel(bool shown) { kept_.dayPanel = shown; }
-  // The city of the day's times, kept likewise.
+  // The place of the day's times (a city's name or LAT,LON,ZONE), kept likewise.
   void KeepTimesPlace(std::string place) { kept_.timesPlace = std::move(place); }
-  // Writes the place the window is left at, whole or not at all.
+  // Writes the place the window is left at, whole or not at all; a file read at the start
+  // that would say the same again is left as it is.
   std::optional<FileError> Save();
   const WindowSettings& kept() const { return kept_; }
 
@@ -52,6 +53,7 @@ class WindowPlaceKeeper : public QObject {
   std::string path_;
   bool writable_ = true;
   bool read_ = false;
+  std::optional<WindowSettings> readAs_;  // what the file said when it was read
   std::optional<std::string> note_;  // Read()'s
   WindowSettings kept_, before_;  // the normal place, and the one before its last change
   QElapsedTimer tracked_;         // since kept_ last changed

@@ -114,6 +114,36 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   EXPECT_NE(DaySummary(times, Ymd(2024, 7, 6), noon).find(week), std::string::npos);
 }
 
+// The panel's lines read otherwise exactly at the moments NextSummaryChange names: at sunset
+// the evening's line comes, at the place's midnight it goes, and then nothing changes.
+TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
+  using std::chrono::seconds;
+  const TimesOfDay jerusalem = Jerusalem();
+  const Zone newYork = *Zone::Find("America/New_York");
+  const TimesOfDay ny(*ReadPlace("40.71,-74.01", "America/New_York"), newYork);
+  for (const TimesOfDay* times : {&jerusalem, &ny}) {
+    const Date friday = Ymd(2024, 7, 5);
+    const Instant morning = times->zone().StartOfDay(friday) + hours(9);
+    const auto sunset = NextSummaryChange(*times, friday, morning);
+    ASSERT_TRUE(sunset);
+    EXPECT_EQ(sunset, times->Of(friday).sunset);
+    EXPECT_EQ(DaySummary(*times, friday, morning), DaySummary(*times, friday, *sunset - seconds(1)));
+    EXPECT_NE(DaySummary(*times, friday, *sunset - seconds(1)), DaySummary(*times, friday, *sunset));
+    const auto midnight = NextSummaryChange(*times, friday, *sunset);
+    ASSERT_TRUE(midnight);
+    EXPECT_EQ(*midnight, times->zone().StartOfDay(Ymd(2024, 7, 6)));
+    EXPECT_EQ(DaySummary(*times, friday, *sunset), DaySummary(*times, friday, *midnight - seconds(1)));
+    EXPECT_NE(DaySummary(*times, friday, *midnight - seconds(1)), DaySummary(*times, friday, *midnight));
+    EXPECT_EQ(DaySummary(*times, friday, *midnight), DaySummary(*times, friday, morning));
+    EXPECT_FALSE(NextSummaryChange(*times, friday, *midnight));
+    // A day to come turns at its own sunset.
+    EXPECT_EQ(NextSummaryChange(*times, Ymd(2024, 7, 9), morning), times->Of(Ymd(2024, 7, 9)).sunset);
+  }
+  // A day without a sunset never turns.
+  const TimesOfDay tromso(*ReadPlace("69.65,18.96", "Europe/Oslo"), *Zone::Find("Europe/Oslo"));
+  EXPECT_FALSE(NextSummaryChange(tromso, Ymd(2024, 6, 21), tromso.zone().StartOfDay(Ymd(2024, 6, 21))));
+}
+
 // The system's zone by its database name, however TZ names it; UTC when it names none.
 TEST(ZoneTest, SystemZoneByItsDatabaseName) {
   const char* saved = std::getenv("TZ");

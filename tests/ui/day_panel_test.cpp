@@ -3,9 +3,17 @@
 // cells' marks and tooltips, names for screen readers, menus right to left.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,23 +24,27 @@
 #include <QWheelEvent>
 
 #include "support/ymd.h"
+#include "core/whole_file.h"
 #include "model/settings_file.h"
 #include "view/day_panel.h"
 #include "view/day_sources.h"
 #include "view/focus_ring.h"
 #include "view/form1.h"
 #include "view/grid_overlay.h"
+#include "view/place_dialog.h"
+#include "view/window_settings.h"
 
 namespace luach {
 namespace {
 
 class Daily : public ::testing::Test {
  protected:
-  void Start(Date today, ItemSource items = {}, bool times = false) {
+  void Start(Date today, ItemSource items = {}, bool times = false, Clock clock = {}) {
     Form1::Options o;
-    o.clock = FixedClock(today);
+    o.clock = clock ? std::move(clock) : FixedClock(today);
     if (times) {
       o.times = EngineTimes();
+      o.timesTurn = EngineTimesTurn();
       o.places = EnginePlaces();
     }
     o.site = SiteFor("", "/opt/luach/site");
@@ -62,6 +74,50 @@ class Daily : public ::testing::Test {
   std::unique_ptr<Form1> form;
 };
 
+// The place dialog, while it is open: `act` runs on it once the dialog's own loop runs.
+void WhileOpen(const std::function<void(PlaceDialog*)>& act, const std::function<void()>& open) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = QApplication::activeModalWidget()
+                       ? qobject_cast<PlaceDialog*>(QApplication::activeModalWidget())
+                       : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    act(dialog);
+    if (dialog->isVisible()) dialog->reject();  // a failed check leaves no dialog behind
+  });
+  open();
+  EXPECT_TRUE(ran);
+}
+
+template <class W>
+W* In(QWidget* dialog, const char* name) {
+  W* w = dialog->findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// Types a place into the dialog's fields as a user would, and presses OK.
+void TypePlace(PlaceDialog* dialog, const QString& latitude, const QString& longitude,
+               const QString& zone) {
+  In<QRadioButton>(dialog, "PlaceByPoint")->click();
+  for (auto [name, text] : {std::pair{"PlaceLatitude", latitude}, {"PlaceLongitude", longitude},
+                            {"PlaceZone", zone}}) {
+    auto* box = In<QLineEdit>(dialog, name);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+  }
+  QTest::mouseClick(In<QDialogButtonBox>(dialog, "PlaceButtons")->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+}
+
+QAction* ChoosePlaceAction(Form1& form) {
+  for (QAction* a : form.actions())
+    if (a->objectName() == "ChoosePlace") return a;
+  return nullptr;
+}
+
 // The panel shows the chosen day's times at the place; the right-click menu's dialog, right
 // to left, chooses another city, and the panel follows it.
 TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
@@ -69,38 +125,258 @@ TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
   const QString jerusalem = Text("DayTimes");
   EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48"))) << jerusalem.toStdString();
   EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31"))) << jerusalem.toStdString();
-  QAction* choose = nullptr;
-  for (QAction* a : form->actions())
-    if (a->objectName() == "ChoosePlace") choose = a;
+  QAction* choose = ChoosePlaceAction(*form);
   ASSERT_NE(choose, nullptr);
-  bool rightToLeft = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = form->findChild<QInputDialog*>("PlaceDialog");
-    ASSERT_NE(dialog, nullptr);
-    rightToLeft = dialog->layoutDirection() == Qt::RightToLeft;
-    dialog->setTextValue(QString::fromUtf8("חיפה"));
-    dialog->accept();
-  });
-  choose->trigger();
-  EXPECT_TRUE(rightToLeft);
+  WhileOpen(
+      [&](PlaceDialog* dialog) {
+        EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+        EXPECT_TRUE(In<QRadioButton>(dialog, "PlaceByCity")->isChecked());
+        EXPECT_EQ(In<QComboBox>(dialog, "PlaceCities")->currentText(), QString::fromUtf8("ירושלים"));
+        EXPECT_FALSE(In<QLineEdit>(dialog, "PlaceZone")->isEnabled());
+        In<QComboBox>(dialog, "PlaceCities")->setCurrentText(QString::fromUtf8("חיפה"));
+        dialog->accept();
+      },
+      [&] { choose->trigger(); });
   EXPECT_EQ(form->place(), "חיפה");
   const QString haifa = Text("DayTimes");
   EXPECT_TRUE(haifa.startsWith(QString::fromUtf8("חיפה\n"))) << haifa.toStdString();
   EXPECT_NE(haifa, jerusalem);
-  // The panel's button opens the same dialog.
-  QTimer::singleShot(0, [&] {
-    auto* dialog = form->findChild<QInputDialog*>("PlaceDialog");
-    ASSERT_NE(dialog, nullptr);
-    dialog->setTextValue(QString::fromUtf8("אילת"));
-    dialog->accept();
-  });
-  QTest::mouseClick(Find<QPushButton>("DayPlace"), Qt::LeftButton);
+  // The panel's button opens the same dialog, on the city chosen.
+  WhileOpen(
+      [&](PlaceDialog* dialog) {
+        EXPECT_EQ(In<QComboBox>(dialog, "PlaceCities")->currentText(), QString::fromUtf8("חיפה"));
+        In<QComboBox>(dialog, "PlaceCities")->setCurrentText(QString::fromUtf8("אילת"));
+        dialog->accept();
+      },
+      [&] { QTest::mouseClick(Find<QPushButton>("DayPlace"), Qt::LeftButton); });
   EXPECT_EQ(form->place(), "אילת");
   // Without a source of times the panel has none, and the menu no place to choose.
   form.reset();
   Start(Ymd(2024, 7, 3));
   EXPECT_FALSE(Find<QLabel>("DayTimes")->isVisibleTo(form.get()));
   EXPECT_FALSE(Find<QPushButton>("DayPlace")->isVisibleTo(form.get()));
+  EXPECT_EQ(ChoosePlaceAction(*form), nullptr);
+}
+
+// A typed place: each wrong field is named in the dialog with its range, OK is refused and
+// the field takes the focus; Cancel keeps the place there was; a right one is taken, and the
+// panel gives its times on its own clock.
+TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
+  Start(Ymd(2024, 7, 3), {}, true);
+  QAction* choose = ChoosePlaceAction(*form);
+  ASSERT_NE(choose, nullptr);
+  const QString jerusalem = Text("DayTimes");
+  struct Case {
+    const char *latitude, *longitude, *zone;
+    const char* wrong;  // the field that takes the focus
+    const char* says;   // what the message begins with
+  } cases[] = {
+      {"91", "35.2", "Asia/Jerusalem", "PlaceLatitude", "קו רוחב: מספר מעלות בין \u200E-90 ל־90"},
+      {"", "35.2", "Asia/Jerusalem", "PlaceLatitude", "קו רוחב: "},
+      {"31.7", "-181", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: מספר מעלות בין \u200E-180 ל־180"},
+      {"31.7", "35,2", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: "},
+      {"31.7", "35.2", "Asia/Atlantis", "PlaceZone", "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת"},
+      {"31.7", "35.2", "", "PlaceZone", "אזור זמן: "},
+  };
+  for (const Case& c : cases) {
+    WhileOpen(
+        [&](PlaceDialog* dialog) {
+          TypePlace(dialog, c.latitude, c.longitude, c.zone);
+          EXPECT_TRUE(dialog->isVisible()) << c.wrong;  // refused
+          auto* problems = In<QLabel>(dialog, "PlaceProblems");
+          EXPECT_TRUE(problems->isVisible());
+          EXPECT_TRUE(problems->text().startsWith(QString::fromUtf8(c.says))) << problems->text().toStdString();
+          EXPECT_EQ(problems->text().count('\n'), 0) << "only the wrong field is named";
+          EXPECT_EQ(dialog->focusWidget(), In<QLineEdit>(dialog, c.wrong));
+          // The message follows the typing: mended, it goes.
+          auto* box = In<QLineEdit>(dialog, c.wrong);
+          box->selectAll();
+          QTest::keyClick(box, Qt::Key_Delete);
+          QTest::keyClicks(box, QString(c.wrong) == "PlaceZone" ? "UTC" : "10");
+          EXPECT_FALSE(problems->isVisible()) << problems->text().toStdString();
+          QTest::mouseClick(In<QDialogButtonBox>(dialog, "PlaceButtons")->button(QDialogButtonBox::Cancel),
+                            Qt::LeftButton);
+        },
+        [&] { choose->trigger(); });
+    EXPECT_EQ(form->place(), "") << c.wrong;  // Cancel keeps the default
+    EXPECT_EQ(Text("DayTimes"), jerusalem);
+  }
+  // Every field wrong: one line for each.
+  WhileOpen(
+      [&](PlaceDialog* dialog) {
+        TypePlace(dialog, "-91", "x", "Nowhere");
+        EXPECT_EQ(In<QLabel>(dialog, "PlaceProblems")->text().count('\n'), 2);
+        EXPECT_EQ(dialog->focusWidget(), In<QLineEdit>(dialog, "PlaceLatitude"));
+      },
+      [&] { choose->trigger(); });
+  EXPECT_EQ(form->place(), "");
+  // A right one: New York's sunset on its own clock.
+  WhileOpen([&](PlaceDialog* dialog) { TypePlace(dialog, " 40.71", "-74.01", "America/New_York "); },
+            [&] { choose->trigger(); });
+  EXPECT_EQ(form->place(), "40.71,-74.01,America/New_York");
+  const QString newYork = Text("DayTimes");
+  EXPECT_TRUE(newYork.startsWith(QString::fromUtf8("מקום \u200E40.71,-74.01 · America/New_York\nזריחה 05:3")))
+      << newYork.toStdString();
+  EXPECT_TRUE(newYork.contains(QString::fromUtf8("שקיעה 20:3"))) << newYork.toStdString();
+  // The dialog opens again on the typed place, in its fields.
+  WhileOpen(
+      [&](PlaceDialog* dialog) {
+        EXPECT_TRUE(In<QRadioButton>(dialog, "PlaceByPoint")->isChecked());
+        EXPECT_FALSE(In<QComboBox>(dialog, "PlaceCities")->isEnabled());
+        EXPECT_EQ(In<QLineEdit>(dialog, "PlaceLatitude")->text(), "40.71");
+        EXPECT_EQ(In<QLineEdit>(dialog, "PlaceZone")->text(), "America/New_York");
+        dialog->reject();
+      },
+      [&] { choose->trigger(); });
+  EXPECT_EQ(form->place(), "40.71,-74.01,America/New_York");
+}
+
+// The place goes into luach.ini as the line luach-cli --place takes, and comes back from it.
+// A kept place that no longer reads shows Jerusalem's times and is left in the file as it
+// is, until the user chooses another.
+TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("luach.ini").toStdString();
+  Start(Ymd(2024, 7, 3), {}, true);
+  WhileOpen([&](PlaceDialog* dialog) { TypePlace(dialog, "-33.87", "151.21", "Australia/Sydney"); },
+            [&] { ChoosePlaceAction(*form)->trigger(); });
+  const QString sydney = Text("DayTimes");
+  {
+    WindowPlaceKeeper keeper(*form, file);
+    keeper.KeepTimesPlace(form->place());
+    ASSERT_FALSE(keeper.Save());
+  }
+  const std::string text = ReadSmallFile(file, kSettingsLimit).bytes;
+  EXPECT_NE(text.find("\ntimesPlace=-33.87,151.21,Australia/Sydney\n"), std::string::npos) << text;
+  auto reopen = [&] {
+    form.reset();
+    Start(Ymd(2024, 7, 3), {}, true);
+    auto keeper = std::make_unique<WindowPlaceKeeper>(*form, file);
+    EXPECT_FALSE(keeper->Read());
+    form->SetPlace(keeper->kept().timesPlace);
+    return keeper;
+  };
+  reopen();
+  EXPECT_EQ(form->place(), "-33.87,151.21,Australia/Sydney");
+  EXPECT_EQ(Text("DayTimes"), sydney);
+
+  // A zone the system's tzdata does not have (as after an update that dropped it). A window
+  // that nothing else changed leaves the file as it is; one that moved keeps the line.
+  const std::string stale = "# the point of the trip\n[window]\nmaximised=false\ndayPanel=true\ntimesPlace=31.5,35,Asia/Atlantis\n";
+  ASSERT_FALSE(WriteWholeFile(file, stale));
+  {
+    Form1::Options o;
+    o.times = EngineTimes();
+    o.places = EnginePlaces();
+    Form1 unseen(std::move(o));
+    unseen.Form1_Load();
+    WindowPlaceKeeper keeper(unseen, file);
+    EXPECT_FALSE(keeper.Read());
+    unseen.SetPlace(keeper.kept().timesPlace);
+    EXPECT_TRUE(unseen.dayPanel()->day().times.starts_with("ירושלים\n")) << unseen.dayPanel()->day().times;
+    keeper.KeepTimesPlace(unseen.place());
+    EXPECT_FALSE(keeper.Save());
+    EXPECT_EQ(ReadSmallFile(file, kSettingsLimit).bytes, stale);
+  }
+  auto keeper = reopen();
+  EXPECT_TRUE(Text("DayTimes").startsWith(QString::fromUtf8("ירושלים\n"))) << Text("DayTimes").toStdString();
+  keeper->KeepTimesPlace(form->place());
+  EXPECT_FALSE(keeper->Save());
+  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=31.5,35,Asia/Atlantis\n"), std::string::npos);
+  // The dialog shows it for mending; choosing a city replaces it.
+  WhileOpen(
+      [&](PlaceDialog* dialog) {
+        EXPECT_EQ(In<QLineEdit>(dialog, "PlaceZone")->text(), "Asia/Atlantis");
+        In<QRadioButton>(dialog, "PlaceByCity")->click();
+        In<QComboBox>(dialog, "PlaceCities")->setCurrentText(QString::fromUtf8("צפת"));
+        dialog->accept();
+      },
+      [&] { ChoosePlaceAction(*form)->trigger(); });
+  keeper->KeepTimesPlace(form->place());
+  EXPECT_FALSE(keeper->Save());
+  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=צפת\n"), std::string::npos);
+}
+
+// The window's clock is local time: these tests keep Israel's.
+class IsraelClock {
+ public:
+  IsraelClock() {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+    setenv("TZ", "Asia/Jerusalem", 1);
+    tzset();
+  }
+  ~IsraelClock() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// "HH:MM" after `label` in the panel's times ("שקיעה 19:48"), as seconds of the day.
+std::chrono::seconds ShownClock(const QString& times, const char* label) {
+  const int at = times.indexOf(QString::fromUtf8(label) + ' ');
+  EXPECT_GE(at, 0) << label << " in " << times.toStdString();
+  const QString hhmm = times.mid(at + QString::fromUtf8(label).size() + 1, 5);
+  return std::chrono::hours(hhmm.left(2).toInt()) + std::chrono::minutes(hhmm.mid(3, 2).toInt());
+}
+
+// The panel turns at sunset on its own: one timer, armed for the moment its text next
+// changes (the chosen day's sunset, the end of its evening, the clock's midnight), and armed
+// again when it fires, when the place changes and when another day is chosen.
+TEST_F(Daily, ThePanelTurnsAtSunsetWithoutARepaint) {
+  using namespace std::chrono;
+  const IsraelClock israel;
+  LocalDateTime now{Ymd(2024, 7, 5), hours(16)};  // Friday 29 Sivan, 16:00
+  Start(now.date, {}, true, [&now] { return now; });
+  auto* turn = form->findChild<QTimer*>("TimesTurn");
+  ASSERT_NE(turn, nullptr);
+  EXPECT_TRUE(turn->isSingleShot());
+  const auto firesAt = [&] {
+    EXPECT_TRUE(turn->isActive());
+    return now.timeOfDay + duration_cast<seconds>(milliseconds(turn->interval()));
+  };
+  const auto fire = [&](LocalDateTime then) {
+    now = then;
+    turn->stop();  // as a single shot is once it fires
+    ASSERT_TRUE(QMetaObject::invokeMethod(turn, "timeout"));
+  };
+  const QString evening = QString::fromUtf8("אור ל־ל׳ בסיון");
+  EXPECT_FALSE(Text("DayTimes").contains(evening));
+  // Within the minute the panel shows as sunset (rounded down).
+  const seconds sunset = ShownClock(Text("DayTimes"), "שקיעה");
+  EXPECT_GE(firesAt(), sunset);
+  EXPECT_LT(firesAt(), sunset + minutes(1));
+  // Fired: the evening's line, and the timer set for midnight, when it goes.
+  fire({now.date, firesAt()});
+  EXPECT_TRUE(Text("DayTimes").contains(evening)) << Text("DayTimes").toStdString();
+  EXPECT_EQ(firesAt(), hours(24));
+  fire({Ymd(2024, 7, 6), seconds(0)});
+  EXPECT_FALSE(Text("DayTimes").contains(evening));
+  EXPECT_EQ(form->model().chosen, Ymd(2024, 7, 5));  // the chosen day stays, as the grid's today
+  EXPECT_EQ(firesAt(), hours(24));  // nothing more for it: the clock's next midnight
+  // Another day chosen (today's month, which chooses today): its own sunset.
+  form->ShowToday();
+  ASSERT_EQ(form->model().chosen, Ymd(2024, 7, 6));
+  EXPECT_GE(firesAt(), ShownClock(Text("DayTimes"), "שקיעה"));
+  EXPECT_LT(firesAt(), ShownClock(Text("DayTimes"), "שקיעה") + minutes(1));
+  // Another place: its sunset, on its own clock (New York's 20:31 is 03:31 on Sunday in
+  // Israel, after the clock's midnight, which comes first).
+  form->SetPlace("חיפה");
+  const seconds haifa = ShownClock(Text("DayTimes"), "שקיעה");
+  EXPECT_NE(haifa, sunset);
+  EXPECT_GE(firesAt(), haifa);
+  EXPECT_LT(firesAt(), haifa + minutes(1));
+  form->SetPlace("40.71,-74.01,America/New_York");
+  EXPECT_EQ(firesAt(), hours(24));
+  fire({Ymd(2024, 7, 7), hours(3)});
+  const seconds newYork = ShownClock(Text("DayTimes"), "שקיעה") - hours(17);  // 7 hours behind
+  EXPECT_GE(firesAt(), newYork);
+  EXPECT_LT(firesAt(), newYork + minutes(1));
 }
 
 TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {

@@ -1389,6 +1389,29 @@ TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
   EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
 }
 
+// A kept place of the day's times that no longer reads: one line on stderr, Jerusalem's
+// times, and the file as it was.
+TEST(Program, AKeptPlaceThatNoLongerReadsSaysSoInOneLine) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("luach"));
+  const std::string file = dir.filePath("luach/luach.ini").toStdString();
+  const std::string ini = "[window]\nmaximised=true\ntimesPlace=31.5,35,Asia/Atlantis\n";
+  ASSERT_FALSE(WriteWholeFile(file, ini));
+  QProcess window;
+  StartLuach(window, {}, {"XDG_CONFIG_HOME=" + dir.path()});
+  QString err;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_EQ(window.state(), QProcess::Running);
+  window.kill();
+  window.waitForFinished();
+  const QString line =
+      "luach: the kept place of the day's times cannot be used (the system's tzdata has no time "
+      "zone 'Asia/Atlantis'); showing Jerusalem's\n";
+  EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
+  EXPECT_EQ(err.count("luach: "), 1) << err.toStdString();
+  EXPECT_EQ(ReadSmallFile(file, kSettingsLimit).bytes, ini);
+}
+
 // With the system clock outside the span, --pdf without a month writes the nearest one.
 TEST(Program, AClockOutsideTheSpanWritesTheNearestMonth) {
   if (QStandardPaths::findExecutable("faketime").isEmpty()) GTEST_SKIP() << "faketime is not installed";
