@@ -4,8 +4,13 @@
 //                                     reports its final painted frame (final_frame.h)
 //   startup_probe move ZOOM [ROUNDS]  month moves from the key press to the repainted frame,
 //                                     against forced repaints of the whole window, at a zoom
+//                                     (ZOOM "max": the window maximised, as at a first start)
 //   startup_probe repaint ZOOM ROUNDS only the forced repaints, for a whole-process comparison
 //   startup_probe keys ZOOM ROUNDS    only the month moves, for a whole-process comparison
+//   startup_probe shot ZOOM PREFIX N  the window as painted, PREFIX-0.png, then after each of
+//                                     up to N month moves (forward to the year's end, then
+//                                     back) PREFIX-1.png ..., to compare a change of the
+//                                     painting by eye and by pixel
 // With LUACH_PROBE_DATES=N set, the window shows N dates of the user's (yahrzeits, birthdays
 // and anniversaries from 1900 to 2020), from a dates file written for the run.
 #include <QApplication>
@@ -120,21 +125,61 @@ int main(int argc, char** argv) {
     place.Show();
     return app.exec();
   }
-  const double zoom = argc > 2 ? std::atof(argv[2]) : 1.0;
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 400;
-  window.resize(window.DesignSize() * zoom);
-  window.show();
+  const bool maximised = argc > 2 && std::strcmp(argv[2], "max") == 0;
+  double zoom = argc > 2 && !maximised ? std::atof(argv[2]) : 1.0;
+  const int rounds = argc > 3 && std::strcmp(mode, "shot") != 0 ? std::atoi(argv[3]) : 400;
+  if (maximised) {
+    window.showMaximized();
+  } else {
+    window.resize(window.DesignSize() * zoom);
+    window.show();
+  }
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  // The keys are the window's shortcuts, which act only in the active window: another
+  // window given the focus meanwhile (a second probe on the display) would leave moves out.
+  if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "startup_probe: the window is not active\n");
+  if (maximised) {
+    QTest::qWait(200);  // the window manager's maximised size
+    zoom = window.zoom();
+  }
+  int missed = 0;
+  auto moved = [&, drawings = window.model().drawings]() mutable {
+    missed += window.model().drawings == drawings;
+    drawings = window.model().drawings;
+  };
+  auto report = [&] {
+    if (missed == 0) return 0;
+    std::fprintf(stderr, "startup_probe: %d of the key presses moved no month\n", missed);
+    return 1;
+  };
   for (int k = 0; k < 20; ++k) window.repaint();  // warm up
   // Back and forth inside the Hebrew year, so both month buttons stay shown.
   auto move = [&](int k) {
     QTest::keyClick(&window, k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
     QCoreApplication::processEvents();  // the posted update: paint and flush what changed
+    moved();
   };
   auto repaint = [&](int) { window.repaint(); };
+  if (std::strcmp(mode, "shot") == 0) {
+    const QString prefix = QString::fromLocal8Bit(argc > 3 ? argv[3] : "shot");
+    // Forward to the year's last month, then back to its first.
+    Qt::Key key = Qt::Key_PageDown;
+    for (int k = 0, n = argc > 4 ? std::atoi(argv[4]) : 0;; ++k) {
+      if (!window.grab().save(prefix + QString("-%1.png").arg(k))) return 1;
+      if (k == n) return 0;
+      const unsigned drawings = window.model().drawings;
+      QTest::keyClick(&window, key);
+      QCoreApplication::processEvents();
+      if (window.model().drawings != drawings) continue;
+      if (key == Qt::Key_PageUp) return 0;
+      key = Qt::Key_PageUp;
+      QTest::keyClick(&window, key);
+      QCoreApplication::processEvents();
+    }
+  }
   if (std::strcmp(mode, "keys") == 0 || std::strcmp(mode, "repaint") == 0) {
     for (int k = 0; k < rounds; ++k) (*mode == 'k' ? std::function<void(int)>(move) : repaint)(k);
-    return 0;
+    return report();
   }
   std::vector<double> moves, repaints, updates;
   for (int k = 0; k < rounds; ++k) {
@@ -143,6 +188,7 @@ int main(int argc, char** argv) {
     auto ta = Clock::now();
     QCoreApplication::processEvents();  // the posted update: paint and flush what changed
     auto t1 = Clock::now();
+    moved();
     updates.push_back(std::chrono::duration<double, std::micro>(ta - t0).count());
     repaint(k);
     auto t2 = Clock::now();
@@ -157,5 +203,5 @@ int main(int argc, char** argv) {
   std::printf(
       "  of the move: the key, the model and the controls' texts %.0f us; painting %.0f us\n",
       u.median, m.median - u.median);
-  return 0;
+  return report();
 }

@@ -14,6 +14,35 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A label of the panel: wrapped plain text as wide as the panel makes it. QLabel works out
+// the size a wrapped text would like for itself (a golden-ratio search, the longest word, the
+// single line) on every change of the text, each a Hebrew text laid out again, and the panel
+// uses none of it: it gives each label its own width and asks only the height there. So the
+// hints here are that height at the label's width, one layout for a text, kept until the
+// text, the font or the width changes; QLabel still paints it.
+class PanelLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  int heightForWidth(int width) const override {
+    if (width != width_ || text() != text_ || font() != font_) {
+      width_ = width;
+      text_ = text();
+      font_ = font();
+      height_ = QLabel::heightForWidth(width);
+    }
+    return height_;
+  }
+  QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+  // No least width of its own: a word longer than the panel is wide overflows, as a wrapped
+  // label's line does.
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+ private:
+  mutable int width_ = -1, height_ = 0;
+  mutable QString text_;
+  mutable QFont font_;
+};
 
 }  // namespace
 
@@ -23,7 +52,7 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QString::fromUtf8("פרטי היום הנבחר"));
   auto* column = new QVBoxLayout(this);
   auto label = [&](const char* name, const char* accessible) {
-    auto* l = new QLabel(this);
+    auto* l = new PanelLabel(this);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);

@@ -499,6 +499,54 @@ TEST_F(Daily, PanelStandsInTheSpareWidthAndF9HidesIt) {
   EXPECT_LE(form->dayPanel()->geometry().right(), Find<QWidget>("Frame1")->x());
 }
 
+// Each line of the panel stands as tall as its text wrapped at the panel's width, at each
+// zoom and after each day: the labels keep the height of their last text, font and width
+// only while those stay, so a stale one would cut a day's lines or leave a gap.
+TEST(DayPanelLines, EachLabelAsTallAsItsWrappedText) {
+  DayPanel panel;
+  DayView many;
+  many.gregorian = "יום שבת, 30 בדצמבר 2006";
+  many.hebrew = "ט׳ בטבת תשס״ז";
+  many.note = "עשרה בטבת";
+  for (const char* name : {"יום השנה ה־87 לפטירת פלוני אלף בית גימל דלת הא וו זין",
+                           "פלוני למד כף בית: יום הולדת 17", "ועוד 23 מהתאריכים שלי"})
+    many.items.push_back({"user-date", name, false});
+  many.portion = "פרשת ויחי";
+  DayView few = many;
+  few.items.resize(1);
+  few.note.clear();
+  panel.resize(220, 700);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  struct Case {
+    const DayView* day;
+    double zoom;
+    int width;
+  } cases[] = {{&many, 1, 220}, {&few, 1, 220},   {&many, 2, 440},
+               {&many, 1, 440}, {&few, 0.6, 132}, {&many, 0.6, 132}};
+  for (const Case& c : cases) {
+    panel.Show(*c.day);
+    panel.SetZoom(c.zoom);
+    panel.resize(c.width, 700);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    int bottom = 0;
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+      if (!label->isVisible()) continue;
+      QLabel plain(label->text());
+      plain.setFont(label->font());
+      plain.setWordWrap(true);
+      EXPECT_EQ(label->height(), plain.heightForWidth(label->width()))
+          << label->objectName().toStdString() << " at zoom " << c.zoom << ", " << c.width << " px";
+      EXPECT_LE(label->geometry().right(), panel.width()) << label->objectName().toStdString();
+      EXPECT_GE(label->y(), bottom) << label->objectName().toStdString();
+      bottom = label->geometry().bottom();
+    }
+    const QLabel* items = panel.findChild<QLabel*>("DayItems");
+    EXPECT_GE(items->height(), int(c.day->items.size()) * QFontMetrics(items->font()).height());
+  }
+}
+
 TEST(DayPanelWindow, OpensAtZoomOneWithThePanelBeside) {
   Form1::Options o;
   o.clock = FixedClock(Ymd(2006, 11, 30));
