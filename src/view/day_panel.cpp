@@ -69,7 +69,9 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   times_ = label("DayTimes", "זמני היום");
   place_ = new QPushButton(QString::fromUtf8("מקום לזמני היום…"), this);
   place_->setObjectName("DayPlace");
-  column->addWidget(place_, 0, Qt::AlignRight);
+  // Absolute: in this right-to-left layout a plain AlignRight is mirrored to the left edge,
+  // away from the lines above it.
+  column->addWidget(place_, 0, Qt::AlignRight | Qt::AlignAbsolute);
   connect(place_, &QPushButton::clicked, this, &DayPanel::placeRequested);
   // Room below for what later panels add (the user's own dates).
   column->addStretch(1);
