@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "startup_probe: cannot write the dates\n");
       return 1;
     }
-    options.marks = dates->Marks(luach::MarksOf(options.items));
     options.items = dates->Items(std::move(options.items));
   }
 #endif

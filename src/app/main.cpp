@@ -137,7 +137,6 @@ int main(int argc, char** argv) {
   if (const auto path = luach::DefaultDatesPath()) {
     dates = std::make_unique<luach::UserDatesView>(*path);
     dates->Load();
-    options.marks = dates->Marks(luach::MarksOf(options.items));
     options.items = dates->Items(std::move(options.items));
   }
 #endif

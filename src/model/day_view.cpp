@@ -43,14 +43,6 @@ std::string HebrewDayText(const HebrewDateText& convert, Date d) {
   return WithoutWeekday(convert(p.day, p.month, p.year));
 }
 
-MarkSource MarksOf(ItemSource items) {
-  if (!items) return {};
-  return [items = std::move(items)](Date d, std::string_view note) {
-    const std::vector<ShownItem> all = items(d, note);
-    return std::any_of(all.begin(), all.end(), [](const ShownItem& i) { return !i.inNote; });
-  };
-}
-
 bool DayView::HasHiddenItem() const {
   return std::any_of(items.begin(), items.end(), [](const ShownItem& i) { return !i.inNote; });
 }

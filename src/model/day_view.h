@@ -25,11 +25,6 @@ struct ShownItem {
 // The items of a day, in the order they are shown; `gridNote` is the day's note as the grid
 // holds it (lines separated by LF), by which an item is known to be shown there.
 using ItemSource = std::function<std::vector<ShownItem>(Date, std::string_view gridNote)>;
-// Whether a day has an item that its grid note does not show: the cell's mark. A source
-// of its own, so that a month's 42 marks need not write every item's text.
-using MarkSource = std::function<bool(Date, std::string_view gridNote)>;
-// The marks as the items give them.
-MarkSource MarksOf(ItemSource items);
 // The kind of the weekly portion's items.
 inline constexpr std::string_view kPortionKind = "portion";
 

@@ -72,7 +72,6 @@ Form1::Form1(Options options, QWidget* parent)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
       items_(std::move(options.items)),
-      marks_(options.marks ? std::move(options.marks) : MarksOf(items_)),
       hebrew_(std::move(options.hebrew)),
       times_(std::move(options.times)),
       timesTurn_(std::move(options.timesTurn)),
@@ -686,8 +685,9 @@ void Form1::RepaintDay() {
       if (d_[i]->focusPolicy() != policy)
         d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
       marked_[i] = false;
-      if (!marks_ || c.d.empty()) continue;
-      marked_[i] = marks_(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d)), c.hodaa);
+      if (!items_ || c.d.empty()) continue;
+      const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
+      for (const ShownItem& item : items_(day, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
     }
   }
   overlay_->SetMarks(m.ChosenCell(), marked_);

@@ -35,8 +35,6 @@ class Form1 : public QWidget {
     std::function<bool(const QUrl&)> open;
     // The items of a day beyond its note; none when empty.
     ItemSource items;
-    // The cells' marks; by default as `items` gives them.
-    MarkSource marks;
     // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
     HebrewDateReader readHebrew;
     // Writes the day panel's Hebrew date; none: the conversion's long date.
@@ -128,7 +126,6 @@ class Form1 : public QWidget {
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
   ItemSource items_;
-  MarkSource marks_;
   HebrewDayWriter hebrew_;
   DayTimesWriter times_;
   DayTimesTurn timesTurn_;

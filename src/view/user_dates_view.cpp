@@ -88,12 +88,6 @@ ItemSource UserDatesView::Items(ItemSource inner) const {
   };
 }
 
-MarkSource UserDatesView::Marks(MarkSource inner) const {
-  return [this, inner = std::move(inner)](Date d, std::string_view note) {
-    return !calendar_->On(d).empty() || (inner && inner(d, note));
-  };
-}
-
 void UserDatesView::Attach(Form1* form) {
   form_ = form;
   // The editor opens on the chosen day, from the window's menu and from the day panel.

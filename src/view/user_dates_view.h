@@ -39,8 +39,6 @@ class UserDatesView : public QObject {
   // `inner`'s items of a day, then the day's anniversaries of the user's dates. The view
   // must outlive the source.
   ItemSource Items(ItemSource inner) const;
-  // `inner`'s marks, and a mark on every day that has a date of the user's.
-  MarkSource Marks(MarkSource inner) const;
   // Shows the window the dates as they change: its marks and panel are painted again, and
   // a notice (a file that could not be read) goes to stderr and a message box over it.
   void Attach(Form1* form);

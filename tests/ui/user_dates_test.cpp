@@ -115,36 +115,6 @@ TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
                                                "ועוד 3 מהתאריכים שלי"}));
 }
 
-// The marks of the dates, found without writing the dates' texts, are the marks their items
-// give, every day of a year, over an inner source with items its note shows and items it
-// does not.
-TEST_F(WindowDates, TheMarksAreTheMarksOfTheItems) {
-  ASSERT_EQ(DatesStore(file()).AddAll({OnHebrew("אבא", DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9}),
-                                       OnHebrew("דנה", DateKind::kBirthday, {5727, HebMonth::AdarI, 30}),
-                                       OnHebrew("רות", DateKind::kYahrzeit, {5760, HebMonth::Cheshvan, 30})}),
-            std::nullopt);
-  UserDatesView dates(file());
-  ASSERT_TRUE(dates.Load());
-  // Every third day an item in the note, every fifth one that is not.
-  const ItemSource inner = [](Date d, std::string_view) {
-    std::vector<ShownItem> items;
-    const auto n = d.time_since_epoch().count();
-    if (n % 3 == 0) items.push_back({"festival", "בהערה", true});
-    if (n % 5 == 0) items.push_back({"minor", "לא בהערה", false});
-    return items;
-  };
-  for (const ItemSource& under : {ItemSource{}, inner}) {
-    const MarkSource byItems = MarksOf(dates.Items(under));
-    const MarkSource marks = dates.Marks(MarksOf(under));
-    int marked = 0;
-    for (Date d = Ymd(2006, 9, 1); d < Ymd(2007, 9, 1); d = AddDays(1, d)) {
-      ASSERT_EQ(marks(d, ""), byItems(d, "")) << d.time_since_epoch().count();
-      marked += marks(d, "");
-    }
-    EXPECT_GE(marked, 3);
-  }
-}
-
 TEST_F(WindowDates, ASaveInOneWindowIsSeenByTheOther) {
   UserDatesView first(file()), second(file());
   first.Load();
