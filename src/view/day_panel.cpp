@@ -134,7 +134,10 @@ void DayPanel::SetZoom(double zoom) {
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));
   times_->setFont(LuachFont(kSans, 8.25 * zoom));
-  place_->setFont(LuachFont(kSans, 8.25 * zoom));
+  // Every button of the panel, those others add to it as well (the user's dates), at the
+  // panel's zoom: a button left at the desktop's font looks lost in a maximised window.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setFont(LuachFont(kSans, 8.25 * zoom));
   const int m = qRound(8 * zoom);
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));
