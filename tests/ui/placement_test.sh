@@ -40,9 +40,16 @@ geometry() {
 # Closes it as a user does (Alt+F4 through the window manager), so that it keeps its place.
 close() {
   # Every wait is bounded: a busy machine fails the test with a reason, never hangs it.
-  timeout 20 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 ||
-    fail "the window could not be activated and closed"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  # A key pressed while the window manager is still handing over the focus goes nowhere on
+  # a loaded machine: a user presses it again, and so does this, three times at most.
+  for _ in 1 2 3; do
+    if ! timeout 20 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4; then
+      kill -0 "$pid" 2>/dev/null || break  # closed meanwhile, from the press before
+      fail "the window could not be activated and closed"
+    fi
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null || break
+  done
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
     fail "the window did not close on Alt+F4: $(cat "$home/out")"
