@@ -69,7 +69,9 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   times_ = label("DayTimes", "זמני היום");
   place_ = new QPushButton(QString::fromUtf8("מקום לזמני היום…"), this);
   place_->setObjectName("DayPlace");
-  column->addWidget(place_, 0, Qt::AlignRight);
+  // Absolute: in this right-to-left layout a plain AlignRight is mirrored to the left edge,
+  // away from the lines above it.
+  column->addWidget(place_, 0, Qt::AlignRight | Qt::AlignAbsolute);
   connect(place_, &QPushButton::clicked, this, &DayPanel::placeRequested);
   // Room below for what later panels add (the user's own dates).
   column->addStretch(1);
@@ -132,7 +134,10 @@ void DayPanel::SetZoom(double zoom) {
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));
   times_->setFont(LuachFont(kSans, 8.25 * zoom));
-  place_->setFont(LuachFont(kSans, 8.25 * zoom));
+  // Every button of the panel, those others add to it as well (the user's dates), at the
+  // panel's zoom: a button left at the desktop's font looks lost in a maximised window.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setFont(LuachFont(kSans, 8.25 * zoom));
   const int m = qRound(8 * zoom);
   layout()->setContentsMargins(m, m, m, m);
   layout()->setSpacing(qRound(4 * zoom));

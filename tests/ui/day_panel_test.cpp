@@ -125,6 +125,11 @@ TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
   const QString jerusalem = Text("DayTimes");
   EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48"))) << jerusalem.toStdString();
   EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31"))) << jerusalem.toStdString();
+  // The button stands at the right edge, under the lines it belongs to, not across the panel.
+  const auto* button = Find<QPushButton>("DayPlace");
+  const auto* times = Find<QLabel>("DayTimes");
+  EXPECT_LT(button->width(), times->width());
+  EXPECT_EQ(button->geometry().right(), times->geometry().right());
   QAction* choose = ChoosePlaceAction(*form);
   ASSERT_NE(choose, nullptr);
   WhileOpen(

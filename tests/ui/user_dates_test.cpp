@@ -72,6 +72,17 @@ class WindowDates : public StoreFolder {
   std::string file() const { return Path("luach/dates.json"); }
 };
 
+TEST_F(WindowDates, ThePanelsDatesButtonFollowsTheZoom) {
+  UserDatesView dates(file());
+  ASSERT_TRUE(dates.Load());
+  auto form = Window(dates);
+  auto* button = form->findChild<QPushButton*>("DayPanelDates");
+  ASSERT_NE(button, nullptr);
+  form->dayPanel()->SetZoom(2);
+  EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 16.5);
+  EXPECT_EQ(button->font(), form->findChild<QPushButton*>("DayPlace")->font());
+}
+
 TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   {
     DatesStore store(file());
