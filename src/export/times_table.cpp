@@ -250,7 +250,8 @@ std::string TimesTable::DayText(Date day, std::optional<FastStart> fast) const {
                                        : std::string("הבדלה בצאת הכוכבים");
   std::string out = fmt::format(
       "זמני היום: {} ({:.4f}, {:.4f}, {})\n"
-      "הדלקת נרות {} דקות לפני השקיעה · {} · עלות השחר 16.1 מעלות מתחת לאופק, צאת הכוכבים 8.5 מעלות\n",
+      "הדלקת נרות {} דקות לפני השקיעה · {}\n"
+      "עלות השחר 16.1 מעלות מתחת לאופק · צאת הכוכבים 8.5 מעלות\n",
       p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times_.zone().Name(),
       p.candleMinutes, havdalah);
   for (const Entry& e : EntriesOf(times_, day, fast)) {
