@@ -165,10 +165,9 @@ std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version,
   }
   // Version 2: a birthday's bar or bat mitzvah, absent for none.
   if (version >= 2)
-    if (const Value* mitzvah = m.Get("mitzvah", false)) {
-      const auto key = mitzvah->IsString() ? std::optional(std::string_view(mitzvah->GetString(), mitzvah->GetStringLength()))
-                                           : std::nullopt;
-      if (auto k = key ? MitzvahFromKey(*key) : std::nullopt) u.mitzvah = *k;
+    if (const Value* v = m.Get("mitzvah", false)) {
+      const auto k = v->IsString() ? MitzvahFromKey({v->GetString(), v->GetStringLength()}) : std::nullopt;
+      if (k) u.mitzvah = *k;
       else m.Fail("has a \"mitzvah\" that is not \"bar\" or \"bat\"");
     }
   if (!m.Done()) return std::nullopt;

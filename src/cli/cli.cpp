@@ -377,15 +377,13 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
-  if (!r.times && !r.day && !r.with.candles && (r.city || r.place || r.havdalah)) {
-    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " goes with --times, --day or --with=candles", kUsageError};
-  }
+  const bool placeGiven = r.city || r.place || r.havdalah;
+  const std::string placeOption = r.city ? "--city" : r.place ? "--place" : "--havdalah";
+  if (!r.times && !r.day && !r.with.candles && placeGiven)
+    return Refusal{placeOption + " goes with --times, --day or --with=candles", kUsageError};
 #ifndef LUACH_HAVE_TIMES
   // The day is shown without times here, but not for a place the user named.
-  if (r.day && (r.city || r.place || r.havdalah))
-    return Refusal{std::string(r.city ? "--city" : r.place ? "--place" : "--havdalah") +
-                   " is not available in this build (no libnova)"};
+  if (r.day && placeGiven) return Refusal{placeOption + " is not available in this build (no libnova)"};
 #endif
 #if !defined(LUACH_HAVE_TIMES) || !defined(LUACH_HAVE_LIBICAL)
   if (r.with.candles) return Refusal{"--with=candles is not available in this build (no libnova)"};
