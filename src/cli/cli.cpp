@@ -626,20 +626,23 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
       return refuse({"--day: today lies outside the calendar's days"});
     }
-    const AlmanacOptions options{request.diaspora, !request.noModern};
-    std::vector<UserItem> own;
+    DayInputs inputs;
+    inputs.customs = {request.diaspora, !request.noModern};
 #ifdef LUACH_HAVE_DATES
-    own = UserItemsOn(dates, day);
+    inputs.own = [&dates](Date d) { return UserItemsOn(dates, d); };
 #endif
+    const bool json = request.format == Format::Json;
+#ifdef LUACH_HAVE_TIMES
+    auto source = DayTimesSourceFor({request.city, request.place, request.havdalah, json});
+    if (const auto* r = std::get_if<TimesRefusal>(&source)) return refuse({r->message});
+    inputs.times = std::get<DayTimesSource>(std::move(source));
+#endif
+    const Day built = BuildDay(day, inputs);
     std::string times;
 #ifdef LUACH_HAVE_TIMES
-    auto listed = DayTimesOutput({request.city, request.place, request.havdalah,
-                                  request.format == Format::Json}, day);
-    if (const auto* r = std::get_if<TimesRefusal>(&listed)) return refuse({r->message});
-    times = std::get<std::string>(std::move(listed));
+    times = DayTimesOutput(built, json);
 #endif
-    std::string text = request.format == Format::Json ? DayJson(day, options, today, own, times)
-                                                      : DayText(day, options, own, times);
+    std::string text = json ? DayJson(built, today, times) : DayText(built, times);
     if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
     if (!Put(out, text)) return WriteFailed(err, errno);
     return finish();

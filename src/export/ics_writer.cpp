@@ -15,6 +15,7 @@
 #include "annotate/grid.h"
 #include "annotate/hebrew_months.h"
 #include "core/version.h"
+#include "model/day.h"
 #include "numerals/hebrew_numerals.h"
 
 namespace luach {
@@ -199,10 +200,11 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty()) continue;
     const Date date = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-    const std::vector<DayItem> items = DayItems(date, items_.almanac);
+    const Day day = BuildDay(date, {items_.almanac, &m});
+    const std::vector<DayItem>& items = day.items;
     if (std::none_of(items.begin(), items.end(), [&](const DayItem& i) { return Wanted(i.kind); }))
       continue;
-    const std::optional<HebrewDate> h = ToHebrew(date);
+    const std::optional<HebrewDate>& h = day.hebrew;
     if (!h) continue;
     const DayMonthYear dmy = Split(date);
     // What the day's events share: the dates and the Hebrew date, written as the grid
