@@ -30,14 +30,14 @@ constexpr FestivalDay AlsoNamed(const FestivalDay& d, std::string_view name, int
 }
 
 // clang-format off
-//                                  month,   day, the item's name,          the grid's text
-inline constexpr FestivalDay kRoshHashana1 {HebMonth::Tishrei, 1, "ראש השנה, יום א׳", "א' ראש השנה"};
-inline constexpr FestivalDay kRoshHashana2 {HebMonth::Tishrei, 2, "ראש השנה, יום ב׳", "ב' ראש השנה"};
-inline constexpr FestivalDay kTzomGedaliah {HebMonth::Tishrei, 3, "צום גדליהו", "צום גדליהו"};
-inline constexpr FestivalDay kErevYomKippur{HebMonth::Tishrei, 9, "ערב יום הכיפורים", "ערב יום הכפורים"};
-inline constexpr FestivalDay kYomKippur    {HebMonth::Tishrei, 10, "יום הכיפורים", "יום הכפורים"};
-inline constexpr FestivalDay kErevSukkot   {HebMonth::Tishrei, 14, "ערב סוכות", "ערב סוכות "};
-inline constexpr FestivalDay kSukkot       {HebMonth::Tishrei, 15, "סוכות", "סוכות"};
+// the day                          month, day, the item's name, the grid's text, its line (1 if not given)
+inline constexpr FestivalDay kRoshHashana1   {HebMonth::Tishrei, 1, "ראש השנה, יום א׳", "א' ראש השנה"};
+inline constexpr FestivalDay kRoshHashana2   {HebMonth::Tishrei, 2, "ראש השנה, יום ב׳", "ב' ראש השנה"};
+inline constexpr FestivalDay kTzomGedaliah   {HebMonth::Tishrei, 3, "צום גדליהו", "צום גדליהו"};
+inline constexpr FestivalDay kErevYomKippur  {HebMonth::Tishrei, 9, "ערב יום הכיפורים", "ערב יום הכפורים"};
+inline constexpr FestivalDay kYomKippur      {HebMonth::Tishrei, 10, "יום הכיפורים", "יום הכפורים"};
+inline constexpr FestivalDay kErevSukkot     {HebMonth::Tishrei, 14, "ערב סוכות", "ערב סוכות "};
+inline constexpr FestivalDay kSukkot         {HebMonth::Tishrei, 15, "סוכות", "סוכות"};
 // 16 to 21 Tishrei; the last is Hoshana Rabba as well, on the second line of its note.
 inline constexpr std::array<FestivalDay, 6> kCholHamoedSukkot = {{
     {HebMonth::Tishrei, 16, "חול המועד סוכות", "חול המועד"},
@@ -48,10 +48,10 @@ inline constexpr std::array<FestivalDay, 6> kCholHamoedSukkot = {{
     {HebMonth::Tishrei, 21, "חול המועד סוכות", "חול המועד\nהושענה רבא"},
 }};
 inline constexpr FestivalDay kHoshanaRaba = AlsoNamed(kCholHamoedSukkot[5], "הושענא רבה", 2);
-inline constexpr FestivalDay kShminiAtzeret{HebMonth::Tishrei, 22, "שמיני עצרת ושמחת תורה", "שמיני עצרת שמחת תורה"};
-inline constexpr FestivalDay kIsruChagSukkot{HebMonth::Tishrei, 23, "אסרו חג", "אסרו חג"};
+inline constexpr FestivalDay kShminiAtzeret  {HebMonth::Tishrei, 22, "שמיני עצרת ושמחת תורה", "שמיני עצרת שמחת תורה"};
+inline constexpr FestivalDay kIsruChagSukkot {HebMonth::Tishrei, 23, "אסרו חג", "אסרו חג"};
 // With the candle of the evening on the second line.
-inline constexpr FestivalDay kErevChanukah {HebMonth::Kislev, 24, "ערב חנוכה", "ערב חנוכה\nנר ראשון"};
+inline constexpr FestivalDay kErevChanukah   {HebMonth::Kislev, 24, "ערב חנוכה", "ערב חנוכה\nנר ראשון"};
 // The eight days from 25 Kislev, dated as after a 30-day Kislev.
 inline constexpr std::array<FestivalDay, 8> kChanukah = {{
     {HebMonth::Kislev, 25, "חנוכה, יום א׳", "א חנוכה\nנר שני"},
@@ -63,14 +63,14 @@ inline constexpr std::array<FestivalDay, 8> kChanukah = {{
     {HebMonth::Tevet, 1, "חנוכה, יום ז׳", "ז חנוכה\nנר שמני"},
     {HebMonth::Tevet, 2, "חנוכה, יום ח׳", "ח חנוכה "},
 }};
-inline constexpr FestivalDay kAsaraBTevet  {HebMonth::Tevet, 10, "צום עשרה בטבת", "צום עשרה בטבת"};
-inline constexpr FestivalDay kTuBiShvat    {HebMonth::Shevat, 15, "ט״ו בשבט", "טו בשבט"};
-inline constexpr FestivalDay kTaanitEsther {HebMonth::Adar, 13, "תענית אסתר", "תענית אסתר"};
-inline constexpr FestivalDay kPurim        {HebMonth::Adar, 14, "פורים", "פורים"};
-inline constexpr FestivalDay kShushanPurim {HebMonth::Adar, 15, "שושן פורים", "שושן פורים"};
+inline constexpr FestivalDay kAsaraBTevet    {HebMonth::Tevet, 10, "צום עשרה בטבת", "צום עשרה בטבת"};
+inline constexpr FestivalDay kTuBiShvat      {HebMonth::Shevat, 15, "ט״ו בשבט", "טו בשבט"};
+inline constexpr FestivalDay kTaanitEsther   {HebMonth::Adar, 13, "תענית אסתר", "תענית אסתר"};
+inline constexpr FestivalDay kPurim          {HebMonth::Adar, 14, "פורים", "פורים"};
+inline constexpr FestivalDay kShushanPurim   {HebMonth::Adar, 15, "שושן פורים", "שושן פורים"};
 // Pesach's notes open with the line " פסח", its leading blank kept.
-inline constexpr FestivalDay kErevPesach   {HebMonth::Nisan, 14, "ערב פסח", " פסח\nליל הסדר", 2};
-inline constexpr FestivalDay kPesach       {HebMonth::Nisan, 15, "פסח", " פסח\nחג הפסח", 2};
+inline constexpr FestivalDay kErevPesach     {HebMonth::Nisan, 14, "ערב פסח", " פסח\nליל הסדר", 2};
+inline constexpr FestivalDay kPesach         {HebMonth::Nisan, 15, "פסח", " פסח\nחג הפסח", 2};
 inline constexpr std::array<FestivalDay, 5> kCholHamoedPesach = {{
     {HebMonth::Nisan, 16, "חול המועד פסח", " פסח\nא' דחול המועד", 2},
     {HebMonth::Nisan, 17, "חול המועד פסח", " פסח\nב' דחול המועד", 2},
@@ -79,11 +79,11 @@ inline constexpr std::array<FestivalDay, 5> kCholHamoedPesach = {{
     {HebMonth::Nisan, 20, "חול המועד פסח", " פסח\nה' דחול המועד", 2},
 }};
 inline constexpr FestivalDay kShviiShelPesach{HebMonth::Nisan, 21, "שביעי של פסח", " פסח\nשביעי של פסח", 2};
-inline constexpr FestivalDay kIsruChagPesach{HebMonth::Nisan, 22, "אסרו חג", "אסרו חג"};
-inline constexpr FestivalDay kLagBaOmer    {HebMonth::Iyar, 18, "ל״ג בעומר", "לג בעומר"};
-inline constexpr FestivalDay kErevShavuot  {HebMonth::Sivan, 5, "ערב שבועות", "ערב שבועות"};
-inline constexpr FestivalDay kShavuot      {HebMonth::Sivan, 6, "שבועות", "שבועות"};
-inline constexpr FestivalDay kTishaBAv     {HebMonth::Av, 9, "תשעה באב", "תשעה באב"};
+inline constexpr FestivalDay kIsruChagPesach {HebMonth::Nisan, 22, "אסרו חג", "אסרו חג"};
+inline constexpr FestivalDay kLagBaOmer      {HebMonth::Iyar, 18, "ל״ג בעומר", "לג בעומר"};
+inline constexpr FestivalDay kErevShavuot    {HebMonth::Sivan, 5, "ערב שבועות", "ערב שבועות"};
+inline constexpr FestivalDay kShavuot        {HebMonth::Sivan, 6, "שבועות", "שבועות"};
+inline constexpr FestivalDay kTishaBAv       {HebMonth::Av, 9, "תשעה באב", "תשעה באב"};
 // Also the day before Rosh Hashanah, whose Elul date the grid counts back from it.
 inline constexpr FestivalDay kErevRoshHashana{HebMonth::Elul, 29, "ערב ראש השנה", "ערב ראש השנה"};
 // clang-format on
