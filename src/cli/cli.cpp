@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <ostream>
 #include <variant>
 
 #include "cli/dates_runner.h"

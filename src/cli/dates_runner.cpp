@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/dates_runner.h"
 
-#include <cerrno>
 #include <ostream>
 
 #include "anniversaries/hebcal_yahrzeit.h"
@@ -44,8 +43,8 @@ std::string_view UserDates::WriteEvents(CalendarWriter& ics, Date first, Date la
 std::variant<UserDates, Refusal> ReadDates(const Request& request, std::ostream& err) {
   auto read = ReadCalendar(request, err);
   if (auto* r = std::get_if<Refusal>(&read)) return std::move(*r);
-  return UserDates(std::make_shared<const AnniversaryCalendar>(
-      std::get<AnniversaryCalendar>(std::move(read))));
+  return UserDates(
+      std::make_shared<const AnniversaryCalendar>(std::get<AnniversaryCalendar>(std::move(read))));
 }
 
 int RunImport(const Request& request, std::ostream& err) {

@@ -30,7 +30,8 @@ int RunDay(const Request& request, Date today, const UserDates& dates, std::ostr
   const std::string times = std::get<std::string>(std::move(listed));
   std::string text = request.format == Format::Json ? DayJson(day, options, today, own, times)
                                                     : DayText(day, options, own, times);
-  if (request.format != Format::Json && request.bidi == Bidi::Visual) text = VisualOrderByLine(text);
+  if (request.format != Format::Json && request.bidi == Bidi::Visual)
+    text = VisualOrderByLine(text);
   if (!Put(out, text)) return WriteFailed(err, errno);
   return Finish(out, err);
 }

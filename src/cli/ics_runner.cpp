@@ -30,7 +30,8 @@ int RunIcs(const Request& request, std::span<const Month> months, Date today, Lo
       LoadIcsWriter(icsModule.empty() ? IcsModuleBesideProgram() : icsModule, UtcSeconds(stamp));
   if (auto* why = std::get_if<std::string>(&loaded)) return Refuse(err, {*why});
   Tell(err, note);
-  const std::unique_ptr<CalendarWriter> ics = std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
+  const std::unique_ptr<CalendarWriter> ics =
+      std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
   ics->WithItems({{request.diaspora, !request.noModern},
                   request.with.portion,
                   request.with.omer,

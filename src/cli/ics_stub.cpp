@@ -8,7 +8,9 @@
 
 namespace luach {
 
-std::optional<std::string> IcsMissing() { return "--ics is not available in this build (no libical)"; }
+std::optional<std::string> IcsMissing() {
+  return "--ics is not available in this build (no libical)";
+}
 
 // Not reached: Parse refuses --ics.
 int RunIcs(const Request&, std::span<const Month>, Date, LocalDateTime, const UserDates&,

@@ -12,8 +12,8 @@
 namespace luach {
 
 int RunMonths(const Request& request, std::span<const Month> months, Date today,
-              const UserDates& dates, Terminal terminal, std::string_view note,
-              std::ostream& out, std::ostream& err) {
+              const UserDates& dates, Terminal terminal, std::string_view note, std::ostream& out,
+              std::ostream& err) {
   Tell(err, note);
   const bool color = request.color == Color::Always ||
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
@@ -54,7 +54,8 @@ int RunMonths(const Request& request, std::span<const Month> months, Date today,
     }
     if (!ok) return WriteFailed(err, errno);
   }
-  if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines())) return WriteFailed(err, errno);
+  if (!Put(out, {text.data(), text.size()}) || !Put(out, json.Lines()))
+    return WriteFailed(err, errno);
   return Finish(out, err);
 }
 

@@ -5,16 +5,16 @@
 #include <span>
 #include <string_view>
 
+#include "cli/cli.h"
 #include "cli/dates_runner.h"
 #include "cli/request.h"
-#include "cli/cli.h"
 
 namespace luach {
 
 // The months with the user's dates of their days; the text in colour as --color and
 // `terminal` say. `note` comes first on `err`.
 int RunMonths(const Request& request, std::span<const Month> months, Date today,
-              const UserDates& dates, Terminal terminal, std::string_view note,
-              std::ostream& out, std::ostream& err);
+              const UserDates& dates, Terminal terminal, std::string_view note, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace luach

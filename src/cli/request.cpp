@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/request.h"
 
+#include <fmt/format.h>
 #include <getopt.h>
 
 #include <algorithm>

@@ -65,6 +65,6 @@ struct Month {
 // --with=dates without numbers. `note` gets a line for stderr when today's month, asked
 // for by no number, lies outside the span and the nearest month of the span is shown instead.
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
-                                                  std::string& note);
+                                                   std::string& note);
 
 }  // namespace luach

@@ -45,7 +45,8 @@ std::variant<std::shared_ptr<const TimesOfDay>, Refusal> CandlePlace(const Reque
   return std::make_shared<const TimesOfDay>(std::get<TimesOfDay>(std::move(times)));
 }
 
-std::optional<std::string> SetCandlePlace(CalendarWriter& ics, const TimesOfDay& times, Month first) {
+std::optional<std::string> SetCandlePlace(CalendarWriter& ics, const TimesOfDay& times,
+                                          Month first) {
   // The zone's rules from a day before the first month: its first local midnight may come
   // before UTC's.
   const Date from = MakeDate(first.year, first.month, 1) - std::chrono::days(1);

@@ -29,7 +29,8 @@ std::variant<std::string, Refusal> TimesForDay(const Request& request, Date day)
 // --with=candles: the request's place and its clock, or why it cannot be used.
 std::variant<std::shared_ptr<const TimesOfDay>, Refusal> CandlePlace(const Request& request);
 // Tells the writer the place's zone and name for the months from `first` on.
-std::optional<std::string> SetCandlePlace(CalendarWriter& ics, const TimesOfDay& place, Month first);
+std::optional<std::string> SetCandlePlace(CalendarWriter& ics, const TimesOfDay& place,
+                                          Month first);
 // The candle lighting and havdalah of the month as the writer's timed events.
 std::string_view WriteCandles(CalendarWriter& ics, const TimesOfDay& place, Month m);
 
