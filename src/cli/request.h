@@ -54,7 +54,8 @@ struct Refusal {
 inline constexpr bool kUsageError = true;
 
 // The command line without the program name. Options may stand anywhere among the
-// numbers; "--" ends them. An option this build cannot serve is refused as it is read.
+// numbers; "--" ends them. An option that needs a library this build goes without is
+// refused (cli/features.h).
 std::variant<Request, Refusal> Parse(std::span<const std::string> args);
 
 struct Month {
