@@ -373,10 +373,9 @@ void Form1::Repaint() {
       }
       PaintCell(i);
       QString name;
-      if (!c.d.empty()) {
+      if (c.date) {
         const QString note = Q(NoteOnOneLine(c.hodaa));
-        name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " +
-               Q(c.dh) + ", " + note;
+        name = Q(DateText(*c.date)) + ", " + Q(c.dh) + ", " + note;
       }
       if (d_[i]->accessibleName() != name) {
         d_[i]->setAccessibleName(name);
@@ -681,13 +680,12 @@ void Form1::RepaintDay() {
     for (int i = 0; i < kCells; ++i) {
       const Cell& c = m.grid.cells[i];
       // An empty cell is no day to choose: it takes no focus.
-      const Qt::FocusPolicy policy = c.d.empty() ? Qt::NoFocus : Qt::ClickFocus;
+      const Qt::FocusPolicy policy = c.date ? Qt::ClickFocus : Qt::NoFocus;
       if (d_[i]->focusPolicy() != policy)
         d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
       marked_[i] = false;
-      if (!items_ || c.d.empty()) continue;
-      const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-      for (const ShownItem& item : items_(day, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
+      if (!items_ || !c.date) continue;
+      for (const ShownItem& item : items_(*c.date, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
     }
   }
   overlay_->SetMarks(m.ChosenCell(), marked_);
@@ -755,9 +753,8 @@ bool Form1::DayEvent(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::ToolTip:
-      if (cell >= 0 && !model_.grid.cells[cell].d.empty()) {
-        const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
-                                  LeadingNumberOfDigits(model_.grid.cells[cell].d));
+      if (cell >= 0 && model_.grid.cells[cell].date) {
+        const Date day = *model_.grid.cells[cell].date;
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                            Q(DayViewOf(model_, day, items_, hebrew_).ToolTip()),
                            static_cast<QWidget*>(watched));
