@@ -34,7 +34,7 @@
 #include "view/form1.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
 #include "view/user_dates_view.h"
 #endif
 
@@ -50,7 +50,7 @@ luach::Form1::Options On30November2006() {
   return o;
 }
 
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
 constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא", "וו", "זין", "חית", "טית", "יוד", "כף",
                                     "למד", "מם", "נון", "סמך", "עין", "פא", "צדי", "קוף", "ריש", "שין", "תו"};
 // `n` dates in a new file in `folder`, read as the window reads the user's file.
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
   QTemporaryDir folder;
   std::unique_ptr<luach::UserDatesView> dates;
   if (const char* n = std::getenv("LUACH_PROBE_DATES"); n && std::atoi(n) > 0) {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
 #endif
   luach::Form1 window(std::move(options));
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
   if (dates) dates->Attach(&window);
 #endif
   window.Form1_Load();

@@ -21,7 +21,7 @@
 #include "view/month_page.h"
 #include "view/qt_hebrew.h"
 #include "view/window_settings.h"
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
 #include "anniversaries/dates_store.h"
 #include "view/user_dates_view.h"
 #endif
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   options.items = luach::EngineItems();
   options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
   // The user's own dates, read once here and again when another window saves them; with
   // no place for the file (no HOME) the window goes without them.
   std::unique_ptr<luach::UserDatesView> dates;
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   options.timesTurn = luach::EngineTimesTurn();
   options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
   if (dates) dates->Attach(&window);
 #endif
   window.Form1_Load();
