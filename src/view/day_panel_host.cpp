@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/day_panel_host.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "view/day_panel.h"
+#ifdef LUACH_HAVE_TIMES
+#include "view/place_dialog.h"
+#endif
+
+namespace luach {
+
+DayPanelHost::DayPanelHost(Sources sources, const WindowModel& model, QWidget* window)
+    : QObject(window),
+      model_(model),
+      window_(window),
+      items_(std::move(sources.items)),
+      hebrew_(std::move(sources.hebrew)),
+      times_(std::move(sources.times)),
+      timesTurn_(std::move(sources.timesTurn)),
+      places_(std::move(sources.places)) {}
+
+void DayPanelHost::Build(const Inks& inks) {
+  panel_ = new DayPanel(window_);
+  panel_->SetInks(inks);
+  connect(panel_, &DayPanel::placeRequested, this, &DayPanelHost::ChoosePlace);
+  if (times_ && timesTurn_) {
+    turn_ = new QTimer(this);
+    turn_->setObjectName("TimesTurn");
+    turn_->setSingleShot(true);
+    // A coarse timer may fire minutes late over hours; sunset is to the second.
+    turn_->setTimerType(Qt::PreciseTimer);
+    connect(turn_, &QTimer::timeout, this, &DayPanelHost::RefreshTimes);
+  }
+}
+
+void DayPanelHost::SetPlace(std::string place) {
+  place_ = std::move(place);
+  RefreshTimes();
+}
+
+void DayPanelHost::RefreshTimes() {
+  if (!panel_ || !times_) return;
+  DayView day = panel_->day();
+  day.times = times_(place_, model_.chosen, model_.ClockNow());
+  if (day.times != panel_->day().times) panel_->Show(day);
+  ArmTimesTurn();
+}
+
+void DayPanelHost::ArmTimesTurn() {
+  if (!turn_) return;
+  const LocalDateTime now = model_.ClockNow();
+  const std::int64_t at = UtcSeconds(now);
+  // The clock's next midnight at the latest, where the clock's day changes: nothing on the
+  // panel need change then, but the timer starts afresh from the clock each day.
+  std::int64_t next = UtcSeconds({AddDays(1, now.date), std::chrono::seconds(0)});
+  if (const auto change = timesTurn_(place_, model_.chosen, now)) next = std::min(next, *change);
+  // The clock reads whole seconds, so the moment is never reached early.
+  turn_->start(std::chrono::milliseconds(std::max<std::int64_t>(next - at, 0) * 1000));
+}
+
+void DayPanelHost::ChoosePlace() {
+  if (!times_ || places_.empty()) return;  // no times to show: no place to choose
+#ifdef LUACH_HAVE_TIMES
+  PlaceDialog dialog(places_, place_, window_);
+  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.placeText());
+#endif
+}
+
+void DayPanelHost::ShowChosen(bool newGrid) {
+  const WindowModel& m = model_;
+  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty())) {
+    DayView day = DayViewOf(m, m.chosen, items_, hebrew_);
+    if (times_) day.times = times_(place_, m.chosen, m.ClockNow());
+    panel_->Show(day);
+    ArmTimesTurn();
+  }
+}
+
+bool DayPanelHost::Marked(const Cell& c) const {
+  bool marked = false;
+  if (!items_ || !c.date) return marked;
+  for (const ShownItem& item : items_(*c.date, c.hodaa)) marked = marked || !item.inNote;
+  return marked;
+}
+
+std::string DayPanelHost::ToolTip(Date day) const {
+  return DayViewOf(model_, day, items_, hebrew_).ToolTip();
+}
+
+}  // namespace luach
