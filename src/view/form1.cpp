@@ -13,12 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrl>
 
 #include "core/version.h"
 #include "model/gregorian_text.h"
 #include "view/address_opener.h"
+#include "view/cell_controls.h"
 #include "view/control_names.h"
 #include "view/controls.h"
 #include "view/day_panel.h"
@@ -31,6 +31,7 @@
 #include "view/month_output.h"
 #include "view/qt_text.h"
 #include "view/window_input.h"
+#include "view/window_menu.h"
 #include "view/window_zoom.h"
 
 namespace luach {
@@ -65,7 +66,7 @@ Form1::Form1(Options options, QWidget* parent)
   Build();
 }
 
-QRect Form1::Twips(const QWidget* w) { return w->property("twips").toRect(); }
+QRect Form1::Twips(const QWidget* w) { return TwipsOf(w); }
 
 QSize Form1::DesignSize() const { return DesignPixels(*this); }
 
@@ -232,39 +233,19 @@ void Form1::Build() {
   connect(txtTo_[0], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
   connect(txtTo_[1], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
 
-  // Keys: Page Up / Page Down move a month while that button is shown, with Ctrl a year;
-  // Home goes to the current year.
-  auto key = [this](QKeySequence seq, QPushButton* target) {
-    auto* s = new QShortcut(seq, this);
-    connect(s, &QShortcut::activated, target, [target] {
-      if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();
-    });
-  };
-  key(QKeySequence(Qt::Key_PageDown), Command3_);
-  key(QKeySequence(Qt::Key_PageUp), Command4_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Command5_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Command6_);
-  // Home is the current year outside the text boxes, which keep Home and End for their
-  // cursor; Ctrl+Home is the current year from anywhere.
-  key(QKeySequence(Qt::Key_Home), Command10_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Home), Command10_);
+  input_->AddMonthKeys(Command3_, Command4_, Command5_, Command6_, Command10_);
 
   // The right-click menu and its keys.
-  auto action = [this](const QString& text, QKeySequence keys, void (Form1::*slot)()) {
-    auto* a = new QAction(text, this);
-    a->setShortcut(keys);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, slot);
-    addAction(a);
-  };
-  action(QString::fromUtf8("הדפסה…"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::Print);
-  action(QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &Form1::SavePdf);
-  action(QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form1::ShowToday);
-  if (host_->HasPlaces()) {
-    action(QString::fromUtf8("מקום לזמני היום…"), QKeySequence(), &Form1::ChoosePlace);
-    actions().back()->setObjectName("ChoosePlace");
-  }
+  AddWindowAction(*this, QString::fromUtf8("הדפסה…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                  [this] { Print(); });
+  AddWindowAction(*this, QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  [this] { SavePdf(); });
+  AddWindowAction(*this, QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                  [this] { ShowToday(); });
+  if (host_->HasPlaces())
+    AddWindowAction(*this, QString::fromUtf8("מקום לזמני היום…"), QKeySequence(),
+                    [this] { host_->ChoosePlace(); })
+        ->setObjectName("ChoosePlace");
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
@@ -275,39 +256,8 @@ void Form1::Build() {
 }
 
 void Form1::BuildGrid() {
-  // hodaa(0) moves up under d(0); then every member is placed from the one before it.
-  const QRect d0 = Twips(d_[0]), h0 = Twips(hodaa_[0]);
-  Place(hodaa_[0], QRect(h0.left(), d0.top() + d0.height(), h0.width(), h0.height()));
-  const int columnStep = h0.width() + 25;
-  const int rowGap = h0.height() + 50;
-  // Member i of an array: member 0's row of the layout, member 0's colours as they stand.
-  auto copy = [this](auto* first, const char* array, int i) {
-    const auto row = std::find_if(kControls.begin(), kControls.end(), [&](const Control& c) {
-      return first->objectName() == QLatin1String(c.name);
-    });
-    QWidget* w = Make(*row, this);
-    w->setObjectName(QString("%1(%2)").arg(array).arg(i));
-    w->setPalette(first->palette());
-    return static_cast<decltype(first)>(w);
-  };
-  for (int i = 1; i < kCells; ++i) {
-    // One column on from member i - 1, or at member 0's left edge one row down: below
-    // member i - 1 by the row gap and the day box's height (d and dh are equally high;
-    // the note steps by the day box, not by itself).
-    auto place = [&](QWidget* w, QWidget* previous, QWidget* first) {
-      const QRect p = Twips(previous);
-      const int down = p.top() + rowGap + Twips(d_[i - 1]).height();
-      Place(w, i % 7 ? p.translated(columnStep, 0)
-                     : QRect(QPoint(Twips(first).left(), down), p.size()));
-    };
-    place(d_[i] = copy(d_[0], "d", i), d_[i - 1], d_[0]);
-    place(dh_[i] = copy(dh_[0], "dh", i), dh_[i - 1], dh_[0]);
-    place(hodaa_[i] = copy(hodaa_[0], "hodaa", i), hodaa_[i - 1], hodaa_[0]);
-  }
-  for (int k = 0; k < 7; ++k) {
-    const QRect t = Twips(label1_[k]);
-    Place(label1_[k], QRect(Twips(d_[k]).left(), t.top(), Twips(hodaa_[k]).width(), t.height()));
-  }
+  BuildCells(d_, dh_, hodaa_, label1_, [this](const Control& c) { return Make(c, this); },
+             [this](QWidget* w, const QRect& t) { Place(w, t); });
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
   // The notes take the clicks, the wheel and the tooltips of their cells.
@@ -393,24 +343,10 @@ void Form1::Print() { PrintMonth(this, model_, inks_); }
 
 void Form1::SavePdf() { SaveMonthPdf(this, model_, inks_); }
 
-QMenu* Form1::WindowMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName("WindowMenu");
-  // Hebrew menus read right to left: the shortcut column on the left, nothing clipped.
-  menu->setLayoutDirection(Qt::RightToLeft);
-  menu->addActions(actions());
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  return menu;
-}
+QMenu* Form1::WindowMenu() { return WindowActionsMenu(*this); }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  // From the Menu key the menu opens at the focused control, not where the pointer is.
-  QPoint at = event->globalPos();
-  if (event->reason() == QContextMenuEvent::Keyboard) {
-    QWidget* f = QApplication::focusWidget();
-    if (f && isAncestorOf(f)) at = f->mapToGlobal(f->rect().center());
-  }
-  WindowMenu()->exec(at);
+  WindowMenu()->exec(WindowMenuPosition(*this, *event));
 }
 
 void Form1::BuildDaily() {
@@ -465,8 +401,6 @@ const std::string& Form1::place() const { return host_->place(); }
 void Form1::SetPlace(std::string place) { host_->SetPlace(std::move(place)); }
 
 DayPanel* Form1::dayPanel() const { return host_->panel(); }
-
-void Form1::ChoosePlace() { host_->ChoosePlace(); }
 
 void Form1::RepaintDay() {
   const WindowModel& m = model_;

@@ -105,7 +105,6 @@ class Form1 : public QWidget {
   void ApplyInks();
   void PaintCell(int i);
   void Open(const std::string& address);
-  void ChoosePlace();  // the place's dialog, from the right-click menu and the day panel
   // Runs a model action and repaints every control from the model.
   void Run(const std::function<void()>& action);
   // The input's actions on the day cells: a click chooses, the arrows move the chosen day.

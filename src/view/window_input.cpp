@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -31,6 +32,25 @@ bool WindowInput::IsLink(const QObject* w) const {
 
 void WindowInput::HighlightText(QLineEdit* box) {
   box->setSelection(0, static_cast<int>(box->text().size()));
+}
+
+void WindowInput::AddMonthKeys(QPushButton* nextMonth, QPushButton* previousMonth,
+                               QPushButton* nextYear, QPushButton* previousYear,
+                               QPushButton* thisYear) {
+  auto key = [this](QKeySequence seq, QPushButton* target) {
+    auto* s = new QShortcut(seq, window_);
+    connect(s, &QShortcut::activated, target, [target] {
+      if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();
+    });
+  };
+  key(QKeySequence(Qt::Key_PageDown), nextMonth);
+  key(QKeySequence(Qt::Key_PageUp), previousMonth);
+  key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), nextYear);
+  key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), previousYear);
+  // Home is the current year outside the text boxes, which keep Home and End for their
+  // cursor; Ctrl+Home is the current year from anywhere.
+  key(QKeySequence(Qt::Key_Home), thisYear);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Home), thisYear);
 }
 
 bool WindowInput::eventFilter(QObject* watched, QEvent* event) {

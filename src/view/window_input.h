@@ -40,6 +40,11 @@ class WindowInput : public QObject {
               const std::array<QLineEdit*, kCells>& dh, const std::array<QLabel*, kCells>& hodaa,
               Actions actions);
   void SetControls(const Controls& controls) { controls_ = controls; }
+  // The window's keys for the month and year buttons: Page Down and Page Up press the month
+  // buttons while they are shown, with Ctrl the year buttons; Home and Ctrl+Home go to the
+  // current year.
+  void AddMonthKeys(QPushButton* nextMonth, QPushButton* previousMonth, QPushButton* nextYear,
+                    QPushButton* previousYear, QPushButton* thisYear);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

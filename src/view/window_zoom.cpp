@@ -28,6 +28,8 @@ QSize DesignPixels(const QWidget& w) {
           qRound(kDesignTwips.height() * w.logicalDpiY() / 1440.0)};
 }
 
+QRect TwipsOf(const QWidget* w) { return w->property("twips").toRect(); }
+
 QRect PixelsAt(const QRect& t, double zoom, QPointF origin, const QWidget& w) {
   const double x = zoom * w.logicalDpiX() / 1440.0, y = zoom * w.logicalDpiY() / 1440.0;
   // Each edge is rounded on its own, so that controls whose edges meet in twips meet in

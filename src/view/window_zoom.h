@@ -12,6 +12,8 @@ namespace luach {
 
 // The designed window (11655 × 8490 twips) in pixels at w's dpi: its size at zoom 1.
 QSize DesignPixels(const QWidget& w);
+// A control's place in twips, as the window laid it out (its "twips" property).
+QRect TwipsOf(const QWidget* w);
 // A control's place `twips` in pixels at `zoom`, from `origin`, at w's dpi.
 QRect PixelsAt(const QRect& twips, double zoom, QPointF origin, const QWidget& w);
 
