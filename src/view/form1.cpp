@@ -331,13 +331,11 @@ void Form1::Repaint() {
   FitTexts(this, zoom_);
 }
 
-
 void Form1::Open(const std::string& address) { OpenAddress(open_, address, this); }
 
 void Form1::ShowToday() {
   Run([this] { model_.Today_Click(); });
 }
-
 
 void Form1::Print() { PrintMonth(this, model_, inks_); }
 
@@ -373,7 +371,6 @@ void Form1::BuildDaily() {
   }
 }
 
-// The least size: the layout (and the panel when shown) at the least readable zoom.
 void Form1::SetMinimum() { setMinimumSize(LeastSize(*this, panelShown_ ? DayPanel::kWidthTwips : 0)); }
 
 void Form1::SetDayPanelShown(bool shown) {
@@ -394,7 +391,6 @@ void Form1::ItemsChanged() {
   dayDrawing_ = ~0u;  // the marks as for a new grid
   RepaintDay();
 }
-
 
 const std::string& Form1::place() const { return host_->place(); }
 

@@ -92,6 +92,7 @@ class Form1 : public QWidget {
 
  private:
   void Build();
+  // The least size: the layout (and the panel when shown) at the least readable zoom.
   void SetMinimum();
   // Makes one control of the layout inside `parent` at its place.
   QWidget* Make(const Control& control, QWidget* parent);
