@@ -41,11 +41,10 @@ class Start : public TempFolder {
   }
 };
 
-// 30 November 2006 is 9 Kislev 5767, cell 32 of its month.
-constexpr int kCell30November = 32;
-
 TEST_F(Start, TheWindowHasWhatUsersGetAndKeepsWhatTheyChange) {
 #ifdef LUACH_HAVE_DATES
+  // 30 November 2006 is 9 Kislev 5767, cell 32 of its month.
+  constexpr int kCell30November = 32;
   UserDate u;
   u.id = NewDateId();
   u.name = "אבא";
