@@ -22,19 +22,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <random>
 #include <vector>
 
-#include "app/qt_setup.h"
-#include "core/version.h"
+#include "app/window_start.h"
 #include "final_frame.h"
-#include "view/day_panel.h"
-#include "view/day_sources.h"
+#include "model/settings_file.h"
 #include "view/form1.h"
-#include "view/qt_hebrew.h"
-#include "view/window_settings.h"
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
+#include "anniversaries/dates_store.h"
 #include "view/user_dates_view.h"
 #endif
 
@@ -42,19 +38,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-luach::Form1::Options On30November2006() {
+// The window as the program starts it, on 30 November 2006.
+luach::WindowStart::Options On30November2006() {
   using namespace std::chrono;
-  luach::Form1::Options o;
+  luach::WindowStart::Options o;
   o.clock = luach::FixedClock(sys_days(year(2006) / November / day(30)));
   o.site = luach::SiteFor("", "/usr/share/luach/site");
+  o.settingsPath = luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   return o;
 }
 
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
 constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא", "וו", "זין", "חית", "טית", "יוד", "כף",
                                     "למד", "מם", "נון", "סמך", "עין", "פא", "צדי", "קוף", "ריש", "שין", "תו"};
-// `n` dates in a new file in `folder`, read as the window reads the user's file.
-std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
+// `n` dates in a new file at `path`.
+bool WriteDates(const std::string& path, int n) {
   using namespace std::chrono;
   std::mt19937 random(19);  // the same dates every run
   std::vector<luach::UserDate> dates;
@@ -70,11 +68,7 @@ std::unique_ptr<luach::UserDatesView> ManyDates(const QString& folder, int n) {
     u.origin = luach::GregorianOrigin{first + days(day(random)), sunset(random) == 1};
     dates.push_back(std::move(u));
   }
-  const std::string path = (folder + "/luach/dates.json").toStdString();
-  if (luach::DatesStore(path).AddAll(dates)) return nullptr;
-  auto view = std::make_unique<luach::UserDatesView>(path);
-  if (!view->Load() || static_cast<int>(view->calendar().dates().size()) != n) return nullptr;
-  return view;
+  return !luach::DatesStore(path).AddAll(dates);
 }
 #endif
 
@@ -91,36 +85,31 @@ Spread Of(std::vector<double> v) {
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "luach";
   QApplication app(argc, argv);
-  luach::SetUpQt();
-  luach::InstallQtHebrew(app);
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
-  luach::Form1::Options options = On30November2006();
-  options.readHebrew = luach::EngineHebrewReader();
-#ifdef LUACH_HAVE_USER_DATES
+  luach::SetUpWindowProcess(app);
+  luach::WindowStart::Options options = On30November2006();
+#ifdef LUACH_HAVE_DATES
+  // The user's dates file in a folder of the run's own: none there, as at a first start, or
+  // LUACH_PROBE_DATES of them.
   QTemporaryDir folder;
-  std::unique_ptr<luach::UserDatesView> dates;
-  if (const char* n = std::getenv("LUACH_PROBE_DATES"); n && std::atoi(n) > 0) {
-    dates = ManyDates(folder.path(), std::atoi(n));
-    if (!dates) {
-      std::fprintf(stderr, "startup_probe: cannot write the dates\n");
-      return 1;
-    }
-    options.own = dates->Own();
+  options.datesPath = (folder.path() + "/luach/dates.json").toStdString();
+  const char* wanted = std::getenv("LUACH_PROBE_DATES");
+  const int n = wanted ? std::max(std::atoi(wanted), 0) : 0;
+  if (n > 0 && !WriteDates(*options.datesPath, n)) {
+    std::fprintf(stderr, "startup_probe: cannot write the dates\n");
+    return 1;
   }
 #endif
-  luach::Form1 window(std::move(options));
-#ifdef LUACH_HAVE_USER_DATES
-  if (dates) dates->Attach(&window);
+  luach::WindowStart start(std::move(options));
+#ifdef LUACH_HAVE_DATES
+  if (static_cast<int>(start.dates()->calendar().dates().size()) != n) {
+    std::fprintf(stderr, "startup_probe: the window did not read the dates\n");
+    return 1;
+  }
 #endif
-  window.Form1_Load();
-  luach::WindowPlaceKeeper place(
-      window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-  // The day panel as the program shows it: by default, at the first start.
-  place.Read();
-  window.SetDayPanelShown(place.kept().dayPanel);
+  luach::Form1& window = start.window();
   if (std::strcmp(mode, "luach") == 0) {
     FinalFrame finalFrame(&window);
-    place.Show();
+    start.Show();
     return app.exec();
   }
   const bool maximised = argc > 2 && std::strcmp(argv[2], "max") == 0;

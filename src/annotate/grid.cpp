@@ -15,6 +15,7 @@ void Grid::Build() {
   for (int i = 1; i < kCells; ++i) {
     cells[i].tag = NumberText(i + 1);
     cells[i].d = {};
+    cells[i].date.reset();
     cells[i].dh = {};
   }
 }

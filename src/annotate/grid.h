@@ -3,6 +3,7 @@
 // The 42 day cells of the month grid and the captions the annotation pass writes
 // after its last cell. Plain data: the window only shows it.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ inline constexpr int kCells = 42;  // six weeks, Sunday (column 0) to Saturday (
 // drawing and annotating a month copies no text.
 struct Cell {
   std::string_view d;      // Gregorian day, "1".."31", or empty
+  // The day of d, so that whatever reads the cell's day (a click, a tooltip) never reads it
+  // back from the text shown; none in a blank cell.
+  std::optional<Date> date;
   std::string_view tag;    // position tag of d: its 1-based index
   std::string_view dh;     // Hebrew day in letters, or empty
   std::string_view hodaa;  // the note; lines separated by LF

@@ -11,19 +11,15 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/qt_setup.h"
+#include "app/window_start.h"
 #include "core/span.h"
 #include "core/version.h"
-#include "view/form1.h"
 #include "model/month_browser.h"
-#include "view/day_panel.h"
-#include "view/day_sources.h"
+#include "model/settings_file.h"
 #include "view/hebrew_fonts.h"
 #include "view/month_page.h"
-#include "view/qt_hebrew.h"
-#include "view/window_settings.h"
-#ifdef LUACH_HAVE_USER_DATES
+#ifdef LUACH_HAVE_DATES
 #include "anniversaries/dates_store.h"
-#include "view/user_dates_view.h"
 #endif
 
 namespace {
@@ -120,51 +116,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  luach::SetUpQt();
-  QCoreApplication::setApplicationName(QStringLiteral("luach"));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(luach::kVersion));
-  luach::InstallQtHebrew(app);
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
-  luach::Form1::Options options;
+  luach::SetUpWindowProcess(app);
+  luach::WindowStart::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
-  options.readHebrew = luach::EngineHebrewReader();
-#ifdef LUACH_HAVE_USER_DATES
-  // The user's own dates, read once here and again when another window saves them; with
-  // no place for the file (no HOME) the window goes without them.
-  std::unique_ptr<luach::UserDatesView> dates;
-  if (const auto path = luach::DefaultDatesPath()) {
-    dates = std::make_unique<luach::UserDatesView>(*path);
-    dates->Load();
-    options.own = dates->Own();
-  }
+#ifdef LUACH_HAVE_DATES
+  options.datesPath = luach::DefaultDatesPath();
 #endif
-  options.times = luach::EngineTimes();
-  options.places = luach::EnginePlaces();
-  luach::Form1 window(std::move(options));
-#ifdef LUACH_HAVE_USER_DATES
-  if (dates) dates->Attach(&window);
-#endif
-  window.Form1_Load();
-  // The size, place and maximised state the window had when it was last closed.
-  luach::WindowPlaceKeeper place(
-      window, luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-  if (const auto note = place.Read()) std::fprintf(stderr, "luach: %s\n", note->c_str());
-  window.SetDayPanelShown(place.kept().dayPanel);
-  // A kept place that no longer reads (a zone tzdata has dropped) stays in the file as it
-  // is until the user chooses another; meanwhile the times are Jerusalem's.
-  window.SetPlace(place.kept().timesPlace);
-  if (const auto problem = luach::EnginePlaceProblem(place.kept().timesPlace))
-    std::fprintf(stderr, "luach: the kept place of the day's times cannot be used (%s); showing Jerusalem's\n",
-                 problem->c_str());
-  place.Show();
-  if (const auto missing = luach::MissingHebrewFont()) {
-    std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
-    luach::ShowNoHebrewFont(&window, *missing);
-  }
+  options.settingsPath = luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  luach::WindowStart start(std::move(options));
+  start.Show();
   const int status = app.exec();
-  place.KeepDayPanel(window.dayPanelShown());
-  place.KeepTimesPlace(window.place());
-  if (const auto error = place.Save())
-    std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error->reason.c_str());
+  start.Keep();
   return status;
 }

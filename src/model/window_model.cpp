@@ -175,8 +175,8 @@ void WindowModel::FollowMonth() {
 }
 
 void WindowModel::ChooseCell(int i) {
-  if (i < 0 || i >= kCells || grid.cells[i].d.empty()) return;
-  chosen = MakeDate(state.CurYear, state.CurMonth, LeadingNumberOfDigits(grid.cells[i].d));
+  if (i < 0 || i >= kCells || !grid.cells[i].date) return;
+  chosen = *grid.cells[i].date;
 }
 
 int WindowModel::ChosenCell() const {

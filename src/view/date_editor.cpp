@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "almanac/hebrew_date.h"
-#include "view/user_dates_view.h"
+#include "view/editable_dates.h"
 
 namespace luach {
 
@@ -60,7 +60,7 @@ QString SaveRefusal(const std::string& reason) {
   return U("השינוי לא נשמר: ") + QString::fromStdString(reason);
 }
 
-DateEditor::DateEditor(UserDatesView& dates, Date day, QWidget* parent)
+DateEditor::DateEditor(EditableDates& dates, Date day, QWidget* parent)
     : QDialog(parent), dates_(dates) {
   setObjectName("DateEditor");
   setWindowTitle(U("התאריכים שלי"));
@@ -152,7 +152,7 @@ DateEditor::DateEditor(UserDatesView& dates, Date day, QWidget* parent)
   connect(hebrewMonth_, &QComboBox::currentIndexChanged, this, &DateEditor::Enable);
   connect(kind_, &QComboBox::currentIndexChanged, this, &DateEditor::Enable);
   // Another window's save, seen while the editor is open.
-  connect(&dates_, &UserDatesView::Changed, this, &DateEditor::List);
+  connect(&dates_, &EditableDates::Changed, this, &DateEditor::List);
   List();
   Enable();
 }

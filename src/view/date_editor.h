@@ -20,14 +20,14 @@ class QSpinBox;
 
 namespace luach {
 
-class UserDatesView;
+class EditableDates;
 
 class DateEditor : public QDialog {
   Q_OBJECT
 
  public:
   // `day` fills the Gregorian date of a new entry (the day the editor was opened on).
-  DateEditor(UserDatesView& dates, Date day, QWidget* parent = nullptr);
+  DateEditor(EditableDates& dates, Date day, QWidget* parent = nullptr);
 
   // The fields as a date to keep, or the first field's fault in one Hebrew line.
   struct Checked {
@@ -49,7 +49,7 @@ class DateEditor : public QDialog {
   void Enable();
   void Refuse(const QString& why);
 
-  UserDatesView& dates_;
+  EditableDates& dates_;
   QListWidget* list_;
   QLineEdit* name_;
   QComboBox* kind_;

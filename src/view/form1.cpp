@@ -8,44 +8,31 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
-#include <QToolTip>
-#include <QWheelEvent>
-#include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
-#include <QtMath>
 
-#include "core/text_number.h"
 #include "core/version.h"
 #include "model/gregorian_text.h"
+#include "view/address_opener.h"
+#include "view/cell_controls.h"
+#include "view/control_names.h"
 #include "view/controls.h"
 #include "view/day_panel.h"
+#include "view/day_panel_host.h"
 #include "view/focus_ring.h"
 #include "view/grid_overlay.h"
 #include "view/fit_text.h"
 #include "view/layout.h"
 #include "view/link_label.h"
-#include "view/month_page.h"
-#ifdef LUACH_HAVE_TIMES
-#include "view/place_dialog.h"
-#endif
+#include "view/month_output.h"
 #include "view/qt_text.h"
-#include "view/write_failure.h"
+#include "view/window_input.h"
+#include "view/window_menu.h"
+#include "view/window_zoom.h"
 
 namespace luach {
 
@@ -71,48 +58,33 @@ Form1::Form1(Options options, QWidget* parent)
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
-      own_(std::move(options.own)),
-      times_(std::move(options.times)),
-      places_(std::move(options.places)) {
+      host_(new DayPanelHost({std::move(options.own), std::move(options.times),
+                              std::move(options.places)},
+                             model_, this)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
 }
 
-QRect Form1::Twips(const QWidget* w) { return w->property("twips").toRect(); }
+QRect Form1::Twips(const QWidget* w) { return TwipsOf(w); }
 
-QSize Form1::DesignSize() const {
-  return {qRound(kDesignTwips.width() * logicalDpiX() / 1440.0),
-          qRound(kDesignTwips.height() * logicalDpiY() / 1440.0)};
-}
+QSize Form1::DesignSize() const { return DesignPixels(*this); }
 
 void Form1::Place(QWidget* w, const QRect& t) {
   w->setProperty("twips", t);
   // Controls inside a frame sit relative to the frame, which is already centred.
-  const QPointF origin = w->parentWidget() == this ? origin_ : QPointF();
-  const double x = zoom_ * w->logicalDpiX() / 1440.0, y = zoom_ * w->logicalDpiY() / 1440.0;
-  // Each edge is rounded on its own, so that controls whose edges meet in twips meet in
-  // pixels too: a cell's rows and boxes then paint as one, with no hairline between them.
-  const int left = qRound(origin.x() + t.left() * x), top = qRound(origin.y() + t.top() * y);
-  const int right = qRound(origin.x() + (t.left() + t.width()) * x);
-  const int bottom = qRound(origin.y() + (t.top() + t.height()) * y);
-  w->setGeometry(left, top, right - left, bottom - top);
+  w->setGeometry(PixelsAt(t, zoom_, w->parentWidget() == this ? origin_ : QPointF(), *w));
 }
 
 void Form1::Layout() {
-  // One zoom for width and height keeps the proportions; the rest of the window is shared
-  // out evenly on both sides.
-  const QSize design = DesignSize();
-  // The day panel takes its width beside the layout, at the layout's zoom: in the spare width
-  // of a wide window, and from the layout's share on a narrow one.
-  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
-  zoom_ = std::min(double(width()) / (design.width() + panel), double(height()) / design.height());
-  const double left = panel * zoom_;
-  origin_ = QPointF(left + (width() - left - design.width() * zoom_) / 2,
-                    (height() - design.height() * zoom_) / 2);
-  if (panel_) {
-    panel_->setVisible(panelShown_);
-    panel_->setGeometry(0, qRound(origin_.y()), qRound(left), qRound(design.height() * zoom_));
-    panel_->SetZoom(zoom_);
+  const int panelTwips = panelShown_ ? DayPanel::kWidthTwips : 0;
+  const WindowZoom fit = FitZoom(*this, panelTwips);
+  zoom_ = fit.zoom;
+  origin_ = fit.origin;
+  if (DayPanel* panel = host_->panel()) {
+    const double left = panelTwips * logicalDpiX() / 1440.0 * zoom_;
+    panel->setVisible(panelShown_);
+    panel->setGeometry(0, qRound(origin_.y()), qRound(left), qRound(DesignSize().height() * zoom_));
+    panel->SetZoom(zoom_);
   }
   for (QWidget* w : findChildren<QWidget*>()) {
     const QVariant twips = w->property("twips");
@@ -158,7 +130,7 @@ void Form1::ApplyInks() {
       SetColor(w, QPalette::WindowText, inks_.Ink(rgb, inks_.grey));
   for (int i = 0; i < kCells; ++i)
     if (d_[i]) PaintCell(i);
-  if (panel_) panel_->SetInks(inks_);
+  if (host_->panel()) host_->panel()->SetInks(inks_);
   if (overlay_) overlay_->SetInks(inks_);
   if (focusRing_) focusRing_->SetColor(inks_.outline);
 }
@@ -180,7 +152,7 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 QWidget* Form1::Make(const Control& c, QWidget* parent) {
-  QWidget* w = MakeControl(c, parent, this);
+  QWidget* w = MakeControl(c, parent, input_);
   Place(w, c.twips);
   return w;
 }
@@ -195,6 +167,17 @@ void Form1::Build() {
   setAutoFillBackground(true);
   resize(DesignSize());
   SetMinimum();
+  input_ = new WindowInput(this, d_, dh_, hodaa_,
+                           {[this](int cell) { ChooseCell(cell); },
+                            [this](long days) { MoveChosen(days); },
+                            [this](int cell) -> std::optional<QString> {
+                              const Cell& c = model_.grid.cells[cell];
+                              if (!c.date) return std::nullopt;
+                              return Q(host_->ToolTip(*c.date));
+                            },
+                            [this](QWidget* link) {
+                              Open(link == Label8_ ? site_.calendar : site_.home);
+                            }});
 
   // The header, from the layout the printed page shares, then every other control.
   for (int k = 0; k < kHeaderLabels; ++k)
@@ -214,6 +197,7 @@ void Form1::Build() {
                       {&Label16_, "Label16"}, {&Image1_, "Image1"}, {&hodaa_[0], "hodaa(0)"}});
   for (int k = 0; k < 7; ++k)
     Take<QLabel>(this, {{&label1_[k], qPrintable(QString("label1(%1)").arg(k))}});
+  input_->SetControls({{Text7_, Text8_}, Command3_, Command4_, {Label7_, Label8_, Label11_}});
   Label11_->setText(Q(site_.caption));
   findChild<QLabel*>("Label14")->setText(QStringLiteral("Ver . ") + kVersion);
   ApplyInks();
@@ -248,39 +232,19 @@ void Form1::Build() {
   connect(txtTo_[0], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
   connect(txtTo_[1], &QLineEdit::returnPressed, Command1_, &QPushButton::click);
 
-  // Keys: Page Up / Page Down move a month while that button is shown, with Ctrl a year;
-  // Home goes to the current year.
-  auto key = [this](QKeySequence seq, QPushButton* target) {
-    auto* s = new QShortcut(seq, this);
-    connect(s, &QShortcut::activated, target, [target] {
-      if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();
-    });
-  };
-  key(QKeySequence(Qt::Key_PageDown), Command3_);
-  key(QKeySequence(Qt::Key_PageUp), Command4_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Command5_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Command6_);
-  // Home is the current year outside the text boxes, which keep Home and End for their
-  // cursor; Ctrl+Home is the current year from anywhere.
-  key(QKeySequence(Qt::Key_Home), Command10_);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Home), Command10_);
+  input_->AddMonthKeys(Command3_, Command4_, Command5_, Command6_, Command10_);
 
   // The right-click menu and its keys.
-  auto action = [this](const QString& text, QKeySequence keys, void (Form1::*slot)()) {
-    auto* a = new QAction(text, this);
-    a->setShortcut(keys);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, slot);
-    addAction(a);
-  };
-  action(QString::fromUtf8("הדפסה…"), QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::Print);
-  action(QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &Form1::SavePdf);
-  action(QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T), &Form1::ShowToday);
-  if (times_ && !places_.empty()) {
-    action(QString::fromUtf8("מקום לזמני היום…"), QKeySequence(), &Form1::ChoosePlace);
-    actions().back()->setObjectName("ChoosePlace");
-  }
+  AddWindowAction(*this, QString::fromUtf8("הדפסה…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                  [this] { Print(); });
+  AddWindowAction(*this, QString::fromUtf8("שמירה כקובץ PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  [this] { SavePdf(); });
+  AddWindowAction(*this, QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                  [this] { ShowToday(); });
+  if (host_->HasPlaces())
+    AddWindowAction(*this, QString::fromUtf8("מקום לזמני היום…"), QKeySequence(),
+                    [this] { host_->ChoosePlace(); })
+        ->setObjectName("ChoosePlace");
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
@@ -291,43 +255,12 @@ void Form1::Build() {
 }
 
 void Form1::BuildGrid() {
-  // hodaa(0) moves up under d(0); then every member is placed from the one before it.
-  const QRect d0 = Twips(d_[0]), h0 = Twips(hodaa_[0]);
-  Place(hodaa_[0], QRect(h0.left(), d0.top() + d0.height(), h0.width(), h0.height()));
-  const int columnStep = h0.width() + 25;
-  const int rowGap = h0.height() + 50;
-  // Member i of an array: member 0's row of the layout, member 0's colours as they stand.
-  auto copy = [this](auto* first, const char* array, int i) {
-    const auto row = std::find_if(kControls.begin(), kControls.end(), [&](const Control& c) {
-      return first->objectName() == QLatin1String(c.name);
-    });
-    QWidget* w = Make(*row, this);
-    w->setObjectName(QString("%1(%2)").arg(array).arg(i));
-    w->setPalette(first->palette());
-    return static_cast<decltype(first)>(w);
-  };
-  for (int i = 1; i < kCells; ++i) {
-    // One column on from member i - 1, or at member 0's left edge one row down: below
-    // member i - 1 by the row gap and the day box's height (d and dh are equally high;
-    // the note steps by the day box, not by itself).
-    auto place = [&](QWidget* w, QWidget* previous, QWidget* first) {
-      const QRect p = Twips(previous);
-      const int down = p.top() + rowGap + Twips(d_[i - 1]).height();
-      Place(w, i % 7 ? p.translated(columnStep, 0)
-                     : QRect(QPoint(Twips(first).left(), down), p.size()));
-    };
-    place(d_[i] = copy(d_[0], "d", i), d_[i - 1], d_[0]);
-    place(dh_[i] = copy(dh_[0], "dh", i), dh_[i - 1], dh_[0]);
-    place(hodaa_[i] = copy(hodaa_[0], "hodaa", i), hodaa_[i - 1], hodaa_[0]);
-  }
-  for (int k = 0; k < 7; ++k) {
-    const QRect t = Twips(label1_[k]);
-    Place(label1_[k], QRect(Twips(d_[k]).left(), t.top(), Twips(hodaa_[k]).width(), t.height()));
-  }
+  BuildCells(d_, dh_, hodaa_, label1_, [this](const Control& c) { return Make(c, this); },
+             [this](QWidget* w, const QRect& t) { Place(w, t); });
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
   // The notes take the clicks, the wheel and the tooltips of their cells.
-  for (QLabel* h : hodaa_) h->installEventFilter(this);
+  for (QLabel* h : hodaa_) h->installEventFilter(input_);
   overlay_ = new GridOverlay(this);
   overlay_->SetInks(inks_);
   if (focusRing_) focusRing_->raise();  // over every control, the cells made just now too
@@ -340,8 +273,7 @@ void Form1::Form1_Load() {
   Repaint();
 }
 
-template <class Action>
-void Form1::Run(Action action) {
+void Form1::Run(const std::function<void()>& action) {
   // A month button that the pass hides hands the focus to the other one, so that the next
   // Enter does not fall through to a button with another meaning.
   QWidget* focused = QApplication::focusWidget();
@@ -371,10 +303,9 @@ void Form1::Repaint() {
       }
       PaintCell(i);
       QString name;
-      if (!c.d.empty()) {
+      if (c.date) {
         const QString note = Q(NoteOnOneLine(c.hodaa));
-        name = Q(DateText(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumber(c.d)))) + ", " +
-               Q(c.dh) + ", " + note;
+        name = Q(DateText(*c.date)) + ", " + Q(c.dh) + ", " + note;
       }
       if (d_[i]->accessibleName() != name) {
         d_[i]->setAccessibleName(name);
@@ -399,146 +330,26 @@ void Form1::Repaint() {
   FitTexts(this, zoom_);
 }
 
-void Form1::HighlightText(QLineEdit* box) {
-  box->setSelection(0, static_cast<int>(box->text().size()));
-}
-
-void Form1::Open(const std::string& address) {
-  // A fixed address through the desktop's URL handling: no shell, no command line.
-  const QUrl url(Q(address));
-  if (open_(url)) return;
-  // Nothing could open it: say so, and give the address to copy into a browser.
-  auto* box =
-      new QMessageBox(QMessageBox::Information, QString(),
-                      QString::fromUtf8("לא נמצאה תוכנה שתפתח את הקישור. אפשר להעתיק את הכתובת:") +
-                          "\n\n" + url.toDisplayString(),
-                      QMessageBox::Ok, this);
-  box->setObjectName("NoBrowser");
-  box->setTextFormat(Qt::PlainText);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
+void Form1::Open(const std::string& address) { OpenAddress(open_, address, this); }
 
 void Form1::ShowToday() {
   Run([this] { model_.Today_Click(); });
 }
 
-void Form1::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(MonthPageLayout());
-  // A name with no slash in it: Qt offers it as the file name when printing to a file.
-  printer.setDocName(DefaultPdfName(model_));
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName("PrintDialog");
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    // To a file: written whole, like Ctrl+S, instead of by the printer straight into it.
-    const QString file = printer.outputFileName();
-    if (const auto error = WriteMonthPdf(file, model_, inks_, printer.pageLayout()))
-      ShowWriteFailure(this, file, *error);
-    return;
-  }
-  QPainter p;
-  if (!p.begin(&printer)) return;
-  PaintMonthPage(p, QRectF(0, 0, printer.width(), printer.height()), model_, inks_);
-  p.end();
-}
+void Form1::Print() { PrintMonth(this, model_, inks_); }
 
-void Form1::SavePdf() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QFileDialog dialog(this, QString::fromUtf8("שמירת החודש כקובץ PDF"),
-                     QDir(folder).filePath(DefaultPdfName(model_)), QString::fromUtf8("PDF (*.pdf)"));
-  dialog.setObjectName("PdfDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("pdf");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString file = dialog.selectedFiles().first();
-  if (const auto error = WriteMonthPdf(file, model_, inks_)) ShowWriteFailure(this, file, *error);
-}
+void Form1::SavePdf() { SaveMonthPdf(this, model_, inks_); }
 
-QMenu* Form1::WindowMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName("WindowMenu");
-  // Hebrew menus read right to left: the shortcut column on the left, nothing clipped.
-  menu->setLayoutDirection(Qt::RightToLeft);
-  menu->addActions(actions());
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  return menu;
-}
+QMenu* Form1::WindowMenu() { return WindowActionsMenu(*this); }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  // From the Menu key the menu opens at the focused control, not where the pointer is.
-  QPoint at = event->globalPos();
-  if (event->reason() == QContextMenuEvent::Keyboard) {
-    QWidget* f = QApplication::focusWidget();
-    if (f && isAncestorOf(f)) at = f->mapToGlobal(f->rect().center());
-  }
-  WindowMenu()->exec(at);
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (DayEvent(watched, event)) return true;
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (watched == Text7_ || watched == Text8_) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        HighlightText(box);
-        // A click places the cursor after the focus arrives; select again once it has.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-          QMetaObject::invokeMethod(
-              this, [this, box] { HighlightText(box); }, Qt::QueuedConnection);
-      }
-      break;
-    case QEvent::KeyPress:
-      // Enter on a focused button presses it, as Space does.
-      if (auto* b = qobject_cast<QPushButton*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
-          b->click();
-          return true;
-        }
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (watched == Label7_ || watched == Label8_ || watched == Label11_) {
-        const bool leftButton = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        pressedLink_ = leftButton ? static_cast<QWidget*>(watched) : nullptr;
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-      if (watched == Label7_ || watched == Label8_ || watched == Label11_) {
-        // A link opens on the release of the left button over the link it went down on.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* link = static_cast<QWidget*>(watched);
-        const bool over = link->rect().contains(mouse->position().toPoint());
-        const bool mine = pressedLink_ == link && mouse->button() == Qt::LeftButton;
-        if (mouse->button() == Qt::LeftButton) pressedLink_ = nullptr;
-        if (mine && over) Open(watched == Label8_ ? site_.calendar : site_.home);
-      }
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
+  WindowMenu()->exec(WindowMenuPosition(*this, *event));
 }
 
 void Form1::BuildDaily() {
   focusRing_ = new FocusRing(this);
   focusRing_->SetColor(inks_.outline);
-  panel_ = new DayPanel(this);
-  panel_->SetInks(inks_);
-  connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
-  if (times_ && times_.turn) {
-    turn_ = new QTimer(this);
-    turn_->setObjectName("TimesTurn");
-    turn_->setSingleShot(true);
-    // A coarse timer may fire minutes late over hours; sunset is to the second.
-    turn_->setTimerType(Qt::PreciseTimer);
-    connect(turn_, &QTimer::timeout, this, &Form1::RefreshTimes);
-  }
+  host_->Build(inks_);
   auto* toggle = new QAction(QString::fromUtf8("פרטי היום"), this);
   toggle->setObjectName("ToggleDayPanel");
   toggle->setCheckable(true);
@@ -548,37 +359,7 @@ void Form1::BuildDaily() {
   connect(toggle, &QAction::toggled, this, &Form1::SetDayPanelShown);
   addAction(toggle);
 
-  // Names for screen readers, saying what each control does, and tooltips on the tools.
-  struct Named {
-    QWidget* w;
-    const char* name;
-    const char* tip;  // nullptr: the name is tip enough, or no tip
-  };
-  const Named named[] = {
-      {Command3_, "חודש הבא", "חודש הבא (Page Down)"},
-      {Command4_, "חודש קודם", "חודש קודם (Page Up)"},
-      {Command5_, "שנה הבאה", "נובמבר של השנה הבאה (Ctrl+Page Down)"},
-      {Command6_, "שנה קודמת", "נובמבר של השנה הקודמת (Ctrl+Page Up)"},
-      {Command10_, "חזרה לשנה הנוכחית", "חזרה לשנה הנוכחית (Ctrl+Home)"},
-      {Text7_, "שנה להצגה", "שנה בין 1601 ל־2230"},
-      {Command9_, "הצגת השנה שהוקלדה", nullptr},
-      {Text8_, "תאריך להמרה", "תאריך לועזי יום/חודש/שנה, או תאריך עברי"},
-      {Command11_, "המרת התאריך", nullptr},
-      {Label16_, "התאריך המומר", nullptr},
-      {txtTo_[0], "תאריך התחלה", "תאריך יום/חודש/שנה"},
-      {txtTo_[1], "תאריך סיום", "תאריך יום/חודש/שנה"},
-      {Command1_, "חישוב מספר הימים", nullptr},
-      {txtTo_[2], "מספר הימים", nullptr},
-      {Command7_, "סיום התוכנית", nullptr},
-      {Label8_, "הסברים על הלוח העברי", nullptr},
-      {Label7_, "אתר פלדורי", nullptr},
-      {Label11_, "אתר הלוח", nullptr},
-      {Image1_, "תמונת לוח שנה", nullptr},
-  };
-  for (const Named& n : named) {
-    n.w->setAccessibleName(QString::fromUtf8(n.name));
-    if (n.tip) n.w->setToolTip(QString::fromUtf8(n.tip));
-  }
+  NameControls(*this);
   // The links take the focus from the keyboard; Enter, Space and a screen reader's press
   // open them.
   for (QLabel* l : {Label8_, Label7_, Label11_}) {
@@ -589,26 +370,7 @@ void Form1::BuildDaily() {
   }
 }
 
-int Form1::CellOf(const QObject* w) const {
-  for (int i = 0; i < kCells; ++i)
-    if (w == d_[i] || w == dh_[i] || w == hodaa_[i]) return i;
-  return -1;
-}
-
-double Form1::MinimumZoom() const {
-  // The least zoom at which the notes' letters are still 8 pixels high; a desktop font
-  // set larger than the usual 9 points raises it in proportion.
-  constexpr double kNotePoints = 8.25, kLeastNotePixels = 8, kUsualDesktopPoints = 9;
-  const double notePixels = kNotePoints * logicalDpiY() / 72.0;
-  const double desktop = QApplication::font().pointSizeF();
-  return kLeastNotePixels / notePixels * std::max(1.0, desktop / kUsualDesktopPoints);
-}
-
-void Form1::SetMinimum() {
-  const double panel = panelShown_ ? DayPanel::kWidthTwips * logicalDpiX() / 1440.0 : 0;
-  const double z = MinimumZoom();
-  setMinimumSize(qCeil((DesignSize().width() + panel) * z), qCeil(DesignSize().height() * z));
-}
+void Form1::SetMinimum() { setMinimumSize(LeastSize(*this, panelShown_ ? DayPanel::kWidthTwips : 0)); }
 
 void Form1::SetDayPanelShown(bool shown) {
   if (shown == panelShown_) return;
@@ -629,149 +391,40 @@ void Form1::ItemsChanged() {
   RepaintDay();
 }
 
-void Form1::SetPlace(std::string place) {
-  place_ = std::move(place);
-  RefreshTimes();
-}
+const std::string& Form1::place() const { return host_->place(); }
 
-Day Form1::DayOf(Date d, bool withTimes) const {
-  DayInputs in;  // as kept in Israel, the days by law included
-  in.shown = &model_;
-  in.own = own_;
-  if (withTimes && times_) in.times = times_.at(place_);
-  return BuildDay(d, in);
-}
+void Form1::SetPlace(std::string place) { host_->SetPlace(std::move(place)); }
 
-void Form1::RefreshTimes() {
-  if (!panel_ || !times_) return;
-  const Day day = DayOf(model_.chosen, true);
-  std::string times = times_.text(day, model_.ClockNow());
-  if (times != panel_->times() || day.date != panel_->day().date) panel_->Show(day, std::move(times));
-  ArmTimesTurn();
-}
-
-void Form1::ArmTimesTurn() {
-  if (!turn_) return;
-  const LocalDateTime now = model_.ClockNow();
-  const std::int64_t at = UtcSeconds(now);
-  // The clock's next midnight at the latest, where the clock's day changes: nothing on the
-  // panel need change then, but the timer starts afresh from the clock each day.
-  std::int64_t next = UtcSeconds({AddDays(1, now.date), std::chrono::seconds(0)});
-  if (const auto change = times_.turn(panel_->day(), now)) next = std::min(next, *change);
-  // The clock reads whole seconds, so the moment is never reached early.
-  turn_->start(std::chrono::milliseconds(std::max<std::int64_t>(next - at, 0) * 1000));
-}
-
-// A city or a typed place; the one chosen is kept by the caller's settings.
-void Form1::ChoosePlace() {
-  if (!times_ || places_.empty()) return;  // no times to show: no place to choose
-#ifdef LUACH_HAVE_TIMES
-  PlaceDialog dialog(places_, place_, this);
-  if (dialog.exec() == QDialog::Accepted) SetPlace(dialog.placeText());
-#endif
-}
+DayPanel* Form1::dayPanel() const { return host_->panel(); }
 
 void Form1::RepaintDay() {
   const WindowModel& m = model_;
   const bool newGrid = m.drawings != dayDrawing_;
   dayDrawing_ = m.drawings;
   if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
-  if (panel_ && (newGrid || panel_->day().date != m.chosen || !panel_->filled())) {
-    const Day day = DayOf(m.chosen, true);
-    panel_->Show(day, times_ ? times_.text(day, m.ClockNow()) : std::string());
-    ArmTimesTurn();
-  }
+  host_->ShowChosen(newGrid);
   if (!overlay_) return;
   if (newGrid) {
     for (int i = 0; i < kCells; ++i) {
       const Cell& c = m.grid.cells[i];
       // An empty cell is no day to choose: it takes no focus.
-      const Qt::FocusPolicy policy = c.d.empty() ? Qt::NoFocus : Qt::ClickFocus;
+      const Qt::FocusPolicy policy = c.date ? Qt::ClickFocus : Qt::NoFocus;
       if (d_[i]->focusPolicy() != policy)
         d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
-      marked_[i] = false;
-      if (c.d.empty()) continue;
-      marked_[i] = HasHiddenItem(
-          DayOf(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d)), false));
+      marked_[i] = host_->Marked(c);
     }
   }
   overlay_->SetMarks(m.ChosenCell(), marked_);
 }
 
-bool Form1::DayEvent(QObject* watched, QEvent* event) {
-  const int cell = CellOf(watched);
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      // Ctrl+Home is the current year even inside a text box; Home is the current year
-      // outside the boxes one types into (the day cells are read only).
-      const auto* key = static_cast<QKeyEvent*>(event);
-      auto* box = qobject_cast<QLineEdit*>(watched);
-      if (box && key->key() == Qt::Key_Home &&
-          (key->modifiers() == Qt::ControlModifier ||
-           (key->modifiers() == Qt::NoModifier && box->isReadOnly())))
-        return true;
-      return false;
-    }
-    case QEvent::ContextMenu:
-      // A text box's own edit menu, right to left like the window's.
-      if (auto* box = qobject_cast<QLineEdit*>(watched); box && cell < 0) {
-        const auto* e = static_cast<QContextMenuEvent*>(event);
-        QMenu* menu = box->createStandardContextMenu();
-        menu->setLayoutDirection(Qt::RightToLeft);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(e->reason() == QContextMenuEvent::Keyboard
-                        ? box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
-                        : e->globalPos());
-        return true;
-      }
-      return false;
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (cell < 0 || key->modifiers() & ~Qt::KeypadModifier) return false;
-      // The grid's columns run Sunday to Saturday from the left: right is the next day.
-      long days = 0;
-      switch (key->key()) {
-        case Qt::Key_Right: days = 1; break;
-        case Qt::Key_Left: days = -1; break;
-        case Qt::Key_Down: days = 7; break;
-        case Qt::Key_Up: days = -7; break;
-        default: return false;
-      }
-      Run([this, days] { model_.MoveChosen(days); });
-      if (const int now = model_.ChosenCell(); now >= 0) d_[now]->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    case QEvent::MouseButtonPress:
-      if (cell >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Run([this, cell] { model_.ChooseCell(cell); });
-        if (model_.ChosenCell() == cell) d_[cell]->setFocus(Qt::MouseFocusReason);
-        return watched == hodaa_[cell];
-      }
-      return false;
-    case QEvent::Wheel: {
-      if (cell < 0) return false;
-      // A notch (120 eighths of a degree) a month: up is back in time, as a page turns.
-      wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-      while (wheel_ >= 120 || wheel_ <= -120) {
-        QPushButton* b = wheel_ > 0 ? Command4_ : Command3_;
-        wheel_ += wheel_ > 0 ? -120 : 120;
-        if (b->isVisibleTo(this)) b->click();
-      }
-      return true;
-    }
-    case QEvent::ToolTip:
-      if (cell >= 0 && !model_.grid.cells[cell].d.empty()) {
-        const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
-                                  LeadingNumberOfDigits(model_.grid.cells[cell].d));
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           Q(ToolTipText(DayOf(day, false))),
-                           static_cast<QWidget*>(watched));
-        return true;
-      }
-      return false;
-    default:
-      return false;
-  }
+void Form1::ChooseCell(int cell) {
+  Run([this, cell] { model_.ChooseCell(cell); });
+  if (model_.ChosenCell() == cell) d_[cell]->setFocus(Qt::MouseFocusReason);
+}
+
+void Form1::MoveChosen(long days) {
+  Run([this, days] { model_.MoveChosen(days); });
+  if (const int now = model_.ChosenCell(); now >= 0) d_[now]->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace luach

@@ -51,7 +51,7 @@ class Form1 : public QWidget {
 
   const WindowModel& model() const { return model_; }
   // The place of the day panel's times, as the settings keep it; empty: the default place.
-  const std::string& place() const { return place_; }
+  const std::string& place() const;
   void SetPlace(std::string place);
   QLineEdit* d(int i) const { return d_[i]; }
   QLineEdit* dh(int i) const { return dh_[i]; }
@@ -66,7 +66,7 @@ class Form1 : public QWidget {
 
   // The day panel beside the month (F9 and the window menu show and hide it). It stands in
   // the spare width of a wide window; on a narrow one the layout makes room for it.
-  class DayPanel* dayPanel() const { return panel_; }
+  class DayPanel* dayPanel() const;
   bool dayPanelShown() const { return panelShown_; }
   void SetDayPanelShown(bool shown);
   class GridOverlay* overlay() const { return overlay_; }
@@ -90,27 +90,24 @@ class Form1 : public QWidget {
  private:
   void Build();
   // The least size: the layout (and the panel when shown) at the least readable zoom.
-  double MinimumZoom() const;
   void SetMinimum();
   // Makes one control of the layout inside `parent` at its place.
   QWidget* Make(const Control& control, QWidget* parent);
   // The day as a daily calendar has it: the panel, the chosen cell, names and keys.
   void BuildDaily();
   void RepaintDay();
-  int CellOf(const QObject* w) const;
-  bool DayEvent(QObject* watched, QEvent* event);
   void BuildGrid();
   void Repaint();
   void Place(QWidget* w, const QRect& twips);
   void Layout();
   void ApplyInks();
   void PaintCell(int i);
-  void HighlightText(QLineEdit* box);
   void Open(const std::string& address);
-  template <class Action>
-  void Run(Action action);
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Runs a model action and repaints every control from the model.
+  void Run(const std::function<void()>& action);
+  // The input's actions on the day cells: a click chooses, the arrows move the chosen day.
+  void ChooseCell(int cell);
+  void MoveChosen(long days);
 
   WindowModel model_;
   Site site_;
@@ -120,25 +117,12 @@ class Form1 : public QWidget {
   double zoom_ = 1;
   QPointF origin_;  // where the designed layout's top left corner lies at this zoom
   Inks inks_;
-  QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
-  UserItems own_;
-  PanelTimes times_;
-  // One single-shot timer for the next moment the panel's times read otherwise (the chosen
-  // day's sunset, the end of its evening) or the clock's day ends, whichever comes first.
-  class QTimer* turn_ = nullptr;
-  // The day `d` as the window shows it, with the times at the chosen place when asked.
-  Day DayOf(Date d, bool withTimes) const;
-  void RefreshTimes();  // the panel's times for the clock's moment, and the timer armed again
-  void ArmTimesTurn();
-  std::vector<std::string> places_;
-  std::string place_;
-  void ChoosePlace();  // the place's dialog, from the right-click menu and the day panel
-  class DayPanel* panel_ = nullptr;
+  class DayPanelHost* host_;  // the day panel with the day's sources, the times' place
+  class WindowInput* input_ = nullptr;  // the keys and the mouse over the controls
   class GridOverlay* overlay_ = nullptr;
   class FocusRing* focusRing_ = nullptr;
   bool panelShown_ = false;  // the program shows it from the settings, by default
-  int wheel_ = 0;  // wheel turns not yet used up, in eighths of a degree
   unsigned dayDrawing_ = ~0u;           // the drawing the title, marks and cell focus show
   std::array<bool, kCells> marked_{};  // cells of days with items their notes leave out
   std::array<QLineEdit*, kCells> d_{};

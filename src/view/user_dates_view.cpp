@@ -18,7 +18,7 @@
 namespace luach {
 
 UserDatesView::UserDatesView(std::string path, QObject* parent)
-    : QObject(parent),
+    : EditableDates(parent),
       store_(std::move(path)),
       calendar_(std::make_shared<AnniversaryCalendar>()),
       watcher_(new QFileSystemWatcher(this)),

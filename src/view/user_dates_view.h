@@ -10,6 +10,7 @@
 #include "anniversaries/anniversary_calendar.h"
 #include "anniversaries/dates_store.h"
 #include "model/user_items.h"
+#include "view/editable_dates.h"
 
 class QFileSystemWatcher;
 class QTimer;
@@ -24,7 +25,7 @@ class Form1;
 // day, more than the panel has room for; luach-cli --day lists them all.
 inline constexpr std::size_t kShownPerDay = 3;
 
-class UserDatesView : public QObject {
+class UserDatesView : public EditableDates {
   Q_OBJECT
 
  public:
@@ -41,16 +42,13 @@ class UserDatesView : public QObject {
   // a notice (a file that could not be read) goes to stderr and a message box over it.
   void Attach(Form1* form);
 
-  DatesStore& store() { return store_; }
+  DatesStore& store() override { return store_; }
   const AnniversaryCalendar& calendar() const { return *calendar_; }
   // The one line about the file that the user was last told, empty when nothing.
   const QString& notice() const { return notice_; }
 
   // After a change of the store's own: the calendar from its list, the window repainted.
-  void Refresh();
-
- signals:
-  void Changed();
+  void Refresh() override;
 
  private:
   void Watch();

@@ -141,6 +141,28 @@ TEST(ChosenDay, ClickOnACell) {
   EXPECT_EQ(m.ChosenCell(), 32);
 }
 
+// A click takes the cell's date, not the number its text shows: a cell whose text says
+// another day (or nothing) still chooses its own day, and a cell with no date none.
+TEST(ChosenDay, ClickTakesTheCellsDateNotItsText) {
+  WindowModel m = Started(Ymd(2006, 11, 30));
+  m.grid.cells[3].d = "17";   // the 1st
+  m.grid.cells[10].d = "";    // the 8th
+  m.grid.cells[2].d = "5";    // blank, before the 1st
+  m.grid.cells[33].d = "31";  // blank, after the 30th
+  m.ChooseCell(3);
+  EXPECT_EQ(m.chosen, Ymd(2006, 11, 1));
+  m.ChooseCell(10);
+  EXPECT_EQ(m.chosen, Ymd(2006, 11, 8));
+  for (int blank : {2, 33}) {
+    m.ChooseCell(blank);
+    EXPECT_EQ(m.chosen, Ymd(2006, 11, 8)) << blank;
+  }
+  // The whole date, not only its day number in the month on show.
+  m.grid.cells[20].date = Ymd(2007, 1, 4);
+  m.ChooseCell(20);
+  EXPECT_EQ(m.chosen, Ymd(2007, 1, 4));
+}
+
 TEST(YearButtons, DisabledWhereTheyCannotMove) {
   struct Case {
     const char* typed;

@@ -65,6 +65,10 @@ TEST(Drow_Cal, EveryMonthFrom1600To2232) {
       for (int i = 0; i < kCells; ++i) {
         const int k = i - (w - 1) + 1;
         ASSERT_EQ(r.g.cells[i].d, k >= 1 && k <= n ? std::to_string(k) : "") << m << "/" << y;
+        // The cell's date is the day its number shows; a blank cell has none, also where
+        // the month before left a date in it.
+        ASSERT_EQ(r.g.cells[i].date, k >= 1 && k <= n ? std::optional(Ymd(y, m, k)) : std::nullopt)
+            << i << " " << m << "/" << y;
         if (k >= 1 && k <= n) {
           ASSERT_EQ(DayOfWeek(MakeDate(y, m, k)) - 1, i % 7);
         }
