@@ -11,8 +11,6 @@ namespace luach {
 
 namespace {
 
-using enum ItemKind;
-
 // The one cache of the day's items: the list of the last Hebrew year asked for, keyed by
 // the year and the options; the calendar's rules never change in a run, so an entry is
 // never stale. Months and days are mostly asked for in order, so one year is enough; a
@@ -44,20 +42,6 @@ bool NoteHasLine(std::string_view note, std::string_view phrase) {
 }
 
 }  // namespace
-
-std::string_view KindName(ItemKind k) {
-  switch (k) {
-    case Festival: return "festival";
-    case Fast: return "fast";
-    case RoshChodesh: return "rosh-chodesh";
-    case Minor: return "minor";
-    case ItemKind::Modern: return "modern";
-    case ItemKind::Omer: return "omer";
-    case ItemKind::Mevarchim: return "mevarchim";
-    case ItemKind::Portion: return "portion";
-  }
-  return {};
-}
 
 std::vector<DayItem> DayItems(Date d, const AlmanacOptions& options, std::string_view gridNote) {
   std::vector<DayItem> items;

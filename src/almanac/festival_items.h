@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "almanac/day_items.h"
+#include "almanac/day_item.h"
 #include "annotate/festival_days.h"
 
 namespace luach {

@@ -3,7 +3,7 @@
 // Every item of a Hebrew year with its date: the list from which the day's items are read.
 #include <vector>
 
-#include "almanac/day_items.h"
+#include "almanac/day_item.h"
 #include "almanac/hebrew_date.h"
 #include "core/date.h"
 

@@ -18,11 +18,6 @@
 
 namespace luach {
 
-Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm) {
-  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb"),
-          ColorDepthOf(term, colorTerm)};
-}
-
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const Clock& clock, Terminal terminal, const std::string& icsModule) {
   const auto parsed = Parse(args);

@@ -6,28 +6,11 @@
 #include <string>
 
 #include "cli/echo.h"
+#include "cli/output.h"
 #include "cli/terminal_style.h"
 #include "core/clock.h"
 
 namespace luach {
-
-// Where the output goes, for --color=auto: colour only on a terminal, and never while
-// NO_COLOR holds a value; and the colours it shows.
-struct Terminal {
-  bool isTty = false;
-  bool noColor = false;
-  ColorDepth depth = ColorDepth::kTrueColor;
-};
-
-// The terminal as the environment describes it: no colour while NO_COLOR holds a value or
-// TERM is "dumb" (a terminal that shows escape sequences as they are); 24-bit colour only
-// where COLORTERM says truecolor or 24bit, else 256 or 16 colours by TERM.
-Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm);
-
-// Exit codes a script can trust.
-inline constexpr int kDone = 0;
-inline constexpr int kWriteFailed = 1;
-inline constexpr int kRefused = 2;
 
 // Runs the command line `args` (without the program name) and returns its exit code.
 // A refusal prints one line on `err` and nothing on `out`; a write that `out` reports

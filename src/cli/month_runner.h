@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/cli.h"
+#include "cli/terminal_style.h"
 #include "cli/dates_runner.h"
 #include "cli/request.h"
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How a run of luach-cli writes and ends: its output, its messages and its exit code
-// (cli.h).
+// How a run of luach-cli writes and ends: its output, its messages and its exit code.
 #include <iosfwd>
 #include <string_view>
 
-#include "cli/cli.h"
 #include "cli/request.h"
 
 namespace luach {
+
+// Exit codes a script can trust.
+inline constexpr int kDone = 0;
+inline constexpr int kWriteFailed = 1;
+inline constexpr int kRefused = 2;
 
 // The refusal in one line on `err`, and the pointer to --help after a usage error.
 int Refuse(std::ostream& err, const Refusal& r);

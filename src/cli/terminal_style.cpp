@@ -119,4 +119,9 @@ bool TerminalStyle::ColorOn(TextBuffer& out, Rgb background, bool bold, bool tod
 
 void TerminalStyle::ColorOff(TextBuffer& out) const { Append(out, "\x1b[0m"); }
 
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm) {
+  return {isTty, (noColor && *noColor) || (term && std::string_view(term) == "dumb"),
+          ColorDepthOf(term, colorTerm)};
+}
+
 }  // namespace luach

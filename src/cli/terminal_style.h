@@ -47,4 +47,17 @@ std::string VisualOrder(std::string_view text);
 // Each line of a text in visual order.
 std::string VisualOrderByLine(std::string_view text);
 
+// Where the output goes, for --color=auto: colour only on a terminal, and never while
+// NO_COLOR holds a value; and the colours it shows.
+struct Terminal {
+  bool isTty = false;
+  bool noColor = false;
+  ColorDepth depth = ColorDepth::kTrueColor;
+};
+
+// The terminal as the environment describes it: no colour while NO_COLOR holds a value or
+// TERM is "dumb" (a terminal that shows escape sequences as they are); 24-bit colour only
+// where COLORTERM says truecolor or 24bit, else 256 or 16 colours by TERM.
+Terminal TerminalOf(bool isTty, const char* noColor, const char* term, const char* colorTerm);
+
 }  // namespace luach

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "cli/cli.h"
+#include "cli/echo.h"
 #include "times/clock_text.h"
 #include "export/times_table.h"
 #include "times/cities.h"
