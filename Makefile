@@ -7,9 +7,11 @@ JOBS       ?= $(shell nproc)
 # Warnings are errors in CI (CI=true), plain warnings elsewhere.
 WERROR     := $(if $(CI),ON,OFF)
 CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
+# No Python bytecode beside the test scripts in the source tree.
+export PYTHONDONTWRITEBYTECODE := 1
 
 .PHONY: deps deps-run build run test test-normal test-asan bench fuzz-smoke test-windows
-.PHONY: package
+.PHONY: package uninstall
 
 deps:
 	@scripts/install-deps test
@@ -76,3 +78,7 @@ package:
 	  -DLUACH_BUILD_TESTS=OFF -DLUACH_BUILD_BENCH=OFF -S . -B $(PACKAGE_BUILD) >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package -- --quiet
 	@scripts/check-package $(PACKAGE_BUILD)/luach_*.deb
+
+# What the last `cmake --install` of $(BUILD) put in place, and the folders that leaves empty.
+uninstall:
+	@cmake --build $(BUILD) --target uninstall
