@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`,
-# `make fuzz-smoke`.
+# `make fuzz-smoke`, `make lint`, `make uninstall`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
@@ -11,7 +11,7 @@ CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(
 export PYTHONDONTWRITEBYTECODE := 1
 
 .PHONY: deps deps-run build run test test-normal test-asan bench fuzz-smoke test-windows
-.PHONY: package uninstall
+.PHONY: package uninstall lint
 
 deps:
 	@scripts/install-deps test
@@ -39,6 +39,12 @@ test-asan:
 	@$(CONFIGURE) -DLUACH_SANITIZE=ON -DLUACH_BUILD_TESTS=ON -S . -B $(ASAN_BUILD) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Formatting and clang-tidy over the build of `make test` (scripts/lint).
+lint:
+	@scripts/install-deps lint
+	@test -f $(BUILD)/compile_commands.json || $(MAKE) --no-print-directory deps test-normal
+	@scripts/lint $(BUILD)
 
 bench: deps test-normal
 	@bench/run-benchmarks $(BUILD)
