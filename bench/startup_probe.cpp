@@ -95,8 +95,6 @@ int main(int argc, char** argv) {
   luach::InstallQtHebrew(app);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1::Options options = On30November2006();
-  options.items = luach::EngineItems();
-  options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
 #ifdef LUACH_HAVE_USER_DATES
   QTemporaryDir folder;
@@ -107,7 +105,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "startup_probe: cannot write the dates\n");
       return 1;
     }
-    options.items = dates->Items(std::move(options.items));
+    options.own = dates->Own();
   }
 #endif
   luach::Form1 window(std::move(options));

@@ -12,14 +12,9 @@
 #include <string_view>
 
 #include "core/date.h"
+#include "core/hebrew_month.h"
 
 namespace luach {
-
-// Every month by name. A common year has Adar; a leap year has Adar I and Adar II instead.
-enum class HebMonth : std::uint8_t {
-  Tishrei, Cheshvan, Kislev, Tevet, Shevat, Adar, AdarI, AdarII,
-  Nisan, Iyar, Sivan, Tammuz, Av, Elul,
-};
 
 struct HebrewDate {
   int year = 0;  // 5362..5991, and 5361 for the days of September 1601 before Rosh Hashanah

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotate/hebrew_months.h"
+#include "numerals/hebrew_numerals.h"
 
 namespace luach {
 
@@ -17,77 +18,78 @@ namespace {
 using enum Paint;
 using enum On;
 using enum When;
+using enum HebMonth;
 
-constexpr std::string_view kTishrei = "תשרי", kKislev = "כסלו", kTevet = "טבת", kShevat = "שבט",
-                           kAdar = "אדר", kAdar1 = "אדר א", kAdar2 = "אדר ב", kNisan = "ניסן",
-                           kIyar = "אייר", kSivan = "סיון", kAv = "אב", kElul = "אלול";
+constexpr std::string_view kNisan = "ניסן", kIyar = "אייר";
+
+// Purim and its neighbours fall in Adar II of a leap year.
+constexpr FestivalDay InAdar2(const FestivalDay& d) { return MovedTo(d, AdarII, d.day); }
 
 // At most one rule matches a cell: no two rows share a date.
 constexpr auto kFestivalRules = std::to_array<DateRule>({
-    // month,  day,  text after the month line,          colour,   controls, year
+    // the day (date and text),   colour,   controls, year
     // Tishrei. Only the Tishrei of the year in force maps, so these never repeat.
-    {kTishrei, "א", "א' ראש השנה", Festival, AllThree},
-    {kTishrei, "ב", "ב' ראש השנה", Festival, AllThree},
-    {kTishrei, "ג", "צום גדליהו", Unchanged, AllThree},
-    {kTishrei, "ט", "ערב יום הכפורים", Light, AllThree},
-    {kTishrei, "י", "יום הכפורים", Festival, AllThree},
-    {kTishrei, "יד", "ערב סוכות ", Light, AllThree},
-    {kTishrei, "טו", "סוכות", Festival, AllThree},
-    {kTishrei, "טז", "חול המועד", Light, DhOnly},
-    {kTishrei, "יז", "חול המועד", Light, DhOnly},
-    {kTishrei, "יח", "חול המועד", Light, DhOnly},
-    {kTishrei, "יט", "חול המועד", Light, DhOnly},
-    {kTishrei, "כ", "חול המועד", Light, DhOnly},
-    {kTishrei, "כא", "חול המועד\nהושענה רבא", Light, DhOnly},
-    {kTishrei, "כב", "שמיני עצרת שמחת תורה", Festival, AllThree},
-    {kTishrei, "כג", "אסרו חג", Unchanged, AllThree},
+    {kRoshHashana1, Festival, AllThree},
+    {kRoshHashana2, Festival, AllThree},
+    {kTzomGedaliah, Unchanged, AllThree},
+    {kErevYomKippur, Light, AllThree},
+    {kYomKippur, Festival, AllThree},
+    {kErevSukkot, Light, AllThree},
+    {kSukkot, Festival, AllThree},
+    {kCholHamoedSukkot[0], Light, DhOnly},
+    {kCholHamoedSukkot[1], Light, DhOnly},
+    {kCholHamoedSukkot[2], Light, DhOnly},
+    {kCholHamoedSukkot[3], Light, DhOnly},
+    {kCholHamoedSukkot[4], Light, DhOnly},
+    {kHoshanaRaba, Light, DhOnly},
+    {kShminiAtzeret, Festival, AllThree},
+    {kIsruChagSukkot, Unchanged, AllThree},
     // Chanukah, with the candle of the evening. The eight days end on 2 Tevet after a
     // 30-day Kislev and on 3 Tevet after a 29-day one.
-    {kKislev, "כד", "ערב חנוכה\nנר ראשון", Light, DhOnly},
-    {kKislev, "כה", "א חנוכה\nנר שני", Light, DhOnly},
-    {kKislev, "כו", "  ב חנוכה\nנר שלשי", Light, DhOnly},
-    {kKislev, "כז", "  ג חנוכה\nנר רביעי", Light, DhOnly},
-    {kKislev, "כח", "  ד חנוכה\nנר חמשי", Light, DhOnly},
-    {kKislev, "כט", "  ה חנוכה\nנר ששי", Light, DhOnly, Kislev30},
-    {kKislev, "ל", "ו חנוכה\nנר שבעי", Light, DhOnly, Kislev30},
-    {kTevet, "א", "ז חנוכה\nנר שמני", Light, DhOnly, Kislev30},
-    {kTevet, "ב", "ח חנוכה ", Light, DhOnly, Kislev30},
-    {kKislev, "כט", "  ה חנוכה\nנר ששי", Light, DhOnly, Kislev29},
-    {kTevet, "א", "ו חנוכה\nנר שבעי", Light, DhOnly, Kislev29},
-    {kTevet, "ב", "ז חנוכה\nנר שמני", Light, DhOnly, Kislev29},
-    {kTevet, "ג", "ח חנוכה ", Light, DhOnly, Kislev29},
+    {kErevChanukah, Light, DhOnly},
+    {kChanukah[0], Light, DhOnly},
+    {kChanukah[1], Light, DhOnly},
+    {kChanukah[2], Light, DhOnly},
+    {kChanukah[3], Light, DhOnly},
+    {kChanukah[4], Light, DhOnly, Kislev30},
+    {kChanukah[5], Light, DhOnly, Kislev30},
+    {kChanukah[6], Light, DhOnly, Kislev30},
+    {kChanukah[7], Light, DhOnly, Kislev30},
+    {kChanukah[4], Light, DhOnly, Kislev29},
+    {MovedTo(kChanukah[5], Tevet, 1), Light, DhOnly, Kislev29},
+    {MovedTo(kChanukah[6], Tevet, 2), Light, DhOnly, Kislev29},
+    {MovedTo(kChanukah[7], Tevet, 3), Light, DhOnly, Kislev29},
     // Winter. Purim and its neighbours fall in Adar II of a leap year; Tel Hai in Adar I.
-    {kTevet, "י", "צום עשרה בטבת", Unchanged, DhOnly},
-    {kShevat, "טו", "טו בשבט", Light, DhOnly},
-    {kAdar, "יא", "יום תל חי", Light, DhOnly},
-    {kAdar1, "יא", "יום תל חי", Light, DhOnly},
-    {kAdar, "יג", "תענית אסתר", Light, DhOnly},
-    {kAdar, "יד", "פורים", Festival, DhOnly},
-    {kAdar, "טו", "שושן פורים", Unchanged, DhOnly},
-    {kAdar2, "יג", "תענית אסתר", Unchanged, DhOnly},
-    {kAdar2, "יד", "פורים", Festival, DhOnly},
-    {kAdar2, "טו", "שושן פורים", Unchanged, DhOnly},
+    {kAsaraBTevet, Unchanged, DhOnly},
+    {kTuBiShvat, Light, DhOnly},
+    {{Adar, 11, {}, "יום תל חי"}, Light, DhOnly},
+    {{AdarI, 11, {}, "יום תל חי"}, Light, DhOnly},
+    {kTaanitEsther, Light, DhOnly},
+    {kPurim, Festival, DhOnly},
+    {kShushanPurim, Unchanged, DhOnly},
+    {InAdar2(kTaanitEsther), Unchanged, DhOnly},
+    {InAdar2(kPurim), Festival, DhOnly},
+    {InAdar2(kShushanPurim), Unchanged, DhOnly},
     // Pesach: the middle line " פסח" keeps its leading blank.
-    {kNisan, "יד", " פסח\nליל הסדר", Light, AllThree},
-    {kNisan, "טו", " פסח\nחג הפסח", Festival, AllThree},
-    {kNisan, "טז", " פסח\nא' דחול המועד", Light, AllThree},
-    {kNisan, "יז", " פסח\nב' דחול המועד", Light, AllThree},
-    {kNisan, "יח", " פסח\nג' דחול המועד", Light, AllThree},
-    {kNisan, "יט", " פסח\nד' דחול המועד", Light, AllThree},
-    {kNisan, "כ", " פסח\nה' דחול המועד", Light, AllThree},
-    {kNisan, "כא", " פסח\nשביעי של פסח", Festival, AllThree},
-    {kNisan, "כב", "אסרו חג", Unchanged, AllThree},
-    {kIyar, "יח", "לג בעומר", Light, DhOnly},
+    {kErevPesach, Light, AllThree},
+    {kPesach, Festival, AllThree},
+    {kCholHamoedPesach[0], Light, AllThree},
+    {kCholHamoedPesach[1], Light, AllThree},
+    {kCholHamoedPesach[2], Light, AllThree},
+    {kCholHamoedPesach[3], Light, AllThree},
+    {kCholHamoedPesach[4], Light, AllThree},
+    {kShviiShelPesach, Festival, AllThree},
+    {kIsruChagPesach, Unchanged, AllThree},
+    {kLagBaOmer, Light, DhOnly},
 });
 
 constexpr auto kSummerRules = std::to_array<DateRule>({
-    {kSivan, "ה", "ערב שבועות", Light, AllThree},
+    {kErevShavuot, Light, AllThree},
     // Jerusalem Day, kept since the first anniversary of the city's reunion.
-    {kIyar, "כח", "יום ירושלים", Light, DhOnly, From5728},
-    {kSivan, "ו", "שבועות", Festival, AllThree},
-    {kAv, "ט", "תשעה באב", Mourning, DhOnly},
-    // Also the day before Rosh Hashanah, whose Elul date is counted back from it.
-    {kElul, "כט", "ערב ראש השנה", Light, AllThree},
+    {{Iyar, 28, {}, "יום ירושלים"}, Light, DhOnly, From5728},
+    {kShavuot, Festival, AllThree},
+    {kTishaBAv, Mourning, DhOnly},
+    {kErevRoshHashana, Light, AllThree},
 });
 
 Rgb ColorOf(const CalendarState& s, Paint p) {
@@ -217,10 +219,11 @@ std::span<const DateRule> SummerRules() { return kSummerRules; }
 
 RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
   for (const DateRule& r : rules) {
+    const std::string_view month = GridMonthName(r.day.month);
     auto it = std::find_if(months_.begin(), months_.end(),
-                           [&](const Month& m) { return m.name == r.month; });
-    if (it == months_.end()) it = months_.insert(months_.end(), Month{r.month, {}});
-    it->rules.push_back({&r, Note(r.month, r.text)});
+                           [&](const Month& m) { return m.name == month; });
+    if (it == months_.end()) it = months_.insert(months_.end(), Month{month, {}});
+    it->rules.push_back({&r, DayNumeral(r.day.day), Note(month, r.day.note)});
   }
 }
 
@@ -257,8 +260,8 @@ void ApplyDateRules(const RulesByMonth::Month* rules, const CalendarState& s, Gr
                     std::string_view day) {
   if (!rules) return;
   Cell& c = g.cells[i];
-  for (const auto& [r, note] : rules->rules) {
-    if (r->day != day || !Applies(r->when, s)) continue;
+  for (const auto& [r, ruleDay, note] : rules->rules) {
+    if (ruleDay != day || !Applies(r->when, s)) continue;
     if (r->paint != Unchanged) {
       const Rgb color = ColorOf(s, r->paint);
       if (r->on == AllThree)

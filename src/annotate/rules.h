@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "annotate/festival_days.h"
 #include "annotate/grid.h"
 #include "core/calendar_state.h"
 
@@ -15,12 +16,11 @@ enum class Paint { Unchanged, Light, Festival, Mourning, Shabbat };
 enum class On { DhOnly, AllThree };
 enum class When { EveryYear, Kislev30, Kislev29, From5728 };
 
-// A date rule: when Text2 is `month` and dh is `day`, the note becomes the month name,
-// LF and `text` (which may hold further LF-separated lines).
+// A date rule: when Text2 is the grid's name of the day's month and dh the numeral of its
+// day, the note becomes the month name, LF and the day's note (which may hold further
+// LF-separated lines).
 struct DateRule {
-  std::string_view month;
-  std::string_view day;
-  std::string_view text;
+  FestivalDay day;
   Paint paint;
   On on;
   When when = When::EveryYear;
@@ -38,7 +38,8 @@ class RulesByMonth {
  public:
   struct Entry {
     const DateRule* rule;
-    std::string_view note;  // the month, LF and the rule's text
+    std::string_view day;   // the numeral dh writes for the rule's day
+    std::string_view note;  // the month, LF and the day's note
   };
   struct Month {
     std::string_view name;

@@ -127,8 +127,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(luach::kAppId));
   luach::Form1::Options options;
   options.site = luach::SiteFor(LUACH_SITE_URL, BundledSiteDir());
-  options.items = luach::EngineItems();
-  options.hebrew = luach::EngineHebrewDay();
   options.readHebrew = luach::EngineHebrewReader();
 #ifdef LUACH_HAVE_USER_DATES
   // The user's own dates, read once here and again when another window saves them; with
@@ -137,11 +135,10 @@ int main(int argc, char** argv) {
   if (const auto path = luach::DefaultDatesPath()) {
     dates = std::make_unique<luach::UserDatesView>(*path);
     dates->Load();
-    options.items = dates->Items(std::move(options.items));
+    options.own = dates->Own();
   }
 #endif
   options.times = luach::EngineTimes();
-  options.timesTurn = luach::EngineTimesTurn();
   options.places = luach::EnginePlaces();
   luach::Form1 window(std::move(options));
 #ifdef LUACH_HAVE_USER_DATES

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "cli/echo.h"
 #include "cli/terminal_style.h"
 #include "core/clock.h"
 
@@ -37,9 +38,5 @@ inline constexpr int kRefused = 2;
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const Clock& clock = SystemNow, Terminal terminal = {},
            const std::string& icsModule = {});
-
-// An argument as a message may show it: control characters escaped (\n, \x1b), BiDi
-// controls as \u202e, cut to about 40 characters.
-std::string Echo(std::string_view arg);
 
 }  // namespace luach

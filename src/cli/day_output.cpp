@@ -11,10 +11,8 @@
 
 #include "almanac/hebrew_date.h"
 #include "almanac/hebrew_date_reader.h"
-#include "almanac/portion.h"
 #include "annotate/grid.h"
 #include "core/span.h"
-#include "model/month_browser.h"
 
 namespace luach {
 
@@ -39,25 +37,11 @@ std::optional<Date> ReadIso(std::string_view t) {
   return std::chrono::sys_days(ymd);
 }
 
-// The day's note as the grid of its month shows it, computed against the Hebrew year in
-// force for that month, as luach-cli prints the month.
-std::string GridNote(Date d) {
-  const DayMonthYear dmy = Split(d);
-  if (!InSpan(dmy.month, dmy.year)) return {};
-  MonthBrowser browser(d);
-  const WindowModel& model = browser.Show(dmy.month, dmy.year, InForceYear(dmy.month, dmy.year));
-  for (const Cell& c : model.grid.cells)
-    if (c.d == NumberText(dmy.day)) return std::string(c.hodaa);
-  return {};
-}
-
-// The coming Shabbat (the day itself when it is one) and its reading's name, if any.
-std::string ComingPortion(Date d, const AlmanacOptions& o) {
-  const Date shabbat = AddDays(7 - DayOfWeek(d), d);
-  const auto r = Portion(shabbat, o.diaspora ? Schedule::kDiaspora : Schedule::kIsrael);
-  if (!r) return {};
-  if (!r->name.empty()) return "פרשת " + std::string(r->name);
-  return std::string(r->festival);
+// The coming Shabbat's reading by its name: the portion, or the festival read instead.
+std::string ComingPortion(const Day& day) {
+  if (!day.reading) return {};
+  if (!day.reading->name.empty()) return "פרשת " + std::string(day.reading->name);
+  return std::string(day.reading->festival);
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -85,30 +69,29 @@ std::variant<Date, std::string> ReadDayArgument(std::string_view text) {
   return *d;
 }
 
-std::string DayText(Date d, const AlmanacOptions& o, const std::vector<UserItem>& own,
-                    std::string_view times) {
-  const std::string note = GridNote(d);
+std::string DayText(const Day& day, std::string_view times) {
+  const Date d = day.date;
   std::string t = fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)],
                               DateText(d));
-  t += FormatHebrewDate(*ToHebrew(d));
+  t += FormatHebrewDate(*day.hebrew);
   t += '\n';
-  if (!note.empty()) t += NoteOnOneLine(note) + '\n';
-  for (const DayItem& i : DayItems(d, o, note)) {
+  if (!day.note.empty()) t += NoteOnOneLine(day.note) + '\n';
+  for (const DayItem& i : day.items) {
     t += "  ";
     t += i.name;
     t += '\n';
   }
-  for (const UserItem& u : own) t += "  " + u.name + '\n';
-  if (const std::string portion = ComingPortion(d, o); !portion.empty())
+  for (const UserItem& u : day.own) t += "  " + u.name + '\n';
+  if (const std::string portion = ComingPortion(day); !portion.empty())
     t += "השבת: " + portion + '\n';
   t += times;
   return t;
 }
 
-std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vector<UserItem>& own,
-                    std::string_view times) {
-  const std::string note = GridNote(d);
-  const HebrewDate h = *ToHebrew(d);
+std::string DayJson(const Day& day, Date today, std::string_view times) {
+  const Date d = day.date;
+  const std::string_view note = day.note;
+  const HebrewDate& h = *day.hebrew;
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
   auto str = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
@@ -145,7 +128,7 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vect
   w.EndArray();
   w.Key("items");
   w.StartArray();
-  for (const DayItem& i : DayItems(d, o, note)) {
+  for (const DayItem& i : day.items) {
     w.StartObject();
     w.Key("kind");
     str(KindName(i.kind));
@@ -159,7 +142,7 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vect
     w.Bool(i.diaspora);
     w.EndObject();
   }
-  for (const UserItem& u : own) {
+  for (const UserItem& u : day.own) {
     w.StartObject();
     w.Key("kind");
     str(kUserItemKind);
@@ -183,7 +166,7 @@ std::string DayJson(Date d, const AlmanacOptions& o, Date today, const std::vect
   }
   w.EndArray();
   w.Key("portion");
-  str(ComingPortion(d, o));
+  str(ComingPortion(day));
   if (!times.empty()) {
     w.Key("times");
     w.RawValue(times.data(), times.size(), rapidjson::kObjectType);

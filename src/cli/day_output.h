@@ -5,9 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "almanac/day_items.h"
 #include "core/date.h"
-#include "export/user_items.h"
+#include "model/day.h"
 
 namespace luach {
 
@@ -15,13 +14,11 @@ namespace luach {
 // the reason it is refused, one line.
 std::variant<Date, std::string> ReadDayArgument(std::string_view text);
 
-// The day's Gregorian date with its weekday, its Hebrew date, the grid's note, every item
-// and the portion of the coming Shabbat; `today` marks whether it is today. The user's own
-// items follow the day's; `times`, the day's times at the place, come last (in JSON an
-// object, the value of "times").
-std::string DayText(Date d, const AlmanacOptions& options, const std::vector<UserItem>& own = {},
-                    std::string_view times = {});
-std::string DayJson(Date d, const AlmanacOptions& options, Date today,
-                    const std::vector<UserItem>& own = {}, std::string_view times = {});
+// The day's Gregorian date with its weekday, its Hebrew date, the grid's note, every item,
+// the user's own, and the portion of the coming Shabbat; `times`, the day's times as their
+// printer wrote them, come last (in JSON an object, the value of "times"). The JSON says
+// whether the day is `today`.
+std::string DayText(const Day& day, std::string_view times = {});
+std::string DayJson(const Day& day, Date today, std::string_view times = {});
 
 }  // namespace luach

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/terminal_style.h"
 
-#ifdef LUACH_HAVE_FRIBIDI
-#include <fribidi.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 namespace luach {
 
@@ -22,27 +17,6 @@ namespace {
 constexpr std::string_view kLrm = "\u200e";
 
 }  // namespace
-
-std::string VisualOrder(std::string_view text) {
-#ifdef LUACH_HAVE_FRIBIDI
-  std::vector<FriBidiChar> logical(text.size() + 1);
-  const FriBidiStrIndex n =
-      fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
-                                 static_cast<FriBidiStrIndex>(text.size()), logical.data());
-  std::vector<FriBidiChar> visual(static_cast<size_t>(n) + 1);
-  // As the text stands in a left-to-right line: blanks at its ends stay where they are.
-  FriBidiParType base = FRIBIDI_PAR_LTR;
-  if (!fribidi_log2vis(logical.data(), n, &base, visual.data(), nullptr, nullptr, nullptr))
-    return std::string(text);
-  std::string out(static_cast<size_t>(n) * 4 + 1, '\0');
-  const FriBidiStrIndex bytes =
-      fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, visual.data(), n, out.data());
-  out.resize(static_cast<size_t>(bytes));
-  return out;
-#else
-  return std::string(text);  // luach-cli refuses --visual without fribidi
-#endif
-}
 
 std::string VisualOrderByLine(std::string_view text) {
   std::string out;

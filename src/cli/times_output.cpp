@@ -3,29 +3,12 @@
 
 #include <chrono>
 
-#include "almanac/day_items.h"
 #include "cli/cli.h"
 #include "times/clock_text.h"
 #include "export/times_table.h"
 #include "times/cities.h"
 
 namespace luach {
-
-namespace {
-
-// The fast kept on the day, if any, and how it begins: Yom Kippur and Tisha B'Av at the
-// sunset before, the others at dawn. The fasts fall on the same days in Israel and abroad.
-std::optional<FastStart> FastOn(Date day) {
-  for (const DayItem& item : DayItems(day, {})) {
-    const bool eveningBefore = item.id == "yom-kippur" || item.id == "tisha-bav";
-    if (item.kind == ItemKind::Fast || eveningBefore) {
-      return eveningBefore ? FastStart::kSunsetBefore : FastStart::kDawn;
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& r) {
   if (r.havdalahMinutes && (*r.havdalahMinutes < 0 || *r.havdalahMinutes > 180)) {
@@ -97,12 +80,18 @@ std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,
   return out;
 }
 
-std::variant<std::string, TimesRefusal> DayTimesOutput(const TimesRequest& request, Date day) {
+std::variant<DayTimesSource, TimesRefusal> DayTimesSourceFor(const TimesRequest& request) {
   auto times = TimesFor(request);
   if (const auto* refusal = std::get_if<TimesRefusal>(&times)) return *refusal;
-  const TimesTable table(std::get<TimesOfDay>(times));
-  const std::optional<FastStart> fast = FastOn(day);
-  return request.json ? table.DayJson(day, fast) : table.DayText(day, fast);
+  return DayTimesSource([at = std::get<TimesOfDay>(std::move(times))](
+                            Date day, const std::vector<DayItem>& items) {
+    return std::make_shared<const DayAtPlace>(DayAt(at, day, items));
+  });
+}
+
+std::string DayTimesOutput(const Day& day, bool json) {
+  if (!day.times) return {};
+  return json ? DayTimesJson(*day.times) : DayTimesText(*day.times);
 }
 
 }  // namespace luach

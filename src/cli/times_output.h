@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/ics_module.h"
+#include "model/day.h"
 #include "times/day_times.h"
 
 namespace luach {
@@ -36,8 +37,11 @@ std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int yea
 std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,
                                                     std::span<const std::pair<int, int>> months);
 
-// The times of one day as --day lists them, the fast's beginning and end on a fast day:
-// lines of text, or the JSON object of its "times".
-std::variant<std::string, TimesRefusal> DayTimesOutput(const TimesRequest& request, Date day);
+// The day's times at the place the request names, for the day model; or why not.
+std::variant<DayTimesSource, TimesRefusal> DayTimesSourceFor(const TimesRequest& request);
+
+// The day's times as --day lists them, the fast's beginning and end on a fast day: lines of
+// text, or the JSON object of its "times"; empty for a day built without times.
+std::string DayTimesOutput(const Day& day, bool json);
 
 }  // namespace luach

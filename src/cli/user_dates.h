@@ -12,7 +12,7 @@
 #include "anniversaries/anniversary_calendar.h"
 #include "export/ics_module.h"
 #include "export/text_writer.h"
-#include "export/user_items.h"
+#include "model/user_items.h"
 
 namespace luach {
 

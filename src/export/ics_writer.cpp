@@ -15,6 +15,7 @@
 #include "annotate/grid.h"
 #include "annotate/hebrew_months.h"
 #include "core/version.h"
+#include "model/day.h"
 #include "numerals/hebrew_numerals.h"
 
 namespace luach {
@@ -23,16 +24,13 @@ namespace {
 
 // libical's text of a component or of a property, folding and escaping included.
 std::string Serialised(icalcomponent* c) {
-  char* text = icalcomponent_as_ical_string_r(c);
-  std::string s = text ? text : "";
-  std::free(text);
-  return s;
+  const IcalText text(icalcomponent_as_ical_string_r(c));
+  return text ? text.get() : "";
 }
 
 void AppendSerialised(std::string& out, icalproperty* p) {
-  char* text = icalproperty_as_ical_string_r(p);
-  if (text) out += text;
-  std::free(text);
+  const IcalText text(icalproperty_as_ical_string_r(p));
+  if (text) out += text.get();
 }
 
 std::string Serialised(icalproperty* p) {
@@ -41,11 +39,10 @@ std::string Serialised(icalproperty* p) {
   return s;
 }
 
-// Serialises a property made for it alone.
+// Serialises a property made for it alone, and frees it: `p` is the caller's new property.
 std::string Once(icalproperty* p) {
-  std::string s = Serialised(p);
-  icalproperty_free(p);
-  return s;
+  const IcalProperty owned(p);
+  return Serialised(p);
 }
 
 // The timed events, by TimedKind: the word in their UIDs and their summary.
@@ -77,7 +74,10 @@ std::uint64_t Fnv1a(std::string_view s) {
   return h;
 }
 
-void IcsWriter::PropertyFree::operator()(icalproperty* p) const { icalproperty_free(p); }
+void IcalFree::operator()(icalcomponent* c) const { icalcomponent_free(c); }
+void IcalFree::operator()(icalproperty* p) const { icalproperty_free(p); }
+// libical hands its *_r texts to the caller, allocated with malloc.
+void IcalFree::operator()(char* text) const { std::free(text); }
 
 std::string_view CategoryOf(ItemKind kind) {
   switch (kind) {
@@ -106,7 +106,8 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
       start_(icalproperty_new_dtstart(icaltime_null_date())),
       end_(icalproperty_new_dtend(icaltime_null_date())),
       description_(icalproperty_new_description("-")) {
-  icalcomponent* cal = icalcomponent_new_vcalendar();
+  const IcalComponent calendar(icalcomponent_new_vcalendar());
+  icalcomponent* cal = calendar.get();
   icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
   const std::string prodid = fmt::format("-//Luach//luach-cli {}//HE", kVersion);
   icalcomponent_add_property(cal, icalproperty_new_prodid(prodid.c_str()));
@@ -118,7 +119,6 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
   icalcomponent_add_property(cal, wrName);
   // The events go between the calendar's own lines and its END line.
   const std::string whole = Serialised(cal);
-  icalcomponent_free(cal);
   const size_t end = whole.rfind("END:VCALENDAR");
   calendarHead_ = whole.substr(0, end);
   calendarTail_ = whole.substr(end);
@@ -128,9 +128,8 @@ IcsWriter::IcsWriter(std::int64_t stampUtc)
   // property's line depends on its value alone. So a line whose value repeats is
   // serialised once and kept: DTSTAMP and TRANSP for every event, SUMMARY for each item's name
   // and CATEGORIES for each kind, the dates and DESCRIPTION for the events of one day.
-  icalcomponent* event = icalcomponent_new_vevent();
-  const std::string empty = Serialised(event);  // BEGIN:VEVENT, END:VEVENT
-  icalcomponent_free(event);
+  const IcalComponent event(icalcomponent_new_vevent());
+  const std::string empty = Serialised(event.get());  // BEGIN:VEVENT, END:VEVENT
   const size_t endLine = empty.find("END:VEVENT");
   eventBegin_ = empty.substr(0, endLine);
   stampLine_ = Once(icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
@@ -152,7 +151,8 @@ std::optional<std::string> IcsWriter::SetPlace(std::string_view zone, std::strin
   // The zone's rules from the first day on, not from the 1880s; and the zone's own name as
   // its TZID, which readers with a zone database take as it stands (libical's TZID carries
   // a prefix, and python-icalendar, khal's reader, then parses the rules, and fails on them).
-  icalcomponent* vtimezone = icalcomponent_new_clone(rules);
+  const IcalComponent clone(icalcomponent_new_clone(rules));
+  icalcomponent* vtimezone = clone.get();
   icaltimezone_truncate_vtimezone(
       vtimezone,
       icaltime_from_timet_with_zone(static_cast<time_t>(fromUtc), 0, icaltimezone_get_utc_timezone()),
@@ -160,7 +160,6 @@ std::optional<std::string> IcsWriter::SetPlace(std::string_view zone, std::strin
   icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
                         name.c_str());
   calendarHead_ += Serialised(vtimezone);
-  icalcomponent_free(vtimezone);
   tzid_ = name;
   const std::string where(location);
   locationLine_ = Once(icalproperty_new_location(where.c_str()));
@@ -199,10 +198,11 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty()) continue;
     const Date date = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-    const std::vector<DayItem> items = DayItems(date, items_.almanac);
+    const Day day = BuildDay(date, {items_.almanac, &m});
+    const std::vector<DayItem>& items = day.items;
     if (std::none_of(items.begin(), items.end(), [&](const DayItem& i) { return Wanted(i.kind); }))
       continue;
-    const std::optional<HebrewDate> h = ToHebrew(date);
+    const std::optional<HebrewDate>& h = day.hebrew;
     if (!h) continue;
     const DayMonthYear dmy = Split(date);
     // What the day's events share: the dates and the Hebrew date, written as the grid
@@ -265,12 +265,12 @@ std::string_view IcsWriter::WriteTimed(std::span<const TimedEvent> events) {
     t.day = e.day;
     t.hour = e.hour;
     t.minute = e.minute;
-    icalproperty* start = icalproperty_new_dtstart(t);
-    icalproperty_add_parameter(start, icalparameter_new_tzid(tzid_.c_str()));
+    const IcalProperty start(icalproperty_new_dtstart(t));
+    icalproperty_add_parameter(start.get(), icalparameter_new_tzid(tzid_.c_str()));
     out_ += eventBegin_;
     AppendSerialised(out_, uid_.get());
     out_ += stampLine_;
-    out_ += Once(start);
+    AppendSerialised(out_, start.get());
     out_ += timedLines_[kind];
     out_ += locationLine_;
     out_ += eventEnd_;

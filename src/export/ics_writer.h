@@ -21,6 +21,17 @@ namespace luach {
 // every run.
 std::uint64_t Fnv1a(std::string_view s);
 
+// libical's objects and texts that the writer owns, each freed by the library's own
+// function when its owner goes.
+struct IcalFree {
+  void operator()(icalcomponent* c) const;
+  void operator()(icalproperty* p) const;
+  void operator()(char* text) const;  // the text of an *_as_ical_string_r call
+};
+using IcalComponent = std::unique_ptr<icalcomponent, IcalFree>;
+using IcalProperty = std::unique_ptr<icalproperty, IcalFree>;
+using IcalText = std::unique_ptr<char, IcalFree>;
+
 // The Hebrew word of an item's kind that CATEGORIES carries: "צום", "ראש חודש" ...
 std::string_view CategoryOf(ItemKind kind);
 
@@ -38,10 +49,6 @@ class IcsWriter final : public CalendarWriter {
   std::string_view Tail() override;
 
  private:
-  struct PropertyFree {
-    void operator()(icalproperty* p) const;
-  };
-  using Property = std::unique_ptr<icalproperty, PropertyFree>;
   bool Wanted(ItemKind kind) const;
   // SUMMARY's line of an item's name, serialised once for the run.
   const std::string& SummaryOf(std::string_view name);
@@ -55,7 +62,7 @@ class IcsWriter final : public CalendarWriter {
   std::vector<std::string> categories_;
   // Properties kept for the values that change from event to event; each keeps its value
   // and is given the new one in place.
-  Property uid_, start_, end_, description_;
+  IcalProperty uid_, start_, end_, description_;
   std::string text_;  // a value being made
   // The timed events' place: the TZID of their times, LOCATION's line, and the hash of
   // the zone and the place for their UIDs.

@@ -14,7 +14,7 @@
 #include "almanac/day_items.h"
 #include "core/date.h"
 #include "export/text_map.h"
-#include "export/user_items.h"
+#include "model/user_items.h"
 #include "model/window_model.h"
 
 namespace luach {

@@ -108,8 +108,9 @@ struct Entry {
 };
 
 // The times the day has, in the table's order and with its rounding, the fast's last.
-std::vector<Entry> EntriesOf(const TimesOfDay& times, Date day, std::optional<FastStart> fast) {
-  const DayTimes t = times.Of(day);
+std::vector<Entry> EntriesOf(const DayAtPlace& p) {
+  const Date day = p.day.date;
+  const DayTimes& t = p.day;
   // The first altitude of `order` that the sun does not cross, for a missing time.
   const auto why = [](const DayTimes& of, std::initializer_list<SunStays DayTimes::*> order) {
     for (SunStays DayTimes::*stays : order) {
@@ -124,11 +125,11 @@ std::vector<Entry> EntriesOf(const TimesOfDay& times, Date day, std::optional<Fa
     entries.push_back({c.key, c.hebrew, time, RoundingOn(c, day),
                        time ? std::string_view() : why(t, {c.stays, &DayTimes::nightStays})});
   }
-  if (fast) {
-    const FastTimes f = times.Fast(day, *fast);
+  if (p.fast) {
+    const FastTimes& f = p.fastTimes;
     // A fast begins at dawn, rounded as dawn is, or at the sunset before, as sunset is.
-    const bool atDawn = *fast == FastStart::kDawn;
-    const DayTimes& eve = atDawn ? t : times.Of(AddDays(-1, day));
+    const bool atDawn = *p.fast == FastStart::kDawn;
+    const DayTimes& eve = atDawn ? t : p.eve;
     entries.push_back({"fast_begins", "תחילת הצום", f.begins, RoundTo::kEarlier,
                        f.begins ? std::string_view()
                                 : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays})});
@@ -242,20 +243,21 @@ std::string TimesTable::JsonLine(int month, int year) const {
   return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
-std::string TimesTable::DayText(Date day, std::optional<FastStart> fast) const {
-  const Place& p = times_.place();
+std::string DayTimesText(const DayAtPlace& at) {
+  const TimesOfDay& times = at.at;
+  const Place& p = times.place();
   // In Hebrew, as the rest of the day is; the numbers stay as the place was given.
-  const auto minutes = times_.options().havdalahMinutes;
+  const auto minutes = times.options().havdalahMinutes;
   const std::string havdalah = minutes ? fmt::format("הבדלה {} דקות אחרי השקיעה", *minutes)
                                        : std::string("הבדלה בצאת הכוכבים");
   std::string out = fmt::format(
       "זמני היום: {} ({:.4f}, {:.4f}, {})\n"
       "הדלקת נרות {} דקות לפני השקיעה · {}\n"
       "עלות השחר 16.1 מעלות מתחת לאופק · צאת הכוכבים 8.5 מעלות\n",
-      p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times_.zone().Name(),
+      p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times.zone().Name(),
       p.candleMinutes, havdalah);
-  for (const Entry& e : EntriesOf(times_, day, fast)) {
-    const std::string shown = e.time ? ClockText(times_.zone(), e.time, e.rounding)
+  for (const Entry& e : EntriesOf(at)) {
+    const std::string shown = e.time ? ClockText(times.zone(), e.time, e.rounding)
                               : e.reason.empty() ? std::string("--")
                                                  : std::string(e.reason);
     out += fmt::format("  {}: {}\n", e.label, shown);
@@ -263,15 +265,16 @@ std::string TimesTable::DayText(Date day, std::optional<FastStart> fast) const {
   return out;
 }
 
-std::string TimesTable::DayJson(Date day, std::optional<FastStart> fast) const {
+std::string DayTimesJson(const DayAtPlace& at) {
+  const TimesOfDay& times = at.at;
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
   const auto key = [&](std::string_view k) { w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size())); };
   const auto text = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
-  const std::vector<Entry> entries = EntriesOf(times_, day, fast);
+  const std::vector<Entry> entries = EntriesOf(at);
   w.StartObject();
   key("place");
-  WritePlace(w, times_);
+  WritePlace(w, times);
   bool missing = false;
   for (const Entry& e : entries) {
     key(e.key);
@@ -282,9 +285,9 @@ std::string TimesTable::DayJson(Date day, std::optional<FastStart> fast) const {
     }
     w.StartObject();
     key("local");
-    text(ClockText(times_.zone(), e.time, e.rounding));
+    text(ClockText(times.zone(), e.time, e.rounding));
     key("instant");
-    text(IsoInstant(times_.zone(), *e.time));
+    text(IsoInstant(times.zone(), *e.time));
     w.EndObject();
   }
   if (missing) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "times/day_at_place.h"
 #include "times/day_times.h"
 
 namespace luach {
@@ -21,18 +22,17 @@ class TimesTable {
   // line feed; a time the day lacks is null.
   std::string JsonLine(int month, int year) const;
 
-  // One day's times as a list: the place (its Hebrew name, or the place as typed) and its
-  // customs, then a line a time the day has ("  זריחה: 05:40"), a fast's beginning and
-  // end when `fast` says how it begins; a time the sun does not give says why instead.
-  std::string DayText(Date day, std::optional<FastStart> fast) const;
-  // The same as a JSON object: {"place":{...},"dawn":{"local":"04:26","instant":
-  // "2024-03-22T04:26:40+02:00"},...}; a time the sun does not give is null, and
-  // "reasons" holds why, by the same key. Times the day has not (candles on a Tuesday) are
-  // left out.
-  std::string DayJson(Date day, std::optional<FastStart> fast) const;
-
  private:
   const TimesOfDay& times_;
 };
+
+// One day's times as a list: the place (its Hebrew name, or the place as typed) and its
+// customs, then a line a time the day has ("  זריחה: 05:40"), a fast's beginning and end on
+// a fast day; a time the sun does not give says why instead.
+std::string DayTimesText(const DayAtPlace& day);
+// The same as a JSON object: {"place":{...},"dawn":{"local":"04:26","instant":
+// "2024-03-22T04:26:40+02:00"},...}; a time the sun does not give is null, and "reasons"
+// holds why, by the same key. Times the day has not (candles on a Tuesday) are left out.
+std::string DayTimesJson(const DayAtPlace& day);
 
 }  // namespace luach

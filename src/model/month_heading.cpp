@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/month_heading.h"
 
-#include "model/day_view.h"
 
 namespace luach {
 
@@ -18,6 +17,18 @@ MonthYear Split(const std::string& hebrew) {
   std::string month = hebrew.substr(first + 1, last - first - 1);
   if (month.starts_with("ב")) month.erase(0, std::string("ב").size());
   return {month, hebrew.substr(last + 1)};
+}
+
+// The converter's long date of `d` without the weekday it names first ("יום שבת, א׳
+// בתשרי תשס״ז"); empty without a converter.
+std::string HebrewDayText(const HebrewDateText& convert, Date d) {
+  if (!convert) return {};
+  const DayMonthYear p = luach::Split(d);
+  const std::string longDate = convert(p.day, p.month, p.year);
+  constexpr std::string_view kDay = "יום ";
+  const auto comma = longDate.find(", ");
+  if (longDate.starts_with(kDay) && comma != std::string::npos) return longDate.substr(comma + 2);
+  return longDate;
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace luach {
 
 namespace {
 
-constexpr int kFriday = 6;
-
 // "ט״ז בשבט": the Hebrew day and month, without the year.
 std::string DayAndMonth(Date d) {
   const auto h = ToHebrew(d);
@@ -21,17 +19,14 @@ std::string DayAndMonth(Date d) {
 
 }  // namespace
 
-std::string DaySummary(const TimesOfDay& times, Date day, Instant now) {
-  const Zone& zone = times.zone();
-  const DayTimes t = times.Of(day);
+std::string DaySummary(const DayAtPlace& p, Instant now) {
+  const Zone& zone = p.at.zone();
+  const DayTimes& t = p.day;
+  const Date day = t.date;
   std::string out = "זריחה " + ClockText(zone, t.sunrise, RoundTo::kLater) + " · שקיעה " +
                     ClockText(zone, t.sunset, RoundTo::kEarlier);
-  // The Shabbat of this week: from Sunday to Friday the coming one, on Shabbat itself today's.
-  const int weekday = DayOfWeek(day);
-  const Date friday = weekday == 7 ? AddDays(-1, day) : AddDays(kFriday - weekday, day);
-  const DayTimes eve = times.Of(friday), shabbat = times.Of(AddDays(1, friday));
-  out += "\nשבת: הדלקת נרות " + ClockText(zone, eve.candleLighting, RoundTo::kEarlier) +
-         " · הבדלה " + ClockText(zone, shabbat.havdalah, RoundTo::kLater);
+  out += "\nשבת: הדלקת נרות " + ClockText(zone, p.friday.candleLighting, RoundTo::kEarlier) +
+         " · הבדלה " + ClockText(zone, p.saturday.havdalah, RoundTo::kLater);
   // After sunset the next Hebrew date has begun: its evening ("אור ל־").
   if (t.sunset && now >= *t.sunset && now < zone.StartOfDay(AddDays(1, day))) {
     const std::string next = DayAndMonth(AddDays(1, day));
@@ -40,11 +35,11 @@ std::string DaySummary(const TimesOfDay& times, Date day, Instant now) {
   return out;
 }
 
-std::optional<Instant> NextSummaryChange(const TimesOfDay& times, Date day, Instant now) {
-  const DayTimes t = times.Of(day);
+std::optional<Instant> NextSummaryChange(const DayAtPlace& p, Instant now) {
+  const DayTimes& t = p.day;
   if (!t.sunset) return std::nullopt;
   if (now < *t.sunset) return *t.sunset;
-  const Instant end = times.zone().StartOfDay(AddDays(1, day));
+  const Instant end = p.at.zone().StartOfDay(AddDays(1, t.date));
   if (now < end) return end;
   return std::nullopt;
 }

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "core/date.h"
+#include "times/day_at_place.h"
 #include "times/day_times.h"
 
 namespace luach {
 
 // `now` decides whether today's sunset has passed; the lines are separated by LF, each time
 // rounded to the safe side as the times table rounds it.
-std::string DaySummary(const TimesOfDay& times, Date day, Instant now);
-// The next moment after `now` at which DaySummary(times, day, ·) reads otherwise: the day's
+std::string DaySummary(const DayAtPlace& day, Instant now);
+// The next moment after `now` at which DaySummary(day, ·) reads otherwise: the day's
 // sunset, then the end of the day at the place, when the evening's line goes; nothing once
 // the day is over, or on a day without a sunset.
-std::optional<Instant> NextSummaryChange(const TimesOfDay& times, Date day, Instant now);
+std::optional<Instant> NextSummaryChange(const DayAtPlace& day, Instant now);
 
 }  // namespace luach

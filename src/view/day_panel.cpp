@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "almanac/hebrew_date.h"
+#include "model/gregorian_text.h"
 #include "view/month_page.h"
 
 namespace luach {
@@ -86,29 +88,47 @@ void DayPanel::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
 }
 
-void DayPanel::Show(const DayView& day) {
+void DayPanel::Show(const Day& day, std::string times) {
   day_ = day;
+  timesText_ = std::move(times);
+  filled_ = true;
   Fill();
 }
 
+std::string ToolTipText(const Day& day) {
+  std::string s = day.hebrew ? FormatHebrewDate(*day.hebrew) : std::string();
+  if (day.items.empty() && day.own.empty() && !day.note.empty()) s += "\n" + NoteLine(day.note);
+  for (const DayItem& i : day.items) s += "\n" + std::string(i.name);
+  for (const UserItem& u : day.own) s += "\n" + u.name;
+  return s;
+}
+
 void DayPanel::Fill() {
-  gregorian_->setText(Q(day_.gregorian));
-  hebrew_->setText(Q(day_.hebrew));
-  hebrew_->setVisible(!day_.hebrew.empty());
-  note_->setText(Q(day_.note));
-  note_->setVisible(!day_.note.empty());
+  gregorian_->setText(Q(GregorianDayText(day_.date)));
+  const std::string hebrew = day_.hebrew ? FormatHebrewDate(*day_.hebrew) : std::string();
+  hebrew_->setText(Q(hebrew));
+  hebrew_->setVisible(!hebrew.empty());
+  const std::string note = NoteLine(day_.note);
+  note_->setText(Q(note));
+  note_->setVisible(!note.empty());
   QStringList items;
   // The portion has its own line below, for the coming Shabbat.
-  for (const ShownItem& i : day_.items)
-    if (i.kind != kPortionKind) items << QString::fromUtf8("• ") + Q(i.name);
+  for (const DayItem& i : day_.items)
+    if (i.kind != ItemKind::Portion) items << QString::fromUtf8("• ") + Q(std::string(i.name));
+  for (const UserItem& u : day_.own) items << QString::fromUtf8("• ") + Q(u.name);
   items_->setText(items.join('\n'));
   items_->setVisible(!items.isEmpty());
-  portion_->setText(day_.portion.empty() ? QString()
-                                         : QString::fromUtf8("בשבת: ") + Q(day_.portion));
-  portion_->setVisible(!day_.portion.empty());
-  times_->setText(Q(day_.times));
-  times_->setVisible(!day_.times.empty());
-  place_->setVisible(!day_.times.empty());
+  // The coming Shabbat's portion and its special name: "פרשת צו, שבת זכור".
+  QStringList portion;
+  if (day_.reading && !day_.reading->name.empty())
+    portion << QString::fromUtf8("פרשת ") + Q(std::string(day_.reading->name));
+  if (day_.reading && !day_.reading->special.empty()) portion << Q(std::string(day_.reading->special));
+  portion_->setText(portion.isEmpty() ? QString()
+                                      : QString::fromUtf8("בשבת: ") + portion.join(QStringLiteral(", ")));
+  portion_->setVisible(!portion.isEmpty());
+  times_->setText(Q(timesText_));
+  times_->setVisible(!timesText_.empty());
+  place_->setVisible(!timesText_.empty());
 }
 
 void DayPanel::SetInks(const Inks& inks) {

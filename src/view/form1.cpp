@@ -71,10 +71,8 @@ Form1::Form1(Options options, QWidget* parent)
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
-      items_(std::move(options.items)),
-      hebrew_(std::move(options.hebrew)),
+      own_(std::move(options.own)),
       times_(std::move(options.times)),
-      timesTurn_(std::move(options.timesTurn)),
       places_(std::move(options.places)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
@@ -533,7 +531,7 @@ void Form1::BuildDaily() {
   panel_ = new DayPanel(this);
   panel_->SetInks(inks_);
   connect(panel_, &DayPanel::placeRequested, this, &Form1::ChoosePlace);
-  if (times_ && timesTurn_) {
+  if (times_ && times_.turn) {
     turn_ = new QTimer(this);
     turn_->setObjectName("TimesTurn");
     turn_->setSingleShot(true);
@@ -636,11 +634,19 @@ void Form1::SetPlace(std::string place) {
   RefreshTimes();
 }
 
+Day Form1::DayOf(Date d, bool withTimes) const {
+  DayInputs in;  // as kept in Israel, the days by law included
+  in.shown = &model_;
+  in.own = own_;
+  if (withTimes && times_) in.times = times_.at(place_);
+  return BuildDay(d, in);
+}
+
 void Form1::RefreshTimes() {
   if (!panel_ || !times_) return;
-  DayView day = panel_->day();
-  day.times = times_(place_, model_.chosen, model_.ClockNow());
-  if (day.times != panel_->day().times) panel_->Show(day);
+  const Day day = DayOf(model_.chosen, true);
+  std::string times = times_.text(day, model_.ClockNow());
+  if (times != panel_->times() || day.date != panel_->day().date) panel_->Show(day, std::move(times));
   ArmTimesTurn();
 }
 
@@ -651,7 +657,7 @@ void Form1::ArmTimesTurn() {
   // The clock's next midnight at the latest, where the clock's day changes: nothing on the
   // panel need change then, but the timer starts afresh from the clock each day.
   std::int64_t next = UtcSeconds({AddDays(1, now.date), std::chrono::seconds(0)});
-  if (const auto change = timesTurn_(place_, model_.chosen, now)) next = std::min(next, *change);
+  if (const auto change = times_.turn(panel_->day(), now)) next = std::min(next, *change);
   // The clock reads whole seconds, so the moment is never reached early.
   turn_->start(std::chrono::milliseconds(std::max<std::int64_t>(next - at, 0) * 1000));
 }
@@ -670,10 +676,9 @@ void Form1::RepaintDay() {
   const bool newGrid = m.drawings != dayDrawing_;
   dayDrawing_ = m.drawings;
   if (newGrid) setWindowTitle(Q(WindowTitle(m.state.CurMonth, m.state.CurYear)));
-  if (panel_ && (newGrid || panel_->day().date != m.chosen || panel_->day().gregorian.empty())) {
-    DayView day = DayViewOf(m, m.chosen, items_, hebrew_);
-    if (times_) day.times = times_(place_, m.chosen, m.ClockNow());
-    panel_->Show(day);
+  if (panel_ && (newGrid || panel_->day().date != m.chosen || !panel_->filled())) {
+    const Day day = DayOf(m.chosen, true);
+    panel_->Show(day, times_ ? times_.text(day, m.ClockNow()) : std::string());
     ArmTimesTurn();
   }
   if (!overlay_) return;
@@ -685,9 +690,9 @@ void Form1::RepaintDay() {
       if (d_[i]->focusPolicy() != policy)
         d_[i]->setFocusPolicy(policy), dh_[i]->setFocusPolicy(policy);
       marked_[i] = false;
-      if (!items_ || c.d.empty()) continue;
-      const Date day = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-      for (const ShownItem& item : items_(day, c.hodaa)) marked_[i] = marked_[i] || !item.inNote;
+      if (c.d.empty()) continue;
+      marked_[i] = HasHiddenItem(
+          DayOf(MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d)), false));
     }
   }
   overlay_->SetMarks(m.ChosenCell(), marked_);
@@ -759,7 +764,7 @@ bool Form1::DayEvent(QObject* watched, QEvent* event) {
         const Date day = MakeDate(model_.state.CurYear, model_.state.CurMonth,
                                   LeadingNumberOfDigits(model_.grid.cells[cell].d));
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           Q(DayViewOf(model_, day, items_, hebrew_).ToolTip()),
+                           Q(ToolTipText(DayOf(day, false))),
                            static_cast<QWidget*>(watched));
         return true;
       }

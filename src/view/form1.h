@@ -7,9 +7,10 @@
 #include <array>
 #include <functional>
 
-#include "model/day_view.h"
+#include "model/day.h"
 #include "model/window_model.h"
 #include "tools/links.h"
+#include "view/day_sources.h"
 #include "view/inks.h"
 #include "view/layout.h"
 
@@ -33,17 +34,13 @@ class Form1 : public QWidget {
     // Hands an address to the desktop; QDesktopServices::openUrl by default. False when
     // nothing could open it.
     std::function<bool(const QUrl&)> open;
-    // The items of a day beyond its note; none when empty.
-    ItemSource items;
+    // The user's own dates of a day; none when empty.
+    UserItems own;
     // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
     HebrewDateReader readHebrew;
-    // Writes the day panel's Hebrew date; none: the conversion's long date.
-    HebrewDayWriter hebrew;
-    // Writes the day panel's times at a place; none: no times, and no place to choose.
-    DayTimesWriter times;
-    // When those times next read otherwise, so that the panel turns at sunset on its own;
-    // none: they change on the panel's next refresh only.
-    DayTimesTurn timesTurn;
+    // The day panel's times at a place; none: no times, and no place to choose. Without
+    // their `turn` the panel does not turn at sunset on its own, only on its next refresh.
+    PanelTimes times;
     // The places to choose from, by the names `times` takes, shown as they stand.
     std::vector<std::string> places;
   };
@@ -125,13 +122,13 @@ class Form1 : public QWidget {
   Inks inks_;
   QWidget* pressedLink_ = nullptr;  // the link the left button went down on
 
-  ItemSource items_;
-  HebrewDayWriter hebrew_;
-  DayTimesWriter times_;
-  DayTimesTurn timesTurn_;
+  UserItems own_;
+  PanelTimes times_;
   // One single-shot timer for the next moment the panel's times read otherwise (the chosen
   // day's sunset, the end of its evening) or the clock's day ends, whichever comes first.
   class QTimer* turn_ = nullptr;
+  // The day `d` as the window shows it, with the times at the chosen place when asked.
+  Day DayOf(Date d, bool withTimes) const;
   void RefreshTimes();  // the panel's times for the clock's moment, and the timer armed again
   void ArmTimesTurn();
   std::vector<std::string> places_;

@@ -71,19 +71,20 @@ void UserDatesView::Refresh() {
   emit Changed();
 }
 
-ItemSource UserDatesView::Items(ItemSource inner) const {
-  return [this, inner = std::move(inner)](Date d, std::string_view note) {
-    std::vector<ShownItem> items;
-    if (inner) items = inner(d, note);
+UserItems UserDatesView::Own() const {
+  return [this](Date d) {
+    std::vector<UserItem> items;
     // The calendar in use for this day, kept alive should a re-read replace it meanwhile.
     const std::shared_ptr<const AnniversaryCalendar> c = calendar_;
     const std::span<const Occurrence> on = c->On(d);
     const std::size_t shown = on.size() <= kShownPerDay ? on.size() : kShownPerDay - 1;
-    for (const Occurrence& o : on.first(shown))
-      items.push_back({std::string(kUserDateKind), OccurrenceText(c->dates()[o.index], o), false});
+    for (const Occurrence& o : on.first(shown)) {
+      const UserDate& u = c->dates()[o.index];
+      items.push_back({u.id, std::string(KindKey(u.kind)), OccurrenceText(u, o), o.number,
+                       std::string(MitzvahKey(o.mitzvah))});
+    }
     if (shown < on.size())
-      items.push_back({std::string(kUserDateKind),
-                       "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", false});
+      items.push_back({{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי"});
     return items;
   };
 }

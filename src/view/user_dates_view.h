@@ -9,7 +9,7 @@
 
 #include "anniversaries/anniversary_calendar.h"
 #include "anniversaries/dates_store.h"
-#include "model/day_view.h"
+#include "model/user_items.h"
 
 class QFileSystemWatcher;
 class QTimer;
@@ -18,8 +18,6 @@ namespace luach {
 
 class Form1;
 
-// The kind of the user's dates among a day's items.
-inline constexpr std::string_view kUserDateKind = "user-date";
 // The most of them a day's panel and tooltip list; a day with more lists one less and
 // "ועוד N מהתאריכים שלי". Each line of Hebrew text the panel shows costs a month move its
 // layout and paint, and a file of thousands of dates (a family tree's) puts dozens on every
@@ -36,9 +34,9 @@ class UserDatesView : public QObject {
   // Reads the file. False when it could not be read: notice() then says why and where the
   // file went, and the list is empty.
   bool Load();
-  // `inner`'s items of a day, then the day's anniversaries of the user's dates. The view
-  // must outlive the source.
-  ItemSource Items(ItemSource inner) const;
+  // The day's anniversaries of the user's dates, for the day model. The view must outlive
+  // the source.
+  UserItems Own() const;
   // Shows the window the dates as they change: its marks and panel are painted again, and
   // a notice (a file that could not be read) goes to stderr and a message box over it.
   void Attach(Form1* form);

@@ -244,6 +244,39 @@ TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
   }
 }
 
+// A build without a library refuses each option that needs it as the option is read, before
+// anything after it, in one line and with nothing on stdout.
+TEST(LuachCli, OptionsOfAMissingLibraryAreRefusedAtOnce) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+#ifndef LUACH_HAVE_LIBICAL
+      {{"--ics", "--bogus"}, "--ics is not available in this build (no libical)"},
+#endif
+#ifndef LUACH_HAVE_TIMES
+      {{"--times", "13", "2006"}, "--times is not available in this build (no libnova)"},
+#endif
+#ifndef LUACH_HAVE_DATES
+      {{"--dates=", "--bogus"}, "--dates is not available in this build (no user's dates)"},
+      {{"--import-yahrzeits=x", "11"}, "--import-yahrzeits is not available in this build (no user's dates)"},
+      {{"--export-yahrzeits", "--json"}, "--export-yahrzeits is not available in this build (no user's dates)"},
+      {{"--with=omer,dates"}, "--with=dates is not available in this build (no user's dates)"},
+#endif
+#ifndef LUACH_HAVE_FRIBIDI
+      {{"--visual", "--color=pink"}, "--visual is not available in this build (no fribidi)"},
+#endif
+  };
+  if (cases.empty()) GTEST_SKIP() << "this build has every library";
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 2) << c.message;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_EQ(r.err, "luach-cli: " + c.message + "\n") << c.message;
+  }
+}
+
 // 24-bit colour only where COLORTERM says so; else the 256-colour palette where TERM names
 // it, else the 16 ANSI colours, in which the window's tints stay apart: white-pink as
 // bright white, the festival pink as bright red, grey as grey, today's tint as cyan.

@@ -12,6 +12,7 @@
 #include "support/places.h"
 #include "support/ymd.h"
 #include "times/cities.h"
+#include "times/day_at_place.h"
 #include "times/day_summary.h"
 #include "times/day_times.h"
 #include "times/festivals.h"
@@ -101,16 +102,16 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   const TimesOfDay times = JerusalemTimes();
   const std::string week = "\nשבת: הדלקת נרות 19:08 · הבדלה 20:31";
   const Instant noon{Ymd(2024, 7, 3) + hours(9)};  // 12:00 in Jerusalem
-  EXPECT_EQ(DaySummary(times, Ymd(2024, 7, 3), noon), "זריחה 05:39 · שקיעה 19:48" + week);
+  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 3), {}), noon), "זריחה 05:39 · שקיעה 19:48" + week);
   // Friday 29 Sivan: before and after sunset (19:48), and the next morning's Shabbat.
   const Date friday = Ymd(2024, 7, 5);
   const Instant beforeSunset{Ymd(2024, 7, 5) + hours(16) + minutes(40)};
   const Instant afterSunset{Ymd(2024, 7, 5) + hours(16) + minutes(50)};
-  EXPECT_EQ(DaySummary(times, friday, beforeSunset), "זריחה 05:40 · שקיעה 19:48" + week);
-  EXPECT_EQ(DaySummary(times, friday, afterSunset), "זריחה 05:40 · שקיעה 19:48" + week + "\nאור ל־ל׳ בסיון");
+  EXPECT_EQ(DaySummary(DayAt(times, friday, {}), beforeSunset), "זריחה 05:40 · שקיעה 19:48" + week);
+  EXPECT_EQ(DaySummary(DayAt(times, friday, {}), afterSunset), "זריחה 05:40 · שקיעה 19:48" + week + "\nאור ל־ל׳ בסיון");
   // Another day than today never says so; Shabbat itself shows its own havdalah.
-  EXPECT_EQ(DaySummary(times, Ymd(2024, 7, 4), afterSunset).find("אור ל"), std::string::npos);
-  EXPECT_NE(DaySummary(times, Ymd(2024, 7, 6), noon).find(week), std::string::npos);
+  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 4), {}), afterSunset).find("אור ל"), std::string::npos);
+  EXPECT_NE(DaySummary(DayAt(times, Ymd(2024, 7, 6), {}), noon).find(week), std::string::npos);
 }
 
 // The panel's lines read otherwise exactly at the moments NextSummaryChange names: at sunset
@@ -121,25 +122,27 @@ TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
   const TimesOfDay ny = TimesAt("40.71,-74.01,America/New_York");
   for (const TimesOfDay* times : {&jerusalem, &ny}) {
     const Date friday = Ymd(2024, 7, 5);
+    const DayAtPlace f = DayAt(*times, friday, {});
     const Instant morning = times->zone().StartOfDay(friday) + hours(9);
-    const auto sunset = NextSummaryChange(*times, friday, morning);
+    const auto sunset = NextSummaryChange(f, morning);
     ASSERT_TRUE(sunset);
     EXPECT_EQ(sunset, times->Of(friday).sunset);
-    EXPECT_EQ(DaySummary(*times, friday, morning), DaySummary(*times, friday, *sunset - seconds(1)));
-    EXPECT_NE(DaySummary(*times, friday, *sunset - seconds(1)), DaySummary(*times, friday, *sunset));
-    const auto midnight = NextSummaryChange(*times, friday, *sunset);
+    EXPECT_EQ(DaySummary(f, morning), DaySummary(f, *sunset - seconds(1)));
+    EXPECT_NE(DaySummary(f, *sunset - seconds(1)), DaySummary(f, *sunset));
+    const auto midnight = NextSummaryChange(f, *sunset);
     ASSERT_TRUE(midnight);
     EXPECT_EQ(*midnight, times->zone().StartOfDay(Ymd(2024, 7, 6)));
-    EXPECT_EQ(DaySummary(*times, friday, *sunset), DaySummary(*times, friday, *midnight - seconds(1)));
-    EXPECT_NE(DaySummary(*times, friday, *midnight - seconds(1)), DaySummary(*times, friday, *midnight));
-    EXPECT_EQ(DaySummary(*times, friday, *midnight), DaySummary(*times, friday, morning));
-    EXPECT_FALSE(NextSummaryChange(*times, friday, *midnight));
+    EXPECT_EQ(DaySummary(f, *sunset), DaySummary(f, *midnight - seconds(1)));
+    EXPECT_NE(DaySummary(f, *midnight - seconds(1)), DaySummary(f, *midnight));
+    EXPECT_EQ(DaySummary(f, *midnight), DaySummary(f, morning));
+    EXPECT_FALSE(NextSummaryChange(f, *midnight));
     // A day to come turns at its own sunset.
-    EXPECT_EQ(NextSummaryChange(*times, Ymd(2024, 7, 9), morning), times->Of(Ymd(2024, 7, 9)).sunset);
+    EXPECT_EQ(NextSummaryChange(DayAt(*times, Ymd(2024, 7, 9), {}), morning), times->Of(Ymd(2024, 7, 9)).sunset);
   }
   // A day without a sunset never turns.
   const TimesOfDay tromso = TimesAt("69.65,18.96,Europe/Oslo");
-  EXPECT_FALSE(NextSummaryChange(tromso, Ymd(2024, 6, 21), tromso.zone().StartOfDay(Ymd(2024, 6, 21))));
+  EXPECT_FALSE(NextSummaryChange(DayAt(tromso, Ymd(2024, 6, 21), {}),
+                                 tromso.zone().StartOfDay(Ymd(2024, 6, 21))));
 }
 
 // The system's zone by its database name, however TZ names it; UTC when it names none.

@@ -39,18 +39,16 @@ namespace {
 
 class Daily : public ::testing::Test {
  protected:
-  void Start(Date today, ItemSource items = {}, bool times = false, Clock clock = {}) {
+  void Start(Date today, bool times = false, Clock clock = {}) {
     Form1::Options o;
     o.clock = clock ? std::move(clock) : FixedClock(today);
     if (times) {
       o.times = EngineTimes();
-      o.timesTurn = EngineTimesTurn();
       o.places = EnginePlaces();
     }
     o.site = SiteFor("", "/opt/luach/site");
     o.quit = [] {};
     o.open = [](const QUrl&) { return true; };
-    o.items = std::move(items);
     form = std::make_unique<Form1>(std::move(o));
     form->Form1_Load();
     form->SetDayPanelShown(true);
@@ -121,7 +119,7 @@ QAction* ChoosePlaceAction(Form1& form) {
 // The panel shows the chosen day's times at the place; the right-click menu's dialog, right
 // to left, chooses another city, and the panel follows it.
 TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
-  Start(Ymd(2024, 7, 3), {}, true);
+  Start(Ymd(2024, 7, 3), true);
   const QString jerusalem = Text("DayTimes");
   EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48"))) << jerusalem.toStdString();
   EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31"))) << jerusalem.toStdString();
@@ -167,7 +165,7 @@ TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
 // the field takes the focus; Cancel keeps the place there was; a right one is taken, and the
 // panel gives its times on its own clock.
 TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
-  Start(Ymd(2024, 7, 3), {}, true);
+  Start(Ymd(2024, 7, 3), true);
   QAction* choose = ChoosePlaceAction(*form);
   ASSERT_NE(choose, nullptr);
   const QString jerusalem = Text("DayTimes");
@@ -242,7 +240,7 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
 TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
   QTemporaryDir dir;
   const std::string file = dir.filePath("luach.ini").toStdString();
-  Start(Ymd(2024, 7, 3), {}, true);
+  Start(Ymd(2024, 7, 3), true);
   WhileOpen([&](PlaceDialog* dialog) { TypePlace(dialog, "-33.87", "151.21", "Australia/Sydney"); },
             [&] { ChoosePlaceAction(*form)->trigger(); });
   const QString sydney = Text("DayTimes");
@@ -255,7 +253,7 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
   EXPECT_NE(text.find("\ntimesPlace=-33.87,151.21,Australia/Sydney\n"), std::string::npos) << text;
   auto reopen = [&] {
     form.reset();
-    Start(Ymd(2024, 7, 3), {}, true);
+    Start(Ymd(2024, 7, 3), true);
     auto keeper = std::make_unique<WindowPlaceKeeper>(*form, file);
     EXPECT_FALSE(keeper->Read());
     form->SetPlace(keeper->kept().timesPlace);
@@ -278,7 +276,7 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
     WindowPlaceKeeper keeper(unseen, file);
     EXPECT_FALSE(keeper.Read());
     unseen.SetPlace(keeper.kept().timesPlace);
-    EXPECT_TRUE(unseen.dayPanel()->day().times.starts_with("ירושלים\n")) << unseen.dayPanel()->day().times;
+    EXPECT_TRUE(unseen.dayPanel()->times().starts_with("ירושלים\n")) << unseen.dayPanel()->times();
     keeper.KeepTimesPlace(unseen.place());
     EXPECT_FALSE(keeper.Save());
     EXPECT_EQ(ReadSmallFile(file, kSettingsLimit).bytes, stale);
@@ -337,7 +335,7 @@ TEST_F(Daily, ThePanelTurnsAtSunsetWithoutARepaint) {
   using namespace std::chrono;
   const IsraelClock israel;
   LocalDateTime now{Ymd(2024, 7, 5), hours(16)};  // Friday 29 Sivan, 16:00
-  Start(now.date, {}, true, [&now] { return now; });
+  Start(now.date, true, [&now] { return now; });
   auto* turn = form->findChild<QTimer*>("TimesTurn");
   ASSERT_NE(turn, nullptr);
   EXPECT_TRUE(turn->isSingleShot());
@@ -509,28 +507,28 @@ TEST_F(Daily, PanelStandsInTheSpareWidthAndF9HidesIt) {
 // only while those stay, so a stale one would cut a day's lines or leave a gap.
 TEST(DayPanelLines, EachLabelAsTallAsItsWrappedText) {
   DayPanel panel;
-  DayView many;
-  many.gregorian = "יום שבת, 30 בדצמבר 2006";
-  many.hebrew = "ט׳ בטבת תשס״ז";
+  Day many;
+  many.date = Ymd(2006, 12, 30);
+  many.hebrew = ToHebrew(many.date);
   many.note = "עשרה בטבת";
   for (const char* name : {"יום השנה ה־87 לפטירת פלוני אלף בית גימל דלת הא וו זין",
                            "פלוני למד כף בית: יום הולדת 17", "ועוד 23 מהתאריכים שלי"})
-    many.items.push_back({"user-date", name, false});
-  many.portion = "פרשת ויחי";
-  DayView few = many;
-  few.items.resize(1);
-  few.note.clear();
+    many.own.push_back({"", "", name});
+  many.reading = ShabbatReading{.name = "ויחי"};
+  Day few = many;
+  few.own.resize(1);
+  few.note = {};
   panel.resize(220, 700);
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
   struct Case {
-    const DayView* day;
+    const Day* day;
     double zoom;
     int width;
   } cases[] = {{&many, 1, 220}, {&few, 1, 220},   {&many, 2, 440},
                {&many, 1, 440}, {&few, 0.6, 132}, {&many, 0.6, 132}};
   for (const Case& c : cases) {
-    panel.Show(*c.day);
+    panel.Show(*c.day, {});
     panel.SetZoom(c.zoom);
     panel.resize(c.width, 700);
     QTest::qWait(0);
@@ -548,7 +546,7 @@ TEST(DayPanelLines, EachLabelAsTallAsItsWrappedText) {
       bottom = label->geometry().bottom();
     }
     const QLabel* items = panel.findChild<QLabel*>("DayItems");
-    EXPECT_GE(items->height(), int(c.day->items.size()) * QFontMetrics(items->font()).height());
+    EXPECT_GE(items->height(), int(c.day->own.size()) * QFontMetrics(items->font()).height());
   }
 }
 
@@ -592,20 +590,19 @@ TEST(DayPanelSetting, KeptInTheSettingsShownByDefault) {
 }
 
 TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {
-  // A stand-in for the day's items: a fast kept on Thursday, and Purim, which the note shows.
-  const ItemSource items = [](Date d, std::string_view) {
-    std::vector<ShownItem> v;
-    if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר", false});
-    if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
-    return v;
-  };
-  Start(Ymd(2024, 3, 10), items);
+  // Ta'anit Esther kept on Thursday 21 March 2024, which the grid's note leaves on the
+  // Saturday, and Purim, which the note shows; the Saturdays' portions are marked too.
+  Start(Ymd(2024, 3, 10));
   QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
   ASSERT_EQ(Text("Text1"), "3 / 2024");
   const int fast = 5 + 20, purim = 5 + 23;  // March 2024 begins on a Friday
-  for (int i = 0; i < kCells; ++i) EXPECT_EQ(form->overlay()->marked(i), i == fast) << i;
+  const int weekday = 5 + 19;  // Tuesday 19 March
+  EXPECT_TRUE(form->overlay()->marked(fast));
+  EXPECT_FALSE(form->overlay()->marked(purim));
+  EXPECT_FALSE(form->overlay()->marked(weekday));
+  for (int saturday = 6; saturday < 6 + 31; saturday += 7) EXPECT_TRUE(form->overlay()->marked(saturday));
   QTest::mouseClick(form->hodaa(fast), Qt::LeftButton);
-  EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• תענית אסתר"));
+  EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
   QTest::mouseClick(form->hodaa(purim), Qt::LeftButton);
   EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• פורים"));
   // The mark is painted in the cell's top left corner.
@@ -706,8 +703,6 @@ TEST_F(Daily, FocusRingTwoPixelsAroundTheFocusedControl) {
 TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
   Form1::Options o;
   o.clock = FixedClock(Ymd(2024, 3, 21));
-  o.items = EngineItems();
-  o.hebrew = EngineHebrewDay();
   o.readHebrew = EngineHebrewReader();
   Form1 form(std::move(o));
   form.Form1_Load();

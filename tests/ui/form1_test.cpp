@@ -431,10 +431,10 @@ TEST_F(Window, Screenshot) {
       {41, Qt::white},              // after the 30th
   };
   for (const Case& c : cases) {
-    // Corners the right-aligned texts leave bare: the day box's top left, the note's
-    // bottom left.
+    // Corners the right-aligned texts leave bare: the day box's bottom left (its top left
+    // holds the mark of a day with more to say), the note's bottom left.
     const QRect day = form->d(c.cell)->geometry(), note = form->hodaa(c.cell)->geometry();
-    EXPECT_EQ(image.pixelColor(day.topLeft() + QPoint(2, 2)).name(), c.back.name()) << c.cell;
+    EXPECT_EQ(image.pixelColor(day.bottomLeft() + QPoint(2, -2)).name(), c.back.name()) << c.cell;
     EXPECT_EQ(image.pixelColor(note.bottomLeft() + QPoint(2, -2)).name(), c.back.name())
         << c.cell;
   }

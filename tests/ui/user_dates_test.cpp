@@ -24,7 +24,9 @@
 
 #include "anniversaries/dates_store.h"
 #include "anniversaries/store_fixture.h"
+#include "almanac/hebrew_date.h"
 #include "view/date_editor.h"
+#include "view/day_panel.h"
 #include "view/day_panel.h"
 #include "view/form1.h"
 #include "view/grid_overlay.h"
@@ -46,7 +48,7 @@ class WindowDates : public StoreFolder {
     o.site = SiteFor("", "/opt/luach/site");
     o.quit = [] {};
     o.open = [](const QUrl&) { return true; };
-    o.items = dates.Items({});
+    o.own = dates.Own();
     auto form = std::make_unique<Form1>(std::move(o));
     dates.Attach(form.get());
     form->Form1_Load();
@@ -87,8 +89,8 @@ TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   EXPECT_TRUE(form->overlay()->marked(kCell30November));
   EXPECT_FALSE(form->overlay()->marked(kCell30November - 1));
   EXPECT_EQ(PanelItems(*form), U("• יום השנה ה־12 לפטירת אבא\n• דנה: יום הולדת 40"));
-  EXPECT_EQ(form->dayPanel()->day().ToolTip(),
-            form->dayPanel()->day().hebrew + "\nיום השנה ה־12 לפטירת אבא\nדנה: יום הולדת 40");
+  EXPECT_EQ(ToolTipText(form->dayPanel()->day()),
+            FormatHebrewDate(*form->dayPanel()->day().hebrew) + "\nיום השנה ה־12 לפטירת אבא\nדנה: יום הולדת 40");
   // The next year's month shows the 13th.
   QTest::keyClick(form.get(), Qt::Key_PageDown, Qt::ControlModifier);
   const auto next = dates.calendar().Between(Ymd(2007, 11, 1), Ymd(2007, 11, 30));
@@ -105,7 +107,7 @@ TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
   dates.Load();
   auto names = [&] {
     std::vector<std::string> n;
-    for (const ShownItem& i : dates.Items({})(Ymd(2006, 11, 30), {})) n.push_back(i.name);
+    for (const UserItem& i : dates.Own()(Ymd(2006, 11, 30))) n.push_back(i.name);
     return n;
   };
   // As many as the panel lists: all of them.
@@ -328,8 +330,8 @@ TEST_F(WindowDates, ABirthdaysBarOrBatMitzvahIsOfferedSavedAndShown) {
   EXPECT_NE(Contents(file()).find("\"version\": 2,"), std::string::npos);
   EXPECT_TRUE(form->overlay()->marked(kCell30November));
   EXPECT_EQ(PanelItems(*form), U("• יוסי: יום הולדת 13\n• בר המצווה של יוסי"));
-  EXPECT_EQ(form->dayPanel()->day().ToolTip(),
-            form->dayPanel()->day().hebrew + "\nיוסי: יום הולדת 13\nבר המצווה של יוסי");
+  EXPECT_EQ(ToolTipText(form->dayPanel()->day()),
+            FormatHebrewDate(*form->dayPanel()->day().hebrew) + "\nיוסי: יום הולדת 13\nבר המצווה של יוסי");
   auto* list = editor->findChild<QListWidget*>("DateList");
   EXPECT_TRUE(list->item(0)->text().endsWith(U(" – בר מצווה"))) << list->item(0)->text().toStdString();
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/day_view.h"
+#include <algorithm>
+
+#include "almanac/hebrew_date.h"
+#include "model/day.h"
 #include "model/gregorian_text.h"
 #include "model/month_browser.h"
 #include "model/month_heading.h"
@@ -57,89 +60,116 @@ WindowModel Started(Date today) {
   return m;
 }
 
-TEST(DayView, NoteOnOneLineWithoutTheGridsSpacing) {
+TEST(Day, NoteOnOneLineWithoutTheGridsSpacing) {
   EXPECT_EQ(NoteLine(" ר'ח כסלו"), "ר'ח כסלו");
   EXPECT_EQ(NoteLine("ניסן\n פסח\nחג הפסח "), "ניסן · פסח · חג הפסח");
   EXPECT_EQ(NoteLine("\n \n"), "");
 }
 
-TEST(DayView, DatesAndNote) {
+TEST(Day, DatesAndNote) {
   const WindowModel m = Started(Ymd(2006, 12, 1));  // November 2006 on show
   struct Case {
     Date date;
-    const char* gregorian;
     const char* hebrew;
     const char* note;
   } cases[] = {
       // In the month on show: the grid's own note.
-      {Ymd(2006, 11, 22), "יום רביעי, 22 בנובמבר 2006", "א׳ בכסלו תשס״ז", "ר'ח כסלו"},
-      {Ymd(2006, 11, 30), "יום חמישי, 30 בנובמבר 2006", "ט׳ בכסלו תשס״ז", "כסלו"},
+      {Ymd(2006, 11, 22), "א׳ בכסלו תשס״ז", "ר'ח כסלו"},
+      {Ymd(2006, 11, 30), "ט׳ בכסלו תשס״ז", "כסלו"},
       // Outside it (today at start, before the first arrow): its own month's note.
-      {Ymd(2006, 12, 16), "יום שבת, 16 בדצמבר 2006", "כ״ה בכסלו תשס״ז", "כסלו · א חנוכה · נר שני"},
-      {Ymd(2007, 4, 3), "יום שלישי, 3 באפריל 2007", "ט״ו בניסן תשס״ז", "ניסן · פסח · חג הפסח"},
+      {Ymd(2006, 12, 16), "כ״ה בכסלו תשס״ז", "כסלו · א חנוכה · נר שני"},
+      {Ymd(2007, 4, 3), "ט״ו בניסן תשס״ז", "ניסן · פסח · חג הפסח"},
   };
   for (const Case& c : cases) {
-    const DayView v = DayViewOf(m, c.date);
-    EXPECT_EQ(v.date, c.date);
-    EXPECT_EQ(v.gregorian, c.gregorian);
-    EXPECT_EQ(v.hebrew, c.hebrew);
-    EXPECT_EQ(v.note, c.note) << c.gregorian;
-    EXPECT_TRUE(v.items.empty());
-    EXPECT_FALSE(v.HasHiddenItem());
+    const Day day = BuildDay(c.date, {.shown = &m});
+    EXPECT_EQ(day.date, c.date);
+    ASSERT_TRUE(day.hebrew);
+    EXPECT_EQ(FormatHebrewDate(*day.hebrew), c.hebrew);
+    EXPECT_EQ(NoteLine(day.note), c.note) << c.hebrew;
+    EXPECT_FALSE(day.times);  // none asked for
   }
 }
 
 // The note of any day equals the note its cell has when its month is on show, whichever
-// month the window shows.
-TEST(DayView, NoteOutsideTheMonthIsItsCellsNote) {
+// month the window shows, and with no window at all.
+TEST(Day, NoteOutsideTheMonthIsItsCellsNote) {
   const WindowModel m = Started(Ymd(2006, 11, 30));
   MonthBrowser months(Ymd(2006, 11, 30));
   for (Date d = Ymd(2006, 9, 1); d < Ymd(2008, 9, 1); d = AddDays(3, d)) {
     const DayMonthYear p = Split(d);
     const WindowModel& shown = months.Show(p.month, p.year);
-    const int i = DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day;
-    ASSERT_EQ(DayViewOf(m, d).note, NoteLine(shown.grid.cells[i].hodaa)) << DateText(d);
+    const std::string_view cell = shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
+    ASSERT_EQ(BuildDay(d, {.shown = &m}).note, cell) << DateText(d);
+    ASSERT_EQ(BuildDay(d).note, cell) << DateText(d);
   }
 }
 
-TEST(DayView, ItemsMarkAndToolTip) {
+// The items know whether the note shows them; the mark is for those it does not, and for
+// the user's own dates.
+TEST(Day, ItemsOwnDatesAndTheMark) {
   const WindowModel m = Started(Ymd(2024, 3, 21));
-  const ItemSource items = [](Date d, std::string_view note) {
-    std::vector<ShownItem> v;
-    // The source is handed each day's own note.
-    if (d == Ymd(2024, 3, 24)) {
-      EXPECT_NE(note.find("פורים"), std::string_view::npos);
-    }
-    if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "צו", false});
-    if (d == Ymd(2024, 3, 23)) v.push_back({"portion", "שבת זכור", false});
-    if (d == Ymd(2024, 3, 21)) v.push_back({"fast", "תענית אסתר (מוקדמת)", false});
-    if (d == Ymd(2024, 3, 24)) v.push_back({"festival", "פורים", true});
+  const UserItems own = [](Date d) {
+    std::vector<UserItem> v;
+    if (d == Ymd(2024, 3, 26)) v.push_back({"a1", "yahrzeit", "יום השנה ה־3 לפטירת אבא", 3, ""});
     return v;
   };
-  const DayView fast = DayViewOf(m, Ymd(2024, 3, 21), items);
-  EXPECT_TRUE(fast.HasHiddenItem());
-  EXPECT_EQ(fast.portion, "צו, שבת זכור");  // the coming Shabbat's
-  EXPECT_EQ(DayViewOf(m, Ymd(2024, 3, 23), items).portion, "צו, שבת זכור");  // that Shabbat
-  EXPECT_EQ(DayViewOf(m, Ymd(2024, 3, 24), items).portion, "");  // the next week's
-  EXPECT_EQ(fast.ToolTip(), "י״א באדר ב תשפ״ד\nתענית אסתר (מוקדמת)");
-  const DayView purim = DayViewOf(m, Ymd(2024, 3, 24), items);
-  EXPECT_FALSE(purim.HasHiddenItem());  // the note already says it
-  EXPECT_EQ(purim.ToolTip(), "י״ד באדר ב תשפ״ד\nפורים");
-  const DayView plain = DayViewOf(m, Ymd(2024, 3, 26), items);
-  EXPECT_EQ(plain.ToolTip(), "ט״ז באדר ב תשפ״ד\n" + plain.note);
+  const Day fast = BuildDay(Ymd(2024, 3, 21), {.shown = &m, .own = own});
+  ASSERT_FALSE(fast.items.empty());
+  EXPECT_EQ(fast.items[0].id, "taanit-esther");
+  EXPECT_FALSE(fast.items[0].inGrid);  // moved to Thursday: the grid keeps the 13th
+  EXPECT_TRUE(HasHiddenItem(fast));
+  const Day purim = BuildDay(Ymd(2024, 3, 24), {.shown = &m, .own = own});
+  ASSERT_FALSE(purim.items.empty());
+  EXPECT_TRUE(purim.items[0].inGrid);
+  EXPECT_FALSE(HasHiddenItem(purim));
+  const Day mourning = BuildDay(Ymd(2024, 3, 26), {.shown = &m, .own = own});
+  ASSERT_EQ(mourning.own.size(), 1u);
+  EXPECT_TRUE(HasHiddenItem(mourning));
 }
 
-TEST(DayView, HebrewTextFromTheWriterWhenGiven) {
-  const WindowModel m = Started(Ymd(2024, 3, 21));
-  const DayView v = DayViewOf(m, Ymd(2024, 3, 21), {}, [](Date) { return std::string("written"); });
-  EXPECT_EQ(v.hebrew, "written");
+// The coming Shabbat's reading: Thursday and Shabbat itself see that Shabbat's, Sunday the
+// next one's; the diaspora reads its own schedule.
+TEST(Day, TheComingShabbatsReading) {
+  struct Case {
+    Date day;
+    bool diaspora;
+    Date shabbat;
+    const char* name;
+    const char* special;
+    const char* festival;
+  } cases[] = {
+      {Ymd(2024, 3, 21), false, Ymd(2024, 3, 23), "ויקרא", "שבת זכור", ""},
+      {Ymd(2024, 3, 23), false, Ymd(2024, 3, 23), "ויקרא", "שבת זכור", ""},
+      {Ymd(2024, 3, 24), false, Ymd(2024, 3, 30), "צו", "שבת פרה", ""},
+      {Ymd(2024, 10, 12), false, Ymd(2024, 10, 12), "", "", "יום הכפורים"},
+      // The diaspora's eighth day of Pesach 5782 is Shabbat: Israel reads on.
+      {Ymd(2022, 4, 21), false, Ymd(2022, 4, 23), "אחרי מות", "", ""},
+      {Ymd(2022, 4, 21), true, Ymd(2022, 4, 23), "", "", "אחרון של פסח"},
+  };
+  for (const Case& c : cases) {
+    const Day day = BuildDay(c.day, {.customs = {c.diaspora, true}});
+    EXPECT_EQ(day.shabbat, c.shabbat) << DateText(c.day);
+    ASSERT_TRUE(day.reading) << DateText(c.day);
+    EXPECT_EQ(day.reading->name, c.name) << DateText(c.day);
+    EXPECT_EQ(day.reading->special, c.special) << DateText(c.day);
+    EXPECT_EQ(day.reading->festival, c.festival) << DateText(c.day);
+  }
 }
 
-TEST(DayView, WithoutAConverterTheHebrewTextIsEmpty) {
-  WindowModel m(FixedClock(Ymd(2006, 11, 30)), nullptr);
-  m.Form1_Load();
-  EXPECT_EQ(DayViewOf(m, Ymd(2006, 11, 30)).hebrew, "");
-  EXPECT_EQ(DayViewOf(m, Ymd(2006, 11, 30)).note, "כסלו");
+// The times' source is asked once, with the day and its items: they tell a fast and how it
+// begins.
+TEST(Day, TheTimesSourceIsHandedTheDaysItems) {
+  std::vector<std::string> seen;
+  Date asked{};
+  const DayTimesSource source = [&](Date d, const std::vector<DayItem>& items) {
+    asked = d;
+    for (const DayItem& i : items) seen.emplace_back(i.id);
+    return std::shared_ptr<const DayAtPlace>();
+  };
+  const Day day = BuildDay(Ymd(2024, 10, 12), {.times = source});
+  EXPECT_EQ(asked, Ymd(2024, 10, 12));
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "yom-kippur"), seen.end());
+  EXPECT_FALSE(day.times);
 }
 
 TEST(MonthHeading, NamesTheHebrewMonthsOfTheMonth) {
