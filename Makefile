@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake: `make run`, `make test`, `make bench`, `make deps`,
-# `make fuzz-smoke`.
+# `make fuzz-smoke`, `make lint`, `make uninstall`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 # Warnings are errors in CI (CI=true), plain warnings elsewhere.
 WERROR     := $(if $(CI),ON,OFF)
 CONFIGURE  := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUACH_WERROR=$(WERROR)
+# No Python bytecode beside the test scripts in the source tree.
+export PYTHONDONTWRITEBYTECODE := 1
 
 .PHONY: deps deps-run build run test test-normal test-asan bench fuzz-smoke test-windows
-.PHONY: package
+.PHONY: package uninstall lint
 
 deps:
 	@scripts/install-deps test
@@ -37,6 +39,12 @@ test-asan:
 	@$(CONFIGURE) -DLUACH_SANITIZE=ON -DLUACH_BUILD_TESTS=ON -S . -B $(ASAN_BUILD) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Formatting and clang-tidy over the build of `make test` (scripts/lint).
+lint:
+	@scripts/install-deps lint
+	@test -f $(BUILD)/compile_commands.json || $(MAKE) --no-print-directory deps test-normal
+	@scripts/lint $(BUILD)
 
 bench: deps test-normal
 	@bench/run-benchmarks $(BUILD)
@@ -76,3 +84,7 @@ package:
 	  -DLUACH_BUILD_TESTS=OFF -DLUACH_BUILD_BENCH=OFF -S . -B $(PACKAGE_BUILD) >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package -- --quiet
 	@scripts/check-package $(PACKAGE_BUILD)/luach_*.deb
+
+# What the last `cmake --install` of $(BUILD) put in place, and the folders that leaves empty.
+uninstall:
+	@cmake --build $(BUILD) --target uninstall

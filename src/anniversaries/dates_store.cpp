@@ -62,6 +62,11 @@ void RemoveLeftovers(const std::string& path) {
   ::closedir(dir);
 }
 
+std::string KeptAsideNotice(const std::string& path, const std::string& reason,
+                            const std::string& aside) {
+  return path + " could not be read (" + reason + "); it was kept as " + aside;
+}
+
 }  // namespace
 
 std::optional<std::string> DefaultDatesPath() {
@@ -88,7 +93,7 @@ void DatesStore::KeepAside(const std::string& reason) {
     // Never over another kept file: a hard link fails when the name is taken.
     if (::link(path_.c_str(), aside.c_str()) == 0) {
       ::unlink(path_.c_str());
-      notice_ = path_ + " could not be read (" + reason + "); it was kept as " + aside;
+      notice_ = KeptAsideNotice(path_, reason, aside);
       return;
     }
     if (errno != EEXIST) break;

@@ -15,6 +15,8 @@ Date PesachDate(int y) {
   const double f = M - IntPart(M);
   const double c = Remainder(3 * A + 5 * b + IntPart(M) + 5, 7);
   // Postponements: the three tests read the c and f taken above, so at most one applies.
+  // The first and the last both add a day; they stay apart, each as the rule states it.
+  // NOLINTNEXTLINE(bugprone-branch-clone)
   if (c == 2 || c == 4 || c == 6) {
     M += 1;
   } else if (c == 1 && a > 6 && f >= 1367.0 / 2160.0) {

@@ -24,7 +24,7 @@ MonthYear Split(const std::string& hebrew) {
 std::string HebrewDayText(const HebrewDateText& convert, Date d) {
   if (!convert) return {};
   const DayMonthYear p = luach::Split(d);
-  const std::string longDate = convert(p.day, p.month, p.year);
+  std::string longDate = convert(p.day, p.month, p.year);
   constexpr std::string_view kDay = "יום ";
   const auto comma = longDate.find(", ");
   if (longDate.starts_with(kDay) && comma != std::string::npos) return longDate.substr(comma + 2);

@@ -18,7 +18,8 @@ PixelRect Placement(const PixelRect& saved, const std::vector<PixelRect>& screen
   if (saved.Empty() || screens.empty() || screens.front().Empty()) return {};
   const long long area = 1LL * saved.width * saved.height;
   for (const PixelRect& s : screens) {
-    if (SharedArea(saved, s) < kOnScreenShare * static_cast<double>(area)) continue;
+    if (static_cast<double>(SharedArea(saved, s)) < kOnScreenShare * static_cast<double>(area))
+      continue;
     if (saved.width <= s.width && saved.height <= s.height) return saved;
     // Mostly on this screen but larger than it: cut to the screen, kept inside it.
     PixelRect r = saved;

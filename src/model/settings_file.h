@@ -12,7 +12,7 @@
 namespace luach {
 
 // A settings file longer than this is not luach's, and is neither read nor replaced.
-inline constexpr std::size_t kSettingsLimit = 64 * 1024;
+inline constexpr std::size_t kSettingsLimit = std::size_t{64} * 1024;
 
 struct WindowSettings {
   PixelRect frame;       // the normal place, title bar and borders included; empty: none

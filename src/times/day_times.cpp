@@ -31,7 +31,7 @@ std::optional<Instant> Shifted(const std::optional<Instant>& t, int minutes) {
 
 TimesOfDay::TimesOfDay(Place place, Zone zone, TimesOptions options)
     : place_(std::move(place)),
-      zone_(zone),
+      zone_(std::move(zone)),
       options_(options),
       sun_(place_.latitude, place_.longitude) {}
 

@@ -14,7 +14,7 @@ namespace {
 
 // libhdate answers in UTF-8 with ASCII marks (א', תשס"ז); the long date uses the
 // Hebrew geresh and gershayim.
-std::string HebrewMarks(std::string text) {
+std::string HebrewMarks(const std::string& text) {
   std::string out;
   for (char c : text) {
     if (c == '\'')

@@ -59,7 +59,7 @@ std::string toHebDate(const SystemCalls& system, std::int16_t day, std::int16_t 
   std::array<char, kBufferLength> out;
   out.fill('\0');
   system.GetDateFormatA(0, kDateLongDate, &date, nullptr, out.data(), kBufferLength);
-  const std::string text = system.FromAnsi(UpToNul(out).value_or(""));
+  std::string text = system.FromAnsi(UpToNul(out).value_or(""));
 
   if (system.SetLocaleInfoA(locale, kLocaleICalendarType, system.ToAnsi(*savedType).c_str()) == 0)
     return {};

@@ -41,8 +41,13 @@ QFont FitFont(const QFont& font, const QString& text, const QSizeF& box, int fla
               QPaintDevice* device) {
   if (text.isEmpty() || box.isEmpty() || Fits(font, text, box, flags, device)) return font;
   // Step down until it fits; a wrapped text's height does not shrink in proportion.
+  // The scale goes 0.94, 0.94², ... down to the last above a third, counted in whole
+  // steps so that the number of tries never hangs on rounding.
+  constexpr int kSteps = 17;  // 0.94^17 = 0.349, 0.94^18 = 0.328
   QFont f = font;
-  for (double k = 0.94; k > 0.33; k *= 0.94) {
+  double k = 1.0;
+  for (int step = 0; step < kSteps; ++step) {
+    k *= 0.94;
     Scale(f, font, k);
     if (Fits(f, text, box, flags, device)) return f;
   }

@@ -31,7 +31,9 @@ QColor DarkTwin(Rgb named) {
   const QColor c = QColor(named.r, named.g, named.b).toHsl();
   const double l = std::min<double>(0.30, 0.12 + (1.0 - c.lightnessF()) * 1.1);
   const double s = std::min<double>(c.hslSaturationF(), 0.45);
-  return QColor::fromHslF(std::max<double>(0.0, c.hslHueF()), s, l).toRgb();
+  // Qt takes float components; the rounding is far below a colour step.
+  return QColor::fromHslF(std::max(0.0F, c.hslHueF()), static_cast<float>(s), static_cast<float>(l))
+      .toRgb();
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ QColor Readable(const QColor& ink, const QColor& background, double ratio) {
   if (c.hslSaturationF() < 0.25) return extreme;
   for (int step = 0; step < 80 && Contrast(c, background) < ratio; ++step) {
     const double l = c.lightnessF() + (darken ? -0.0125 : 0.0125);
-    c.setHslF(c.hslHueF(), c.hslSaturationF(), std::clamp(l, 0.0, 1.0));
+    c.setHslF(c.hslHueF(), c.hslSaturationF(), static_cast<float>(std::clamp(l, 0.0, 1.0)));
   }
   return Contrast(c, background) >= ratio ? c.toRgb() : extreme;
 }

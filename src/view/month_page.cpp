@@ -25,7 +25,7 @@ constexpr QRect kHebrewMonthsTwips(3030, 0, 5460, 375);  // centred over the gri
 // The rows a month takes: four to six weeks.
 int RowsOf(const Grid& g) {
   int rows = 6;
-  while (rows > 4 && g.cells[(rows - 1) * 7].d.empty()) --rows;
+  while (rows > 4 && g.cells[static_cast<std::size_t>(rows - 1) * 7].d.empty()) --rows;
   return rows;
 }
 

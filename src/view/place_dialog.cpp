@@ -122,7 +122,7 @@ TypedPlace PlaceDialog::Typed() const {
 }
 
 TypedPlaceProblems PlaceDialog::Check() {
-  const TypedPlaceProblems p = CheckTypedPlace(Typed());
+  TypedPlaceProblems p = CheckTypedPlace(Typed());
   QStringList lines;
   for (const std::string* line : {&p.latitude, &p.longitude, &p.zone})
     if (!line->empty()) lines << Q(*line);

@@ -66,7 +66,7 @@ std::optional<std::string> WindowPlaceKeeper::Read() {
 }
 
 std::optional<std::string> WindowPlaceKeeper::Show() {
-  const auto note = Read();
+  auto note = Read();
   ShowAt(window_, kept_);
   return note;
 }

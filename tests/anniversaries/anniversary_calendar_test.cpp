@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/user_dates.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -14,25 +15,14 @@ namespace {
 
 using enum HebMonth;
 
-UserDate Date_(const char* name, DateKind kind, std::variant<GregorianOrigin, HebrewDate> o,
-               AdarRule adar = AdarRule::kDefault) {
-  UserDate u;
-  u.id = NewDateId();
-  u.name = name;
-  u.kind = kind;
-  u.origin = o;
-  u.adar = adar;
-  return u;
-}
-
 TEST(AnniversaryCalendar, AMonthsDatesInOrderWithTheirNumbers) {
   const AnniversaryCalendar cal({
       // 15 December 1990 was 28 Kislev 5751: in 5786 on 18 December 2025.
-      Date_("אבא", DateKind::kYahrzeit, GregorianOrigin{Ymd(1990, 12, 15), false}),
+      Yahrzeit("אבא").On(Ymd(1990, 12, 15)),
       // After sunset: 29 Kislev 5751, a day later.
-      Date_("אמא", DateKind::kYahrzeit, GregorianOrigin{Ymd(1990, 12, 15), true}),
-      Date_("דנה", DateKind::kBirthday, HebrewDate{5745, Tevet, 1}),
-      Date_("יוסי", DateKind::kBirthday, HebrewDate{5786, Tevet, 1}),  // born that day: none
+      Yahrzeit("אמא").AfterSunset(Ymd(1990, 12, 15)),
+      Birthday("דנה").On(HebrewDate{5745, Tevet, 1}),
+      Birthday("יוסי").On(HebrewDate{5786, Tevet, 1}),  // born that day: none
   });
   const auto month = cal.Between(Ymd(2025, 12, 1), Ymd(2025, 12, 31));
   ASSERT_EQ(month.size(), 3u);
@@ -57,9 +47,9 @@ TEST(AnniversaryCalendar, AMonthsDatesInOrderWithTheirNumbers) {
 TEST(AnniversaryCalendar, OneDayAtATimeAgreesWithTheRange) {
   std::vector<UserDate> list;
   for (int i = 0; i < 300; ++i)
-    list.push_back(Date_("n", static_cast<DateKind>(i % 3),
-                         GregorianOrigin{AddDays(i * 97, Ymd(1900, 1, 1)), i % 2 == 0},
-                         static_cast<AdarRule>(i % 4)));
+    list.push_back(DateOfKind(static_cast<DateKind>(i % 3), "n")
+                       .From(GregorianOrigin{AddDays(i * 97, Ymd(1900, 1, 1)), i % 2 == 0})
+                       .Adar(static_cast<AdarRule>(i % 4)));
   const AnniversaryCalendar cal(list);
   // Across twelve Hebrew years, more than the calendar keeps laid out at once.
   const Date first = Ymd(2020, 1, 1), last = Ymd(2031, 12, 31);
@@ -85,10 +75,10 @@ TEST(AnniversaryCalendar, OneDayAtATimeAgreesWithTheRange) {
 TEST(AnniversaryCalendar, EveryDatesFirstAnniversary) {
   std::vector<UserDate> list;
   for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(101, d))
-    list.push_back(Date_("n", DateKind::kYahrzeit, GregorianOrigin{d, list.size() % 2 == 1}));
-  list.push_back(Date_("first", DateKind::kBirthday, GregorianOrigin{FirstDayOfSpan(), false}));
-  list.push_back(Date_("last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), false}));
-  list.push_back(Date_("after the last", DateKind::kBirthday, GregorianOrigin{LastDayOfSpan(), true}));
+    list.push_back(Yahrzeit("n").From(GregorianOrigin{d, list.size() % 2 == 1}));
+  list.push_back(Birthday("first").On(FirstDayOfSpan()));
+  list.push_back(Birthday("last").On(LastDayOfSpan()));
+  list.push_back(Birthday("after the last").AfterSunset(LastDayOfSpan()));
   const AnniversaryCalendar cal(list);
   std::size_t checked = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -109,11 +99,11 @@ TEST(AnniversaryCalendar, EveryDatesFirstAnniversary) {
 // A birthday that asks for its bar or bat mitzvah has that day once, beside its yearly
 // days; the Adar the birthday keeps does not move it.
 TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
-  UserDate bar = Date_("יוסי", DateKind::kBirthday, HebrewDate{5766, Adar, 15}, AdarRule::kAdarI);
+  UserDate bar = Birthday("יוסי").On(HebrewDate{5766, Adar, 15}).Adar(AdarRule::kAdarI);
   bar.mitzvah = Mitzvah::kBar;
-  UserDate bat = Date_("דנה", DateKind::kBirthday, HebrewDate{5767, Adar, 15}, AdarRule::kBoth);
+  UserDate bat = Birthday("דנה").On(HebrewDate{5767, Adar, 15}).Adar(AdarRule::kBoth);
   bat.mitzvah = Mitzvah::kBat;
-  UserDate plain = Date_("רון", DateKind::kBirthday, HebrewDate{5766, Adar, 15});
+  UserDate plain = Birthday("רון").On(HebrewDate{5766, Adar, 15});
   const AnniversaryCalendar cal({bar, bat, plain});
   // 5779 is a leap year: Yossi's birthday in Adar I (20 February 2019), Dana's in both, Ron's
   // in Adar II (22 March); both mitzvahs on 15 Adar II, after the day's birthdays.
@@ -144,14 +134,15 @@ TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
   for (const Occurrence& o : cal.Between(FirstDayOfSpan(), LastDayOfSpan())) mitzvahs += o.mitzvah != Mitzvah::kNone;
   EXPECT_EQ(mitzvahs, 2u);
   // A choice on a date that is no birthday (which no file or editor lets through) shows nothing.
-  UserDate yahrzeit = Date_("x", DateKind::kYahrzeit, HebrewDate{5766, Adar, 15});
+  UserDate yahrzeit = Yahrzeit("x").On(HebrewDate{5766, Adar, 15});
   yahrzeit.mitzvah = Mitzvah::kBar;
   const AnniversaryCalendar odd({yahrzeit});
   for (const Occurrence& o : odd.Between(FirstDayOfSpan(), LastDayOfSpan())) EXPECT_EQ(o.mitzvah, Mitzvah::kNone);
 }
 
 TEST(AnniversaryCalendar, BothAdarsAndTheSpansEdges) {
-  const AnniversaryCalendar cal({Date_("x", DateKind::kYahrzeit, HebrewDate{5783, Adar, 10}, AdarRule::kBoth)});
+  const AnniversaryCalendar cal(
+      {Yahrzeit("x").On(HebrewDate{5783, Adar, 10}).Adar(AdarRule::kBoth)});
   // 5784 is a leap year: 10 Adar I (19 February 2024) and 10 Adar II (20 March 2024).
   const auto year = cal.Between(Ymd(2024, 1, 1), Ymd(2024, 12, 31));
   ASSERT_EQ(year.size(), 2u);

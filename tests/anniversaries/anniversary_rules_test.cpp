@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "anniversaries/user_date.h"
+#include "support/user_dates.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -210,10 +211,7 @@ TEST(UserDate, AfterSunsetIsTheNextHebrewDay) {
 }
 
 TEST(UserDate, CheckRefusesWhatCannotBeKept) {
-  UserDate good;
-  good.id = "0123456789abcdef0123456789abcdef";
-  good.name = "אבא";
-  good.origin = GregorianOrigin{Ymd(1990, 12, 15), false};
+  UserDate good = Yahrzeit("אבא").On(Ymd(1990, 12, 15)).Id("0123456789abcdef0123456789abcdef");
   ASSERT_EQ(CheckUserDate(good), std::nullopt);
   struct { const char* what; void (*spoil)(UserDate&); const char* reason; } cases[] = {
       {"short id", [](UserDate& u) { u.id = "0123"; }, "the id is not 32 hexadecimal digits"},
@@ -274,11 +272,7 @@ TEST(UserDate, Texts) {
 TEST(UserDate, NewIdsDifferAndPassTheCheck) {
   const std::string a = NewDateId(), b = NewDateId();
   EXPECT_NE(a, b);
-  UserDate u;
-  u.id = a;
-  u.name = "x";
-  u.origin = HebrewDate{5784, Nisan, 1};
-  EXPECT_EQ(CheckUserDate(u), std::nullopt);
+  EXPECT_EQ(CheckUserDate(Yahrzeit("x").On(HebrewDate{5784, Nisan, 1}).Id(a)), std::nullopt);
 }
 
 }  // namespace

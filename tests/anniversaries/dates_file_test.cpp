@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/user_dates.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -14,25 +15,19 @@ namespace {
 using enum HebMonth;
 
 std::vector<UserDate> Sample() {
-  UserDate a;
-  a.id = "00000000000000000000000000000001";
-  a.name = "אבא, יוסף בן משה";
-  a.kind = DateKind::kYahrzeit;
-  a.origin = GregorianOrigin{Ymd(1990, 12, 15), true};
-  a.adar = AdarRule::kDefault;
-  UserDate b;
-  b.id = "00000000000000000000000000000002";
-  b.name = "Dana \"Dee\" \\ Levi";
-  b.kind = DateKind::kBirthday;
-  b.origin = HebrewDate{5783, Adar, 15};
-  b.adar = AdarRule::kBoth;
-  UserDate c;
-  c.id = "00000000000000000000000000000003";
-  c.name = "חתונה";
-  c.kind = DateKind::kAnniversary;
-  c.origin = HebrewDate{5784, AdarII, 1};
-  c.adar = AdarRule::kAdarII;
-  return {a, b, c};
+  return {
+      Yahrzeit("אבא, יוסף בן משה")
+          .AfterSunset(Ymd(1990, 12, 15))
+          .Id("00000000000000000000000000000001"),
+      Birthday("Dana \"Dee\" \\ Levi")
+          .On(HebrewDate{5783, Adar, 15})
+          .Adar(AdarRule::kBoth)
+          .Id("00000000000000000000000000000002"),
+      Anniversary("חתונה")
+          .On(HebrewDate{5784, AdarII, 1})
+          .Adar(AdarRule::kAdarII)
+          .Id("00000000000000000000000000000003"),
+  };
 }
 
 // The documented form, byte for byte (docs/dates-file.md shows its first two dates).
@@ -194,24 +189,11 @@ constexpr std::string_view kVersion2Text = R"({
 )";
 
 std::vector<UserDate> Version2Sample() {
-  UserDate a;
-  a.id = "00000000000000000000000000000004";
-  a.name = "יוסי";
-  a.kind = DateKind::kBirthday;
-  a.origin = GregorianOrigin{Ymd(2013, 2, 20), false};
-  a.mitzvah = Mitzvah::kBar;
-  UserDate b;
-  b.id = "00000000000000000000000000000005";
-  b.name = "דנה";
-  b.kind = DateKind::kBirthday;
-  b.origin = HebrewDate{5772, Adar, 5};
-  b.mitzvah = Mitzvah::kBat;
-  UserDate c;
-  c.id = "00000000000000000000000000000006";
-  c.name = "רון";
-  c.kind = DateKind::kBirthday;
-  c.origin = GregorianOrigin{Ymd(2015, 6, 1), true};
-  return {a, b, c};
+  return {
+      Birthday("יוסי").On(Ymd(2013, 2, 20)).Bar().Id("00000000000000000000000000000004"),
+      Birthday("דנה").On(HebrewDate{5772, Adar, 5}).Bat().Id("00000000000000000000000000000005"),
+      Birthday("רון").AfterSunset(Ymd(2015, 6, 1)).Id("00000000000000000000000000000006"),
+  };
 }
 
 TEST(DatesFile, ABarOrBatMitzvahMakesVersion2) {

@@ -77,11 +77,11 @@ TEST_F(DatesStoreTest, ChangesAreWrittenWholeWithThePreviousVersionKept) {
   const std::string file = Path("a/b/dates.json");
   DatesStore store(file);
   ASSERT_TRUE(store.Load());
-  UserDate father = Yahrzeit("אבא", Ymd(1990, 12, 15));
+  UserDate father = Yahrzeit("אבא").On(Ymd(1990, 12, 15));
   EXPECT_EQ(store.Add(father), std::nullopt);
   const std::string first = Contents(file);
   EXPECT_EQ(first, WriteDatesFile({father}));
-  UserDate mother = Yahrzeit("אמא", Ymd(1995, 3, 1));
+  UserDate mother = Yahrzeit("אמא").On(Ymd(1995, 3, 1));
   EXPECT_EQ(store.Add(mother), std::nullopt);
   EXPECT_EQ(Contents(file + ".bak"), first);
   father.name = "אבי";
@@ -128,7 +128,7 @@ TEST_F(DatesStoreTest, AnUnreadableFileIsKeptAsideNeverOverwritten) {
   EXPECT_EQ(Contents(aside), garbage);
   EXPECT_EQ(Contents(aside2), "x");
   // Saving goes on into a new file.
-  EXPECT_EQ(store.Add(Yahrzeit("x", Ymd(2000, 1, 1))), std::nullopt);
+  EXPECT_EQ(store.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))), std::nullopt);
   EXPECT_EQ(ReadDatesFile(Contents(file)).dates.size(), 1u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(DatesStoreTest, BrokenBetweenLoadAndSave) {
   const std::string file = Path("dates.json");
   DatesStore store(file);
   ASSERT_TRUE(store.Load());
-  const UserDate a = Yahrzeit("a", Ymd(2000, 1, 1)), b = Yahrzeit("b", Ymd(2000, 1, 2));
+  const UserDate a = Yahrzeit("a").On(Ymd(2000, 1, 1)), b = Yahrzeit("b").On(Ymd(2000, 1, 2));
   ASSERT_EQ(store.Add(a), std::nullopt);
   Put(file, "\xff\xfe");
   EXPECT_EQ(store.Add(b), std::nullopt);
@@ -154,7 +154,8 @@ TEST_F(DatesStoreTest, ANewerFileIsShownReadOnlyAndLeftAlone) {
   EXPECT_FALSE(store.Load());
   EXPECT_TRUE(store.readOnly());
   EXPECT_EQ(store.notice(), file + ": version 7 is newer than this program's 2; it is left as it is, and changes are not saved");
-  EXPECT_EQ(store.Add(Yahrzeit("x", Ymd(2000, 1, 1))), "the dates file " + file + " is read-only here");
+  EXPECT_EQ(store.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))),
+            "the dates file " + file + " is read-only here");
   EXPECT_EQ(Contents(file), newer);
 }
 
@@ -170,19 +171,20 @@ TEST_F(DatesStoreTest, NotAFileAtAll) {
   EXPECT_FALSE(folder.Load());
   EXPECT_TRUE(folder.readOnly());
   EXPECT_EQ(folder.notice(), file + " could not be read (not a plain file) nor moved aside; dates will not be saved");
-  EXPECT_NE(folder.Add(Yahrzeit("x", Ymd(2000, 1, 1))), std::nullopt);
+  EXPECT_NE(folder.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))), std::nullopt);
 }
 
 TEST_F(DatesStoreTest, AFailedWriteChangesNothing) {
   const std::string file = Path("dates.json");
   DatesStore store(file);
-  ASSERT_EQ(store.Add(Yahrzeit("a", Ymd(2000, 1, 1))), std::nullopt);
+  ASSERT_EQ(store.Add(Yahrzeit("a").On(Ymd(2000, 1, 1))), std::nullopt);
   const std::string before = Contents(file);
   const std::string said = InChild([&] {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{static_cast<rlim_t>(before.size() + 10), static_cast<rlim_t>(before.size() + 10)};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string reason = store.Add(Yahrzeit(std::string(150, 'b'), Ymd(2000, 1, 2))).value_or("ok");
+    std::string reason =
+        store.Add(Yahrzeit(std::string(150, 'b')).On(Ymd(2000, 1, 2))).value_or("ok");
     return reason + (store.dates().size() == 1 ? "|unchanged" : "|changed");
   });
   EXPECT_EQ(said, "cannot write " + file + ": File too large|unchanged");
@@ -196,7 +198,7 @@ TEST_F(DatesStoreTest, TwoWritersMergeByEntry) {
   DatesStore one(file), two(file);
   ASSERT_TRUE(one.Load());
   ASSERT_TRUE(two.Load());
-  UserDate a = Yahrzeit("a", Ymd(2000, 1, 1)), b = Yahrzeit("b", Ymd(2000, 1, 2));
+  UserDate a = Yahrzeit("a").On(Ymd(2000, 1, 1)), b = Yahrzeit("b").On(Ymd(2000, 1, 2));
   ASSERT_EQ(one.Add(a), std::nullopt);
   ASSERT_EQ(two.Add(b), std::nullopt);
   EXPECT_EQ(two.dates(), (std::vector<UserDate>{a, b}));
@@ -225,7 +227,9 @@ TEST_F(DatesStoreTest, ConcurrentProcessesLoseNothing) {
       store.Load();
       int failed = 0;
       for (int i = 0; i < kEach; ++i)
-        failed += store.Add(Yahrzeit(std::to_string(p) + "-" + std::to_string(i), Ymd(2000, 1, 1))).has_value();
+        failed +=
+            store.Add(Yahrzeit(std::to_string(p) + "-" + std::to_string(i)).On(Ymd(2000, 1, 1)))
+                .has_value();
       ::_exit(failed);
     }
     children.push_back(child);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/user_dates.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -47,24 +48,14 @@ TEST(HebcalImport, RefusesTheWholeFileAtTheFirstBadLine) {
 }
 
 TEST(HebcalExport, WritesTheDaytimeOfTheHebrewDate) {
-  auto date = [](const char* name, DateKind kind, std::variant<GregorianOrigin, HebrewDate> o) {
-    UserDate u;
-    u.id = NewDateId();
-    u.name = name;
-    u.kind = kind;
-    u.origin = o;
-    return u;
-  };
-  UserDate barMitzvah = date("bar mitzvah", DateKind::kBirthday, HebrewDate{5770, Nisan, 5});
-  barMitzvah.mitzvah = Mitzvah::kBar;
   const std::vector<UserDate> dates = {
-      date("plain", DateKind::kYahrzeit, GregorianOrigin{Ymd(1957, 12, 29), false}),
+      Yahrzeit("plain").On(Ymd(1957, 12, 29)),
       // After sunset on 12 March 2024 it was 3 Adar II, whose daytime is 13 March.
-      date("evening", DateKind::kYahrzeit, GregorianOrigin{Ymd(2024, 3, 12), true}),
-      date("hebrew", DateKind::kYahrzeit, HebrewDate{5784, AdarII, 3}),
-      date("birthday", DateKind::kBirthday, GregorianOrigin{Ymd(2000, 1, 1), false}),
+      Yahrzeit("evening").AfterSunset(Ymd(2024, 3, 12)),
+      Yahrzeit("hebrew").On(HebrewDate{5784, AdarII, 3}),
+      Birthday("birthday").On(Ymd(2000, 1, 1)),
       // A birthday that asks for its bar mitzvah is a birthday still: hebcal has no such line.
-      barMitzvah,
+      Birthday("bar mitzvah").On(HebrewDate{5770, Nisan, 5}).Bar(),
   };
   const HebcalExport e = WriteHebcalYahrzeits(dates);
   EXPECT_EQ(e.text, "12 29 1957 plain\n3 13 2024 evening\n3 13 2024 hebrew\n");

@@ -118,8 +118,8 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
   for (int n = 0; n < 1000; ++n) {
     Change c;
     if (saved.empty() || chance(0.5)) {
-      c = {Op::kAdd, Yahrzeit("date " + std::to_string(n),
-                              AddDays(std::uniform_int_distribution<>(0, 100000)(random), Ymd(1800, 1, 1)))};
+      const Date day = AddDays(std::uniform_int_distribution<>(0, 100000)(random), Ymd(1800, 1, 1));
+      c = {Op::kAdd, Yahrzeit("date " + std::to_string(n)).On(day)};
       c.date.kind = static_cast<DateKind>(n % 3);
       // Some birthdays ask for a bar or bat mitzvah, so that the file goes from version 1
       // to 2 and back as they come and go.
@@ -182,7 +182,7 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
   EXPECT_EQ(last.dates(), saved);
   // A change after the kills clears the temporaries they left: only the file, its
   // previous version and the lock stay.
-  ASSERT_EQ(last.Add(Yahrzeit("last", Ymd(2000, 1, 1))), std::nullopt);
+  ASSERT_EQ(last.Add(Yahrzeit("last").On(Ymd(2000, 1, 1))), std::nullopt);
   EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.bak", "dates.json.lock"}));
   std::printf("soak: seed %u, 1000 changes, %d kills (%d while a temporary was there), %d "
               "restarts, %d changes lost in flight (killed before the rename), %zu dates at the end\n",

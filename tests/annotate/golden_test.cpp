@@ -10,6 +10,7 @@
 
 #include "core/text_number.h"
 #include "model/window_model.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -28,7 +29,7 @@ std::string Line(const WindowModel& m, const Cell& c) {
 // by typing its Gregorian year, then the month buttons go back and forward as far as
 // they are shown.
 std::string YearAsText(int hebrewYear) {
-  WindowModel m(FixedClock(sys_days(year(1500) / 1 / 1)), nullptr);
+  WindowModel m(FixedClock(NoToday()), nullptr);
   m.Form1_Load();
   m.Text7 = std::to_string(hebrewYear - 3761);
   m.Command9_Click();

@@ -13,6 +13,7 @@
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
 #include "model/month_browser.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -34,7 +35,7 @@ class Sweep : public ::testing::Test {
  protected:
   template <class F>
   static void ForEveryDatedCell(F f) {
-    MonthBrowser browser(sys_days(year(1500) / 1 / 1));
+    MonthBrowser browser(NoToday());
     ForEachMonthOfSpan([&](int m, int y) {
       const WindowModel& model = browser.Show(m, y);
       for (const Cell& c : model.grid.cells)
@@ -52,7 +53,7 @@ TEST_F(Sweep, EveryDayHasTheHebrewDateOfLibhdate) {
     ASSERT_EQ(MonthOfNote(c.hodaa), MonthName(h.month)) << DateText(date);
   });
   // 1 September 1601 to 31 August 2231.
-  EXPECT_EQ(days, DaysBetween(sys_days(year(1601) / 9 / 1), sys_days(year(2231) / 9 / 1)));
+  EXPECT_EQ(days, DaysBetween(Ymd(1601, 9, 1), Ymd(2231, 9, 1)));
 }
 
 // The lines of a day's note after its first (the month, or Rosh Chodesh), trimmed: what
@@ -84,7 +85,7 @@ std::set<std::string> RuleLines(std::string_view note) {
 //    year, found by libhdate's calendar; Yom Yerushalayim it names from 5728, as the grid.
 TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
   using Lines = std::set<std::string>;
-  const Date first = sys_days(year(1601) / 9 / 1), last = sys_days(year(2231) / 8 / 31);
+  const Date first = Ymd(1601, 9, 1), last = Ymd(2231, 8, 31);
   std::map<Date, Lines> expected;
   auto add = [&](Date d, const Lines& lines) {
     if (d >= first && d <= last) expected[d].insert(lines.begin(), lines.end());
@@ -232,7 +233,7 @@ TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
 
 // A cell outside the month shown gets no note and keeps its white, in every grid.
 TEST_F(Sweep, BlankCellsStayBlankAndWhite) {
-  MonthBrowser browser(sys_days(year(1500) / 1 / 1));
+  MonthBrowser browser(NoToday());
   ForEachMonthOfSpan([&](int m, int y) {
     const WindowModel& model = browser.Show(m, y);
     for (int i = 0; i < kCells; ++i) {

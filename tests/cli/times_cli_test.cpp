@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -26,7 +27,7 @@ struct CliRun {
 
 CliRun Cli(std::vector<std::string> args) {
   std::ostringstream out, err;
-  const int code = RunCli(args, out, err, FixedClock(sys_days(year(2024) / 3 / 22)));
+  const int code = RunCli(args, out, err, FixedClock(Ymd(2024, 3, 22)));
   return {code, out.str(), err.str()};
 }
 

@@ -9,6 +9,7 @@
 #include "anniversaries/dates_file.h"
 #include "anniversaries/dates_store.h"
 #include "support/temp_folder.h"
+#include "support/user_dates.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -52,34 +53,20 @@ class UserDatesCli : public TempFolder {
 };
 
 UserDate Father() {
-  UserDate u;
-  u.id = "0123456789abcdef0123456789abcdef";
-  u.name = "אבא";
-  u.kind = DateKind::kYahrzeit;
-  u.origin = GregorianOrigin{Ymd(1990, 12, 15), false};
-  return u;
+  return Yahrzeit("אבא").On(Ymd(1990, 12, 15)).Id("0123456789abcdef0123456789abcdef");
 }
 
 // Born on 28 Kislev 5773 (12 December 2012), a bar mitzvah on 28 Kislev 5786, 18 December
 // 2025, the day of the yahrzeit; born on 5 Tevet 5774, a bat mitzvah on 5 Tevet 5786,
 // 25 December 2025.
 UserDate Son() {
-  UserDate u;
-  u.id = "1123456789abcdef0123456789abcdef";
-  u.name = "יוסי";
-  u.kind = DateKind::kBirthday;
-  u.origin = GregorianOrigin{Ymd(2012, 12, 12), false};
-  u.mitzvah = Mitzvah::kBar;
-  return u;
+  return Birthday("יוסי").On(Ymd(2012, 12, 12)).Bar().Id("1123456789abcdef0123456789abcdef");
 }
 UserDate Daughter() {
-  UserDate u;
-  u.id = "2123456789abcdef0123456789abcdef";
-  u.name = "דנה";
-  u.kind = DateKind::kBirthday;
-  u.origin = HebrewDate{5774, HebMonth::Tevet, 5};
-  u.mitzvah = Mitzvah::kBat;
-  return u;
+  return Birthday("דנה")
+      .On(HebrewDate{5774, HebMonth::Tevet, 5})
+      .Bat()
+      .Id("2123456789abcdef0123456789abcdef");
 }
 
 TEST_F(UserDatesCli, TheLinesOfAMonth) {

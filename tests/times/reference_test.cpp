@@ -7,14 +7,15 @@
 #include <hdate.h>
 
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "support/places.h"
 #include "support/ymd.h"
 #include "times/cities.h"
 #include "times/day_times.h"
@@ -115,8 +116,8 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
     const auto days = RunHebcal(city);
     ASSERT_GT(days.size(), 18000u) << "hebcal gave no times for " << city.name
                                    << " (scripts/install-deps test installs it)";
-    const TimesOfDay times(*FindCity(city.name), *Zone::Find("Asia/Jerusalem"),
-                           {.havdalahMinutes = kHavdalahMinutes});
+    const TimesOfDay times =
+        TimesAt(FindCity(city.name).value(), {.havdalahMinutes = kHavdalahMinutes});
     for (auto [date, theirs] : days) {
       const int weekday = DayOfWeek(date);
       if (weekday != 6 && weekday != 7) continue;
@@ -188,7 +189,7 @@ TEST(Reference, HebcalZmanimInJerusalem1990To2037) {
   const std::string command = "hebcal -Z -E -C Jerusalem --years 48 1990";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   ASSERT_TRUE(pipe);
-  const TimesOfDay times(DefaultPlace(), *Zone::Find("Asia/Jerusalem"));
+  const TimesOfDay times = JerusalemTimes();
   const struct {
     const char* label;
     std::optional<Instant> DayTimes::*time;

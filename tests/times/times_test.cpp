@@ -9,6 +9,7 @@
 
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
+#include "support/places.h"
 #include "support/ymd.h"
 #include "times/cities.h"
 #include "times/day_at_place.h"
@@ -34,10 +35,6 @@ std::string Clock(const Zone& zone, const std::optional<Instant>& t) {
   std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
                 static_cast<int>(hms.minutes().count()));
   return text;
-}
-
-TimesOfDay Jerusalem(TimesOptions options = {}) {
-  return TimesOfDay(DefaultPlace(), *Zone::Find("Asia/Jerusalem"), options);
 }
 
 TEST(Cities, EverySpellingFindsItsCity) {
@@ -102,7 +99,7 @@ TEST(ReadPlace, CoordinatesAndZone) {
 // Hebrew date, until midnight.
 TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   using namespace std::chrono;
-  const TimesOfDay times = Jerusalem();
+  const TimesOfDay times = JerusalemTimes();
   const std::string week = "\nשבת: הדלקת נרות 19:08 · הבדלה 20:31";
   const Instant noon{Ymd(2024, 7, 3) + hours(9)};  // 12:00 in Jerusalem
   EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 3), {}), noon), "זריחה 05:39 · שקיעה 19:48" + week);
@@ -121,9 +118,8 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
 // the evening's line comes, at the place's midnight it goes, and then nothing changes.
 TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
   using std::chrono::seconds;
-  const TimesOfDay jerusalem = Jerusalem();
-  const Zone newYork = *Zone::Find("America/New_York");
-  const TimesOfDay ny(*ReadPlace("40.71,-74.01", "America/New_York"), newYork);
+  const TimesOfDay jerusalem = JerusalemTimes();
+  const TimesOfDay ny = TimesAt("40.71,-74.01,America/New_York");
   for (const TimesOfDay* times : {&jerusalem, &ny}) {
     const Date friday = Ymd(2024, 7, 5);
     const DayAtPlace f = DayAt(*times, friday, {});
@@ -144,8 +140,9 @@ TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
     EXPECT_EQ(NextSummaryChange(DayAt(*times, Ymd(2024, 7, 9), {}), morning), times->Of(Ymd(2024, 7, 9)).sunset);
   }
   // A day without a sunset never turns.
-  const TimesOfDay tromso(*ReadPlace("69.65,18.96", "Europe/Oslo"), *Zone::Find("Europe/Oslo"));
-  EXPECT_FALSE(NextSummaryChange(DayAt(tromso, Ymd(2024, 6, 21), {}), tromso.zone().StartOfDay(Ymd(2024, 6, 21))));
+  const TimesOfDay tromso = TimesAt("69.65,18.96,Europe/Oslo");
+  EXPECT_FALSE(NextSummaryChange(DayAt(tromso, Ymd(2024, 6, 21), {}),
+                                 tromso.zone().StartOfDay(Ymd(2024, 6, 21))));
 }
 
 // The system's zone by its database name, however TZ names it; UTC when it names none.
@@ -288,7 +285,7 @@ TEST(Festivals, EveryDayOfTheSpanAgreesWithTheAlmanac) {
 // so the times that hang on one of them are a minute later here (one of the one-minute
 // differences the reference test counts); libhdate says 5:40 and 17:52.
 TEST(TimesOfDayTest, AFridayInJerusalem) {
-  const TimesOfDay times = Jerusalem();
+  const TimesOfDay times = JerusalemTimes();
   const DayTimes t = times.Of(Ymd(2024, 3, 22));
   const Zone& z = times.zone();
   EXPECT_EQ(Clock(z, t.sunrise), "05:40");
@@ -313,7 +310,7 @@ TEST(TimesOfDayTest, AFridayInJerusalem) {
 
 // Which evening gets candles and which havdalah, in 5785.
 TEST(TimesOfDayTest, CandlesAndHavdalahByTheDay) {
-  const TimesOfDay times = Jerusalem({.havdalahMinutes = 50});
+  const TimesOfDay times = JerusalemTimes({.havdalahMinutes = 50});
   struct Case {
     Date day;
     bool candles;
@@ -359,14 +356,14 @@ TEST(TimesOfDayTest, CandlesAndHavdalahByTheDay) {
 }
 
 TEST(TimesOfDayTest, HavdalahAtNightfallUnlessMinutesAreChosen) {
-  const DayTimes stars = Jerusalem().Of(Ymd(2024, 3, 23));
+  const DayTimes stars = JerusalemTimes().Of(Ymd(2024, 3, 23));
   EXPECT_EQ(stars.havdalah, stars.nightfall);
-  const DayTimes fixed = Jerusalem({.havdalahMinutes = 72}).Of(Ymd(2024, 3, 23));
+  const DayTimes fixed = JerusalemTimes({.havdalahMinutes = 72}).Of(Ymd(2024, 3, 23));
   EXPECT_EQ(*fixed.havdalah, *fixed.sunset + minutes(72));
 }
 
 TEST(TimesOfDayTest, FastsBeginAtDawnOrTheEveningBefore) {
-  const TimesOfDay times = Jerusalem();
+  const TimesOfDay times = JerusalemTimes();
   // 17 Tammuz 5784: Tuesday 23 July 2024; Tisha B'Av: Tuesday 13 August 2024.
   const FastTimes tammuz = times.Fast(Ymd(2024, 7, 23), FastStart::kDawn);
   EXPECT_EQ(tammuz.begins, times.Of(Ymd(2024, 7, 23)).dawn);
@@ -380,9 +377,7 @@ TEST(TimesOfDayTest, FastsBeginAtDawnOrTheEveningBefore) {
 // Far north the sun may not set, rise or sink to 16.1 degrees: those times are missing,
 // the others stay.
 TEST(TimesOfDayTest, DaysWithoutSunriseOrSunsetSaySo) {
-  const auto tromso = ReadPlace("69.65,18.96,Europe/Oslo", "");
-  ASSERT_TRUE(tromso);
-  const TimesOfDay times(*tromso, *Zone::Find(tromso->zone));
+  const TimesOfDay times = TimesAt("69.65,18.96,Europe/Oslo");
   const DayTimes midsummer = times.Of(Ymd(2024, 6, 21));
   EXPECT_FALSE(midsummer.sunrise);
   EXPECT_FALSE(midsummer.sunset);
@@ -395,7 +390,7 @@ TEST(TimesOfDayTest, DaysWithoutSunriseOrSunsetSaySo) {
   const DayTimes friday = times.Of(Ymd(2024, 6, 21));
   EXPECT_FALSE(friday.candleLighting);  // a Friday without a sunset has no time to light by
   // London in June: the sun rises and sets but never sinks 16.1 degrees.
-  const TimesOfDay london(*ReadPlace("51.5,-0.12,Europe/London", ""), *Zone::Find("Europe/London"));
+  const TimesOfDay london = TimesAt("51.5,-0.12,Europe/London");
   const DayTimes june = london.Of(Ymd(2024, 6, 21));
   EXPECT_TRUE(june.sunrise && june.sunset && june.shemaGra);
   EXPECT_FALSE(june.dawn);
@@ -406,13 +401,11 @@ TEST(TimesOfDayTest, DaysWithoutSunriseOrSunsetSaySo) {
 // local one all the same: hebcal -O says 6:58 and 16:54 in Los Angeles, 6:04 and 20:43
 // in Auckland.
 TEST(TimesOfDayTest, TheLocalDayFarFromGreenwich) {
-  const TimesOfDay la(*ReadPlace("34.05,-118.24,America/Los_Angeles", ""),
-                      *Zone::Find("America/Los_Angeles"));
+  const TimesOfDay la = TimesAt("34.05,-118.24,America/Los_Angeles");
   const DayTimes t = la.Of(Ymd(2024, 1, 1));
   EXPECT_EQ(Clock(la.zone(), t.sunrise), "06:58");
   EXPECT_EQ(Clock(la.zone(), t.sunset), "16:54");
-  const TimesOfDay auckland(*ReadPlace("-36.85,174.76,Pacific/Auckland", ""),
-                            *Zone::Find("Pacific/Auckland"));
+  const TimesOfDay auckland = TimesAt("-36.85,174.76,Pacific/Auckland");
   const DayTimes a = auckland.Of(Ymd(2024, 1, 1));
   EXPECT_EQ(Clock(auckland.zone(), a.sunrise), "06:04");
   EXPECT_EQ(Clock(auckland.zone(), a.sunset), "20:43");

@@ -6,6 +6,7 @@
 #include "core/text_number.h"
 #include "numerals/hebrew_numerals.h"
 #include "model/month_browser.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
@@ -41,7 +42,7 @@ TEST(toHebDate, EmptyForNoDate) {
 // The text of every day the grid shows, 1 September 1601 to 31 December 2230, names the
 // Hebrew day and month of the grid.
 TEST(toHebDate, AgreesWithTheGridEveryDay) {
-  MonthBrowser browser(sys_days(year(1500) / 1 / 1));
+  MonthBrowser browser(NoToday());
   for (int y = 1601; y <= 2230; ++y)
     for (int m = 1; m <= 12; ++m) {
       if (!InSpan(m, y)) continue;

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "core/hebrew_year.h"
+#include "support/ymd.h"
 #include "tools/day_count.h"
 #include "view/form1.h"
 
@@ -106,7 +107,7 @@ class Soak : public ::testing::Test {
  protected:
   void SetUp() override {
     Form1::Options o;
-    o.clock = FixedClock(sys_days(year(2006) / 11 / 30));
+    o.clock = FixedClock(Ymd(2006, 11, 30));
     o.site = SiteFor("", "/opt/luach/site");
     o.quit = [] {};  // the exit button is pressed too; the run goes on
     form = std::make_unique<Form1>(std::move(o));

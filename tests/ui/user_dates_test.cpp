@@ -37,15 +37,6 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-UserDate OnHebrew(const std::string& name, DateKind kind, HebrewDate h) {
-  UserDate u;
-  u.id = NewDateId();
-  u.name = name;
-  u.kind = kind;
-  u.origin = h;
-  return u;
-}
-
 // 30 November 2006 is 9 Kislev 5767, cell 32 of its month.
 constexpr int kCell30November = 32;
 
@@ -88,8 +79,8 @@ TEST_F(WindowDates, ThePanelsDatesButtonFollowsTheZoom) {
 TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   {
     DatesStore store(file());
-    ASSERT_EQ(store.Add(OnHebrew("אבא", DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9})), std::nullopt);
-    ASSERT_EQ(store.Add(OnHebrew("דנה", DateKind::kBirthday, {5727, HebMonth::Kislev, 9})), std::nullopt);
+    ASSERT_EQ(store.Add(Yahrzeit("אבא").On(HebrewDate{5755, HebMonth::Kislev, 9})), std::nullopt);
+    ASSERT_EQ(store.Add(Birthday("דנה").On(HebrewDate{5727, HebMonth::Kislev, 9})), std::nullopt);
   }
   UserDatesView dates(file());
   ASSERT_TRUE(dates.Load());
@@ -110,7 +101,7 @@ TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
 TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
   std::vector<UserDate> many;
   for (const char* name : {"א", "ב", "ג", "ד", "ה"})
-    many.push_back(OnHebrew(name, DateKind::kYahrzeit, {5755, HebMonth::Kislev, 9}));
+    many.push_back(Yahrzeit(name).On(HebrewDate{5755, HebMonth::Kislev, 9}));
   ASSERT_EQ(DatesStore(file()).AddAll({many.begin(), many.begin() + 3}), std::nullopt);
   UserDatesView dates(file());
   dates.Load();
