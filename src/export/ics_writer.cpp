@@ -198,7 +198,10 @@ std::string_view IcsWriter::Write(const WindowModel& m) {
   for (const Cell& c : m.grid.cells) {
     if (c.d.empty()) continue;
     const Date date = MakeDate(m.state.CurYear, m.state.CurMonth, LeadingNumberOfDigits(c.d));
-    const Day day = BuildDay(date, {items_.almanac, &m});
+    DayInputs in;
+    in.customs = items_.almanac;
+    in.shown = &m;
+    const Day day = BuildDay(date, in);
     const std::vector<DayItem>& items = day.items;
     if (std::none_of(items.begin(), items.end(), [&](const DayItem& i) { return Wanted(i.kind); }))
       continue;

@@ -84,7 +84,7 @@ UserItems UserDatesView::Own() const {
                        std::string(MitzvahKey(o.mitzvah))});
     }
     if (shown < on.size())
-      items.push_back({{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי"});
+      items.push_back({{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", 0, {}});
     return items;
   };
 }

@@ -60,6 +60,20 @@ WindowModel Started(Date today) {
   return m;
 }
 
+// The inputs of a day in the window that shows `m`, with the user's dates `own`.
+DayInputs Shown(const WindowModel& m, UserItems own = {}) {
+  DayInputs in;
+  in.shown = &m;
+  in.own = std::move(own);
+  return in;
+}
+
+DayInputs Customs(bool diaspora) {
+  DayInputs in;
+  in.customs.diaspora = diaspora;
+  return in;
+}
+
 TEST(Day, NoteOnOneLineWithoutTheGridsSpacing) {
   EXPECT_EQ(NoteLine(" ר'ח כסלו"), "ר'ח כסלו");
   EXPECT_EQ(NoteLine("ניסן\n פסח\nחג הפסח "), "ניסן · פסח · חג הפסח");
@@ -81,7 +95,7 @@ TEST(Day, DatesAndNote) {
       {Ymd(2007, 4, 3), "ט״ו בניסן תשס״ז", "ניסן · פסח · חג הפסח"},
   };
   for (const Case& c : cases) {
-    const Day day = BuildDay(c.date, {.shown = &m});
+    const Day day = BuildDay(c.date, Shown(m));
     EXPECT_EQ(day.date, c.date);
     ASSERT_TRUE(day.hebrew);
     EXPECT_EQ(FormatHebrewDate(*day.hebrew), c.hebrew);
@@ -99,7 +113,7 @@ TEST(Day, NoteOutsideTheMonthIsItsCellsNote) {
     const DayMonthYear p = Split(d);
     const WindowModel& shown = months.Show(p.month, p.year);
     const std::string_view cell = shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
-    ASSERT_EQ(BuildDay(d, {.shown = &m}).note, cell) << DateText(d);
+    ASSERT_EQ(BuildDay(d, Shown(m)).note, cell) << DateText(d);
     ASSERT_EQ(BuildDay(d).note, cell) << DateText(d);
   }
 }
@@ -113,16 +127,16 @@ TEST(Day, ItemsOwnDatesAndTheMark) {
     if (d == Ymd(2024, 3, 26)) v.push_back({"a1", "yahrzeit", "יום השנה ה־3 לפטירת אבא", 3, ""});
     return v;
   };
-  const Day fast = BuildDay(Ymd(2024, 3, 21), {.shown = &m, .own = own});
+  const Day fast = BuildDay(Ymd(2024, 3, 21), Shown(m, own));
   ASSERT_FALSE(fast.items.empty());
   EXPECT_EQ(fast.items[0].id, "taanit-esther");
   EXPECT_FALSE(fast.items[0].inGrid);  // moved to Thursday: the grid keeps the 13th
   EXPECT_TRUE(HasHiddenItem(fast));
-  const Day purim = BuildDay(Ymd(2024, 3, 24), {.shown = &m, .own = own});
+  const Day purim = BuildDay(Ymd(2024, 3, 24), Shown(m, own));
   ASSERT_FALSE(purim.items.empty());
   EXPECT_TRUE(purim.items[0].inGrid);
   EXPECT_FALSE(HasHiddenItem(purim));
-  const Day mourning = BuildDay(Ymd(2024, 3, 26), {.shown = &m, .own = own});
+  const Day mourning = BuildDay(Ymd(2024, 3, 26), Shown(m, own));
   ASSERT_EQ(mourning.own.size(), 1u);
   EXPECT_TRUE(HasHiddenItem(mourning));
 }
@@ -147,7 +161,7 @@ TEST(Day, TheComingShabbatsReading) {
       {Ymd(2022, 4, 21), true, Ymd(2022, 4, 23), "", "", "אחרון של פסח"},
   };
   for (const Case& c : cases) {
-    const Day day = BuildDay(c.day, {.customs = {c.diaspora, true}});
+    const Day day = BuildDay(c.day, Customs(c.diaspora));
     EXPECT_EQ(day.shabbat, c.shabbat) << DateText(c.day);
     ASSERT_TRUE(day.reading) << DateText(c.day);
     EXPECT_EQ(day.reading->name, c.name) << DateText(c.day);
@@ -166,7 +180,9 @@ TEST(Day, TheTimesSourceIsHandedTheDaysItems) {
     for (const DayItem& i : items) seen.emplace_back(i.id);
     return std::shared_ptr<const DayAtPlace>();
   };
-  const Day day = BuildDay(Ymd(2024, 10, 12), {.times = source});
+  DayInputs in;
+  in.times = source;
+  const Day day = BuildDay(Ymd(2024, 10, 12), in);
   EXPECT_EQ(asked, Ymd(2024, 10, 12));
   EXPECT_NE(std::find(seen.begin(), seen.end(), "yom-kippur"), seen.end());
   EXPECT_FALSE(day.times);

@@ -513,8 +513,9 @@ TEST(DayPanelLines, EachLabelAsTallAsItsWrappedText) {
   many.note = "עשרה בטבת";
   for (const char* name : {"יום השנה ה־87 לפטירת פלוני אלף בית גימל דלת הא וו זין",
                            "פלוני למד כף בית: יום הולדת 17", "ועוד 23 מהתאריכים שלי"})
-    many.own.push_back({"", "", name});
-  many.reading = ShabbatReading{.name = "ויחי"};
+    many.own.push_back({"", "", name, 0, ""});
+  many.reading.emplace();
+  many.reading->name = "ויחי";
   Day few = many;
   few.own.resize(1);
   few.note = {};
