@@ -37,8 +37,8 @@ void BM_ItemsOfTheSpan(benchmark::State& state) {
     }
   }
   state.counters["ns_per_day"] =
-      benchmark::Counter(static_cast<double>(days),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ItemsOfTheSpan)->Unit(benchmark::kMillisecond);
 

@@ -23,9 +23,9 @@ std::vector<UserDate> ManyDates(int n) {
     u.id = NewDateId();
     u.name = "שם " + std::to_string(i);
     u.kind = static_cast<DateKind>(i % 3);
-    u.origin = GregorianOrigin{AddDays(std::uniform_int_distribution<>(0, 40000)(random),
-                                       sys_days(year(1900) / 1 / 1)),
-                               i % 2 == 0};
+    u.origin = GregorianOrigin{
+        AddDays(std::uniform_int_distribution<>(0, 40000)(random), sys_days(year(1900) / 1 / 1)),
+        i % 2 == 0};
     dates.push_back(std::move(u));
   }
   return dates;
@@ -68,7 +68,8 @@ void BM_FirstMonthOfAYear(benchmark::State& state) {
     state.PauseTiming();
     AnniversaryCalendar dates(list);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(dates.Between(sys_days(year(2025) / 11 / 1), sys_days(year(2025) / 11 / 30)).size());
+    benchmark::DoNotOptimize(
+        dates.Between(sys_days(year(2025) / 11 / 1), sys_days(year(2025) / 11 / 30)).size());
   }
 }
 BENCHMARK(BM_FirstMonthOfAYear)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <ctime>
 

@@ -49,8 +49,9 @@ luach::WindowStart::Options On30November2006() {
 }
 
 #ifdef LUACH_HAVE_DATES
-constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא", "וו", "זין", "חית", "טית", "יוד", "כף",
-                                    "למד", "מם", "נון", "סמך", "עין", "פא", "צדי", "קוף", "ריש", "שין", "תו"};
+constexpr const char* kLetters[] = {"אלף", "בית", "גימל", "דלת", "הא",  "וו",  "זין", "חית",
+                                    "טית", "יוד", "כף",   "למד", "מם",  "נון", "סמך", "עין",
+                                    "פא",  "צדי", "קוף",  "ריש", "שין", "תו"};
 // `n` dates in a new file at `path`.
 bool WriteDates(const std::string& path, int n) {
   using namespace std::chrono;
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   // The keys are the window's shortcuts, which act only in the active window: another
   // window given the focus meanwhile (a second probe on the display) would leave moves out.
-  if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "startup_probe: the window is not active\n");
+  if (!QTest::qWaitForWindowActive(&window))
+    std::fprintf(stderr, "startup_probe: the window is not active\n");
   if (maximised) {
     QTest::qWait(200);  // the window manager's maximised size
     zoom = window.zoom();

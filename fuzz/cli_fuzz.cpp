@@ -8,18 +8,17 @@
 // one line, and a run the failure does not reach is the run without it.
 #include <libical/ical.h>
 
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
-#include "core/span.h"
-
 #include "cli/cli.h"
+#include "core/span.h"
 #include "fuzz_check.h"
 
 using luach::fuzz::Require;
@@ -83,7 +82,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   using namespace std::chrono;
-  static const sys_days kFirst = sys_days(year(1500) / 1 / 1), kLast = sys_days(year(2300) / 12 / 31);
+  static const sys_days kFirst = sys_days(year(1500) / 1 / 1),
+                        kLast = sys_days(year(2300) / 12 / 31);
   const long offset = (data[0] | data[1] << 8 | data[2] << 16) % ((kLast - kFirst).count() + 1);
   const luach::Date today = kFirst + days(offset);
   const std::size_t room = data[3] == 0 ? 0 : std::size_t{data[3]} * 97;
@@ -98,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(o.empty(), "a refusal prints nothing on the output");
     // A usage error adds the hint to --help on a line of its own, as util-linux's tools do.
     constexpr std::string_view kHint = "Try 'luach-cli --help'.\n";
-    const std::string_view message = e.ends_with(kHint) ? std::string_view(e).substr(0, e.size() - kHint.size())
-                                                         : std::string_view(e);
+    const std::string_view message = e.ends_with(kHint)
+                                         ? std::string_view(e).substr(0, e.size() - kHint.size())
+                                         : std::string_view(e);
     Require(!message.empty() && message.find('\n') == message.size() - 1,
             "a refusal is one line, and the hint to --help another");
     Require(e.rfind("luach-cli: ", 0) == 0, "a refusal names the program");
@@ -136,11 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream failedErr;
   const int failed = luach::RunCli(args, failing, failedErr, clock, {}, LUACH_ICS_MODULE);
   if (code == 2 || o.size() <= room) {
-    Require(failed == code && failedErr.str() == e, "a failure the output never reaches changes nothing");
+    Require(failed == code && failedErr.str() == e,
+            "a failure the output never reaches changes nothing");
   } else {
     Require(failed == 1, "a write that fails is exit code 1");
     const std::string fe = failedErr.str();
-    Require(fe.rfind(e, 0) == 0 && fe.find("luach-cli: could not write the output", e.size()) == e.size() &&
+    Require(fe.rfind(e, 0) == 0 &&
+                fe.find("luach-cli: could not write the output", e.size()) == e.size() &&
                 fe.find('\n', e.size()) == fe.size() - 1,
             "a failed write adds one line saying so");
     Require(full.taken() == room, "the output took what it had room for");

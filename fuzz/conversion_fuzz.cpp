@@ -10,9 +10,9 @@
 #include "core/date.h"
 #include "core/hebrew_year.h"
 #include "fuzz_check.h"
+#include "model/window_model.h"
 #include "numerals/hebrew_numerals.h"
 #include "tools/hebrew_date_text.h"
-#include "model/window_model.h"
 
 using luach::fuzz::Require;
 

@@ -10,8 +10,8 @@
 
 #include "core/date.h"
 #include "fuzz_check.h"
-#include "tools/day_count.h"
 #include "model/window_model.h"
+#include "tools/day_count.h"
 
 using luach::fuzz::Require;
 

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto pieces = luach::fuzz::Split({reinterpret_cast<const char*>(data), size}, '\n');
   if (pieces.size() > 12) return 0;
   QStringList args{QStringLiteral("luach")};
-  for (const std::string& p : pieces) args << QString::fromUtf8(p.data(), static_cast<qsizetype>(p.size()));
+  for (const std::string& p : pieces)
+    args << QString::fromUtf8(p.data(), static_cast<qsizetype>(p.size()));
   const luach::CommandLine c = luach::ParseCommandLine(args);
   const luach::CommandLine again = luach::ParseCommandLine(args);
   Require(c.kind == again.kind && c.message == again.message && c.file == again.file,
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "help only when asked for");
       break;
     case luach::CommandLine::kVersion:
-      Require(given("--version") || args.join(' ').contains('v'), "the version only when asked for");
+      Require(given("--version") || args.join(' ').contains('v'),
+              "the version only when asked for");
       break;
     case luach::CommandLine::kWindow:
       Require(!given("--pdf") && !given("--help") && !given("--version"),

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (size <= 64) {
     if (const auto zone = luach::Zone::Find(text)) {
-      Require(zone->Name() == text && !text.starts_with('/') && text.find("..") == std::string_view::npos,
+      Require(zone->Name() == text && !text.starts_with('/') &&
+                  text.find("..") == std::string_view::npos,
               "a zone is found by a database name");
     }
     const auto city = luach::FindCity(text);

@@ -13,15 +13,15 @@
 #include "model/placement.h"
 #include "model/settings_file.h"
 
-using luach::fuzz::Require;
 using luach::PixelRect;
+using luach::fuzz::Require;
 
 namespace {
 
 // The area of `a` on `s`, worked out apart from the program's own.
 long long On(const PixelRect& a, const PixelRect& s) {
-  const long long w = std::min<long long>(1LL * a.x + a.width, 1LL * s.x + s.width) -
-                      std::max<long long>(a.x, s.x);
+  const long long w =
+      std::min<long long>(1LL * a.x + a.width, 1LL * s.x + s.width) - std::max<long long>(a.x, s.x);
   const long long h = std::min<long long>(1LL * a.y + a.height, 1LL * s.y + s.height) -
                       std::max<long long>(a.y, s.y);
   return w > 0 && h > 0 ? w * h : 0;

@@ -55,9 +55,9 @@ std::vector<DayItem> DayItems(Date d, const AlmanacOptions& options, std::string
   }
   // Before 1 September 1601 the year 5361 has no days in the span.
   if (d < FirstDayOfSpan()) return items;
-  const auto [first, last] = std::equal_range(
-      cache.items.begin(), cache.items.end(), DatedItem{d, {}},
-      [](const DatedItem& a, const DatedItem& b) { return a.date < b.date; });
+  const auto [first, last] =
+      std::equal_range(cache.items.begin(), cache.items.end(), DatedItem{d, {}},
+                       [](const DatedItem& a, const DatedItem& b) { return a.date < b.date; });
   for (auto it = first; it != last; ++it) {
     items.push_back(it->item);
     DayItem& item = items.back();

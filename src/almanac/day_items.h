@@ -16,6 +16,7 @@ namespace luach {
 // the lesser and modern days, the Omer, the Shabbat's items); empty outside the span.
 // `gridNote` is the note the grid gives the day (its lines separated by LF); each item
 // is marked shown when one of its lines, without blanks around it, is the item's phrase.
-std::vector<DayItem> DayItems(Date d, const AlmanacOptions& options, std::string_view gridNote = {});
+std::vector<DayItem> DayItems(Date d, const AlmanacOptions& options,
+                              std::string_view gridNote = {});
 
 }  // namespace luach

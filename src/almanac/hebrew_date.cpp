@@ -12,16 +12,15 @@ namespace {
 
 using enum HebMonth;
 
-constexpr std::array<HebMonth, 12> kCommon = {Tishrei, Cheshvan, Kislev, Tevet, Shevat, Adar,
-                                              Nisan,   Iyar,     Sivan,  Tammuz, Av,   Elul};
-constexpr std::array<HebMonth, 13> kLeap = {Tishrei, Cheshvan, Kislev, Tevet,  Shevat,
-                                            AdarI,   AdarII,   Nisan,  Iyar,   Sivan,
-                                            Tammuz,  Av,       Elul};
+constexpr std::array<HebMonth, 12> kCommon = {Tishrei, Cheshvan, Kislev, Tevet,  Shevat, Adar,
+                                              Nisan,   Iyar,     Sivan,  Tammuz, Av,     Elul};
+constexpr std::array<HebMonth, 13> kLeap = {
+    Tishrei, Cheshvan, Kislev, Tevet, Shevat, AdarI, AdarII, Nisan, Iyar, Sivan, Tammuz, Av, Elul};
 
 // Indexed by HebMonth.
-constexpr std::array<std::string_view, 14> kNames = {
-    "תשרי", "חשון", "כסלו", "טבת",  "שבט",  "אדר", "אדר א׳",
-    "אדר ב׳", "ניסן", "אייר", "סיון", "תמוז", "אב",  "אלול"};
+constexpr std::array<std::string_view, 14> kNames = {"תשרי", "חשון",   "כסלו",   "טבת",  "שבט",
+                                                     "אדר",  "אדר א׳", "אדר ב׳", "ניסן", "אייר",
+                                                     "סיון", "תמוז",   "אב",     "אלול"};
 
 // The calendar's months begin with September 1601, in Elul of 5361: the days of that Elul
 // from 1 September on belong to the span as well.
@@ -69,9 +68,16 @@ int LengthIn(int yearLength, bool leap, HebMonth m) {
       return leap ? 30 : 0;
     case AdarII:
       return leap ? 29 : 0;
-    case Tishrei: case Shevat: case Nisan: case Sivan: case Av:
+    case Tishrei:
+    case Shevat:
+    case Nisan:
+    case Sivan:
+    case Av:
       return 30;
-    case Tevet: case Iyar: case Tammuz: case Elul:
+    case Tevet:
+    case Iyar:
+    case Tammuz:
+    case Elul:
       return 29;
   }
   return 0;
@@ -154,12 +160,12 @@ int MonthNumberInYear(int year, HebMonth m) {
 
 std::string NumeralWithGershayim(int n) {
   if (n < 1 || n > 999) return {};
-  static constexpr std::array<std::string_view, 10> kOnes = {"", "א", "ב", "ג", "ד",
-                                                              "ה", "ו", "ז", "ח", "ט"};
-  static constexpr std::array<std::string_view, 10> kTens = {"", "י", "כ", "ל", "מ",
-                                                              "נ", "ס", "ע", "פ", "צ"};
-  static constexpr std::array<std::string_view, 10> kHundreds = {
-      "", "ק", "ר", "ש", "ת", "תק", "תר", "תש", "תת", "תתק"};
+  static constexpr std::array<std::string_view, 10> kOnes = {"",  "א", "ב", "ג", "ד",
+                                                             "ה", "ו", "ז", "ח", "ט"};
+  static constexpr std::array<std::string_view, 10> kTens = {"",  "י", "כ", "ל", "מ",
+                                                             "נ", "ס", "ע", "פ", "צ"};
+  static constexpr std::array<std::string_view, 10> kHundreds = {"",   "ק",  "ר",  "ש",  "ת",
+                                                                 "תק", "תר", "תש", "תת", "תתק"};
   std::string letters(kHundreds[n / 100]);
   const int rest = n % 100;
   // 15 and 16 are written 9+6 and 9+7, so as not to spell a name of God.

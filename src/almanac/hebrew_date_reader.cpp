@@ -46,10 +46,10 @@ std::vector<std::string> Words(std::string_view text) {
 // The value of a Hebrew letter (final forms as their plain letters), 0 for anything else.
 int LetterValue(std::string_view letter) {
   static constexpr std::array<std::pair<std::string_view, int>, 27> kLetters = {{
-      {"א", 1},   {"ב", 2},   {"ג", 3},   {"ד", 4},   {"ה", 5},   {"ו", 6},  {"ז", 7},
-      {"ח", 8},   {"ט", 9},   {"י", 10},  {"כ", 20},  {"ך", 20},  {"ל", 30}, {"מ", 40},
-      {"ם", 40},  {"נ", 50},  {"ן", 50},  {"ס", 60},  {"ע", 70},  {"פ", 80}, {"ף", 80},
-      {"צ", 90},  {"ץ", 90},  {"ק", 100}, {"ר", 200}, {"ש", 300}, {"ת", 400},
+      {"א", 1},  {"ב", 2},  {"ג", 3},   {"ד", 4},   {"ה", 5},   {"ו", 6},   {"ז", 7},
+      {"ח", 8},  {"ט", 9},  {"י", 10},  {"כ", 20},  {"ך", 20},  {"ל", 30},  {"מ", 40},
+      {"ם", 40}, {"נ", 50}, {"ן", 50},  {"ס", 60},  {"ע", 70},  {"פ", 80},  {"ף", 80},
+      {"צ", 90}, {"ץ", 90}, {"ק", 100}, {"ר", 200}, {"ש", 300}, {"ת", 400},
   }};
   for (const auto& [text, value] : kLetters)
     if (letter == text) return value;
@@ -107,11 +107,11 @@ struct MonthWord {
 };
 // The spellings in use, the grid's first.
 constexpr std::array<MonthWord, 20> kMonthWords = {{
-    {"תשרי", Tishrei}, {"חשון", Cheshvan}, {"חשוון", Cheshvan}, {"מרחשון", Cheshvan},
-    {"מרחשוון", Cheshvan}, {"כסלו", Kislev}, {"כסליו", Kislev}, {"טבת", Tevet},
-    {"שבט", Shevat}, {"אדר", Adar}, {"ניסן", Nisan}, {"נסן", Nisan},
-    {"אייר", Iyar}, {"איר", Iyar}, {"סיון", Sivan}, {"סיוון", Sivan},
-    {"תמוז", Tammuz}, {"אב", Av}, {"מנחם-אב", Av}, {"אלול", Elul},
+    {"תשרי", Tishrei},     {"חשון", Cheshvan}, {"חשוון", Cheshvan}, {"מרחשון", Cheshvan},
+    {"מרחשוון", Cheshvan}, {"כסלו", Kislev},   {"כסליו", Kislev},   {"טבת", Tevet},
+    {"שבט", Shevat},       {"אדר", Adar},      {"ניסן", Nisan},     {"נסן", Nisan},
+    {"אייר", Iyar},        {"איר", Iyar},      {"סיון", Sivan},     {"סיוון", Sivan},
+    {"תמוז", Tammuz},      {"אב", Av},         {"מנחם-אב", Av},     {"אלול", Elul},
 }};
 
 std::optional<HebMonth> MonthOf(std::string_view word) {
@@ -172,9 +172,8 @@ HebrewDateReading ReadHebrewDate(std::string_view text) {
     if (*year < kFirstHebrewYear && MonthLength(*year, *month) >= h.day && h.day >= 1)
       return {std::nullopt, Refuse(kSpan)};
     const int len = MonthLength(*year, *month);
-    return {std::nullopt, Refuse(std::string(HebMonthName(*month)) + " " +
-                                           std::to_string(*year) + " has " +
-                                           std::to_string(len) + " days")};
+    return {std::nullopt, Refuse(std::string(HebMonthName(*month)) + " " + std::to_string(*year) +
+                                 " has " + std::to_string(len) + " days")};
   }
   return {h, {}};
 }

@@ -21,9 +21,9 @@ struct ModernDay {
   std::string_view gridPhrase;  // the grid's note line for it, empty when the grid has none
   HebMonth month;               // the own date; Adar is never one
   int day;
-  int firstYear;                // the first Hebrew year it was kept
-  WeekdayMoves moves;           // from firstYear
-  int laterYear = 0;            // from this year on, `laterMoves` hold instead (0: never)
+  int firstYear;       // the first Hebrew year it was kept
+  WeekdayMoves moves;  // from firstYear
+  int laterYear = 0;   // from this year on, `laterMoves` hold instead (0: never)
   WeekdayMoves laterMoves{};
 };
 

@@ -22,8 +22,8 @@ using enum ItemKind;
 
 // The grid's month names in its Rosh Chodesh notes, indexed by HebMonth.
 constexpr std::array<std::string_view, 14> kRoshChodeshPhrases = {
-    "ר'ח תשרי", "ר'ח חשון", "ר'ח כסלו", "ר'ח טבת",  "ר'ח שבט", "ר'ח אדר",  "ר'ח אדר א",
-    "ר'ח אדר ב", "ר'ח ניסן", "ר'ח אייר", "ר'ח סיון", "ר'ח תמוז", "ר'ח אב", "ר'ח אלול"};
+    "ר'ח תשרי",  "ר'ח חשון", "ר'ח כסלו", "ר'ח טבת",  "ר'ח שבט",  "ר'ח אדר", "ר'ח אדר א",
+    "ר'ח אדר ב", "ר'ח ניסן", "ר'ח אייר", "ר'ח סיון", "ר'ח תמוז", "ר'ח אב",  "ר'ח אלול"};
 
 constexpr int kSaturday = 7;
 
@@ -51,7 +51,8 @@ struct Numbered {
   std::array<std::string, N + 1> texts;
   Numbered(std::string_view before, std::string_view after) {
     for (int n = 1; n <= N; ++n)
-      texts[static_cast<size_t>(n)] = std::string(before) + NumeralWithGershayim(n) + std::string(after);
+      texts[static_cast<size_t>(n)] =
+          std::string(before) + NumeralWithGershayim(n) + std::string(after);
   }
   std::string_view operator[](int n) const { return texts[static_cast<size_t>(n)]; }
 };
@@ -88,8 +89,8 @@ void FestivalsAndFasts(const HebrewYearCalendar& y, const AlmanacOptions& o, Col
   for (const FastRule& f : Fasts()) {
     const Date own = *y.DateOf(InYear(f.day.month, y), f.day.day);
     const bool moved = DayOfWeek(own) == kSaturday && f.offSaturday != 0;
-    out.Add(AddDays(moved ? f.offSaturday : 0, own), Fast, f.id,
-            moved ? f.movedName : f.day.name, GridPhrase(f.day));
+    out.Add(AddDays(moved ? f.offSaturday : 0, own), Fast, f.id, moved ? f.movedName : f.day.name,
+            GridPhrase(f.day));
   }
 }
 
@@ -123,9 +124,9 @@ void RoshChodeshItems(const HebrewYearCalendar& y, Collector& out) {
 void PurimMeshulash(const HebrewYearCalendar& y, Collector& out) {
   const Date shushan = *y.DateOf(PurimMonth(y), 15);
   if (DayOfWeek(shushan) != kSaturday) return;
-  static constexpr std::array<std::string_view, 3> kDays = {
-      "פורים משולש בירושלים: קריאת המגילה", "פורים משולש בירושלים: על הניסים",
-      "פורים משולש בירושלים: סעודת פורים"};
+  static constexpr std::array<std::string_view, 3> kDays = {"פורים משולש בירושלים: קריאת המגילה",
+                                                            "פורים משולש בירושלים: על הניסים",
+                                                            "פורים משולש בירושלים: סעודת פורים"};
   for (int k = 0; k < 3; ++k)
     out.Add(AddDays(k - 1, shushan), Minor, "purim-meshulash", kDays[static_cast<size_t>(k)]);
 }
@@ -158,7 +159,8 @@ void MevarchimItems(const HebrewYearCalendar& y, Collector& out) {
         n[m] = "שבת מברכים חודש " + std::string(HebMonthName(static_cast<HebMonth>(m)));
       return n;
     }();
-    out.Add(shabbat, ItemKind::Mevarchim, "mevarchim", std::string_view(kBlessed[static_cast<size_t>(month)]));
+    out.Add(shabbat, ItemKind::Mevarchim, "mevarchim",
+            std::string_view(kBlessed[static_cast<size_t>(month)]));
     out.Add(shabbat, ItemKind::Mevarchim, "molad", MoladText(month, MoladOf(y.year, month)));
   }
 }

@@ -74,7 +74,8 @@ const AnniversaryCalendar::Year* AnniversaryCalendar::YearOf(Date d) const {
   y.firstOfDay.assign(length + 1, 0);
   for (std::size_t i = 0; i < dates_.size(); ++i) {
     if (!originals_[i]) continue;
-    for (const HebrewDate& a : AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
+    for (const HebrewDate& a :
+         AnniversaryIn(dates_[i].kind, *originals_[i], y.calendar, dates_[i].adar))
       if (auto day = y.calendar.DateOf(a.month, a.day)) {
         const auto offset = static_cast<std::uint16_t>(DaysBetween(y.calendar.rosh, *day));
         found.push_back({static_cast<std::uint32_t>(i), offset, Mitzvah::kNone, a});
@@ -109,7 +110,8 @@ std::span<const Occurrence> AnniversaryCalendar::On(Date d) const {
   const Year* y = YearOf(d);
   if (!y) return {};
   const auto k = static_cast<std::size_t>(DaysBetween(y->calendar.rosh, d));
-  return std::span<const Occurrence>(y->byDay).subspan(y->firstOfDay[k], y->firstOfDay[k + 1] - y->firstOfDay[k]);
+  return std::span<const Occurrence>(y->byDay).subspan(y->firstOfDay[k],
+                                                       y->firstOfDay[k + 1] - y->firstOfDay[k]);
 }
 
 std::vector<Occurrence> AnniversaryCalendar::Between(Date first, Date last) const {

@@ -47,8 +47,8 @@ class AnniversaryCalendar {
  private:
   struct Year {
     HebrewYearCalendar calendar;
-    std::vector<Occurrence> byDay;           // sorted by day, then by index
-    std::vector<std::uint32_t> firstOfDay;   // day k of the year starts at byDay[firstOfDay[k]]
+    std::vector<Occurrence> byDay;          // sorted by day, then by index
+    std::vector<std::uint32_t> firstOfDay;  // day k of the year starts at byDay[firstOfDay[k]]
   };
   const Year* YearOf(Date d) const;
 

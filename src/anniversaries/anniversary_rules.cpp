@@ -29,15 +29,18 @@ AnniversaryDays WithOverflow(const HebrewYearCalendar& y, HebMonth m, int day) {
 // A date of Adar in a common year, in a leap year: the rule says which Adar, or both.
 AnniversaryDays AdarOfLeapYear(int year, int day, AdarRule rule, HebMonth byDefault) {
   switch (rule) {
-    case AdarRule::kAdarI: return One(year, AdarI, day);
-    case AdarRule::kAdarII: return One(year, AdarII, day);
+    case AdarRule::kAdarI:
+      return One(year, AdarI, day);
+    case AdarRule::kAdarII:
+      return One(year, AdarII, day);
     case AdarRule::kBoth: {
       AnniversaryDays r = One(year, AdarI, day);
       r.days[1] = HebrewDate{year, AdarII, day};
       r.count = 2;
       return r;
     }
-    case AdarRule::kDefault: break;
+    case AdarRule::kDefault:
+      break;
   }
   return One(year, byDefault, day);
 }
@@ -50,7 +53,8 @@ AnniversaryDays Yahrzeit(const HebrewDate& death, const HebrewYearCalendar& y, A
     case Kislev:
       // The first anniversary decides: when the year after the death has no 30th, the
       // 29th is kept ever after.
-      if (d == 30 && MonthLength(death.year + 1, death.month) == 29) return One(year, death.month, 29);
+      if (d == 30 && MonthLength(death.year + 1, death.month) == 29)
+        return One(year, death.month, 29);
       return WithOverflow(y, death.month, d);
     case AdarII:
       return One(year, y.leap ? AdarII : Adar, d);
@@ -108,9 +112,12 @@ AnniversaryDays AnniversaryIn(DateKind kind, const HebrewDate& original,
 
 int MitzvahAge(Mitzvah m) {
   switch (m) {
-    case Mitzvah::kBar: return 13;
-    case Mitzvah::kBat: return 12;
-    case Mitzvah::kNone: break;
+    case Mitzvah::kBar:
+      return 13;
+    case Mitzvah::kBat:
+      return 12;
+    case Mitzvah::kNone:
+      break;
   }
   return 0;
 }

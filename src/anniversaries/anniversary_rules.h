@@ -16,7 +16,7 @@ enum class AdarRule : std::uint8_t {
   kDefault,  // a yahrzeit in Adar I, a birthday or another anniversary in Adar II
   kAdarI,
   kAdarII,
-  kBoth,     // both days are kept
+  kBoth,  // both days are kept
 };
 
 enum class DateKind : std::uint8_t { kYahrzeit, kBirthday, kAnniversary };

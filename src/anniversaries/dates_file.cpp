@@ -43,8 +43,12 @@ std::optional<Date> ReadIsoDate(std::string_view s) {
 using Value = rapidjson::Value;
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
-void Key(Writer& w, std::string_view k) { w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size())); }
-void Text(Writer& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
+void Key(Writer& w, std::string_view k) {
+  w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+}
+void Text(Writer& w, std::string_view s) {
+  w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+}
 
 // Reads the members of an object, each at most once and each one known; the first fault
 // is kept in `error`.
@@ -123,14 +127,17 @@ class Members {
   std::vector<Member> members_;
 };
 
-std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version, std::string& error) {
+std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version,
+                                 std::string& error) {
   Members m(v, "date " + std::to_string(index + 1), error);
   UserDate u;
   if (auto id = m.GetText("id")) u.id = *id;
   if (auto name = m.GetText("name")) u.name = *name;
   if (auto kind = m.GetText("kind")) {
-    if (auto k = KindFromKey(*kind)) u.kind = *k;
-    else m.Fail("has an unknown kind \"" + std::string(*kind) + "\"");
+    if (auto k = KindFromKey(*kind))
+      u.kind = *k;
+    else
+      m.Fail("has an unknown kind \"" + std::string(*kind) + "\"");
   }
   const Value* gregorian = m.Get("gregorian", false);
   const Value* hebrew = m.Get("hebrew", false);
@@ -139,12 +146,16 @@ std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version,
   if (gregorian) {
     GregorianOrigin g;
     if (auto day = m.GetText("gregorian")) {
-      if (auto d = ReadIsoDate(*day)) g.day = *d;
-      else m.Fail("has a \"gregorian\" that is not a yyyy-mm-dd date");
+      if (auto d = ReadIsoDate(*day))
+        g.day = *d;
+      else
+        m.Fail("has a \"gregorian\" that is not a yyyy-mm-dd date");
     }
     if (const Value* sunset = m.Get("after_sunset")) {
-      if (sunset->IsBool()) g.afterSunset = sunset->GetBool();
-      else m.Fail("has an \"after_sunset\" that is not true or false");
+      if (sunset->IsBool())
+        g.afterSunset = sunset->GetBool();
+      else
+        m.Fail("has an \"after_sunset\" that is not true or false");
     }
     u.origin = g;
   } else if (hebrew) {
@@ -152,23 +163,30 @@ std::optional<UserDate> ReadDate(const Value& v, std::size_t index, int version,
     HebrewDate d;
     if (auto y = h.GetInt("year")) d.year = *y;
     if (auto month = h.GetText("month")) {
-      if (auto mk = MonthFromKey(*month)) d.month = *mk;
-      else h.Fail("has an unknown month \"" + std::string(*month) + "\"");
+      if (auto mk = MonthFromKey(*month))
+        d.month = *mk;
+      else
+        h.Fail("has an unknown month \"" + std::string(*month) + "\"");
     }
     if (auto day = h.GetInt("day")) d.day = *day;
     h.Done();
     u.origin = d;
   }
   if (auto adar = m.GetText("adar")) {
-    if (auto a = AdarFromKey(*adar)) u.adar = *a;
-    else m.Fail("has an unknown Adar rule \"" + std::string(*adar) + "\"");
+    if (auto a = AdarFromKey(*adar))
+      u.adar = *a;
+    else
+      m.Fail("has an unknown Adar rule \"" + std::string(*adar) + "\"");
   }
   // Version 2: a birthday's bar or bat mitzvah, absent for none.
   if (version >= 2)
     if (const Value* v = m.Get("mitzvah", false)) {
-      const auto k = v->IsString() ? MitzvahFromKey({v->GetString(), v->GetStringLength()}) : std::nullopt;
-      if (k) u.mitzvah = *k;
-      else m.Fail("has a \"mitzvah\" that is not \"bar\" or \"bat\"");
+      const auto k =
+          v->IsString() ? MitzvahFromKey({v->GetString(), v->GetStringLength()}) : std::nullopt;
+      if (k)
+        u.mitzvah = *k;
+      else
+        m.Fail("has a \"mitzvah\" that is not \"bar\" or \"bat\"");
     }
   if (!m.Done()) return std::nullopt;
   if (auto why = CheckUserDate(u)) {
@@ -189,8 +207,8 @@ std::string WriteDatesFile(const std::vector<UserDate>& dates) {
   Text(w, kFormat);
   // The oldest version that holds the list, so that a file without a bar or bat mitzvah
   // stays a file of every program's.
-  const bool mitzvahs =
-      std::any_of(dates.begin(), dates.end(), [](const UserDate& u) { return u.mitzvah != Mitzvah::kNone; });
+  const bool mitzvahs = std::any_of(dates.begin(), dates.end(),
+                                    [](const UserDate& u) { return u.mitzvah != Mitzvah::kNone; });
   Key(w, "version");
   w.Int(mitzvahs ? 2 : 1);
   Key(w, "dates");
@@ -244,8 +262,8 @@ DatesRead ReadDatesFile(std::string_view text) {
   rapidjson::Document doc;
   // Strict JSON in valid UTF-8, nothing after the document but blanks; iterative, so that
   // deep nesting cannot exhaust the stack.
-  doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(
-      text.data(), text.size());
+  doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.data(),
+                                                                                    text.size());
   if (doc.HasParseError()) {
     r.reason = "not JSON: " + std::string(rapidjson::GetParseError_En(doc.GetParseError())) +
                " at byte " + std::to_string(doc.GetErrorOffset());
@@ -290,8 +308,8 @@ DatesRead ReadDatesFile(std::string_view text) {
   std::sort(ids.begin(), ids.end());
   for (std::size_t k = 1; k < ids.size(); ++k)
     if (ids[k].first == ids[k - 1].first) {
-      r.reason = "date " + std::to_string(ids[k].second + 1) + ": the id " + std::string(ids[k].first) +
-                 " is used twice";
+      r.reason = "date " + std::to_string(ids[k].second + 1) + ": the id " +
+                 std::string(ids[k].first) + " is used twice";
       r.dates.clear();
       return r;
     }

@@ -152,8 +152,10 @@ std::optional<std::string> DatesStore::Modify(Change&& change) {
   RemoveLeftovers(path_);
   std::vector<UserDate> current;
   switch (ReadCurrent(current)) {
-    case Reread::kOk: break;
-    case Reread::kNewer: return notice_;
+    case Reread::kOk:
+      break;
+    case Reread::kNewer:
+      return notice_;
     case Reread::kFailed:
       if (readOnly_) return notice_;
       // The broken file is kept aside; the list as this program last knew it goes on.

@@ -79,8 +79,8 @@ HebcalExport WriteHebcalYahrzeits(const std::vector<UserDate>& dates) {
     auto h = OriginalHebrewDate(u);
     if (!h) continue;  // CheckUserDate keeps such dates out of every list
     const DayMonthYear d = Split(*ToGregorian(*h));
-    r.text += std::to_string(d.month) + ' ' + std::to_string(d.day) + ' ' +
-              std::to_string(d.year) + ' ' + u.name + '\n';
+    r.text += std::to_string(d.month) + ' ' + std::to_string(d.day) + ' ' + std::to_string(d.year) +
+              ' ' + u.name + '\n';
   }
   return r;
 }

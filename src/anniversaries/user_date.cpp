@@ -13,8 +13,8 @@ constexpr std::array<std::string_view, 4> kAdarRules = {"default", "adar1", "ada
 constexpr std::array<std::string_view, 3> kMitzvahs = {"", "bar", "bat"};
 // Indexed by HebMonth.
 constexpr std::array<std::string_view, 14> kMonths = {
-    "tishrei", "cheshvan", "kislev", "tevet", "shevat", "adar",  "adar1",
-    "adar2",   "nisan",    "iyar",   "sivan", "tammuz", "av",    "elul"};
+    "tishrei", "cheshvan", "kislev", "tevet", "shevat", "adar", "adar1",
+    "adar2",   "nisan",    "iyar",   "sivan", "tammuz", "av",   "elul"};
 
 template <class E, std::size_t N>
 std::optional<E> Find(const std::array<std::string_view, N>& keys, std::string_view key) {
@@ -87,7 +87,8 @@ std::optional<std::string> CheckUserDate(const UserDate& u) {
     static const Date first = FirstDayOfSpan(), last = LastDayOfSpan();
     const auto& g = std::get<GregorianOrigin>(u.origin);
     const Date d = g.afterSunset ? AddDays(1, g.day) : g.day;
-    if (d < first || d > last) return "the day is outside the calendar's span (September 1601 to August 2231)";
+    if (d < first || d > last)
+      return "the day is outside the calendar's span (September 1601 to August 2231)";
   }
   return std::nullopt;
 }
@@ -106,7 +107,9 @@ std::string NewDateId() {
 std::string_view KindKey(DateKind k) { return kKinds[static_cast<std::size_t>(k)]; }
 std::optional<DateKind> KindFromKey(std::string_view key) { return Find<DateKind>(kKinds, key); }
 std::string_view AdarKey(AdarRule r) { return kAdarRules[static_cast<std::size_t>(r)]; }
-std::optional<AdarRule> AdarFromKey(std::string_view key) { return Find<AdarRule>(kAdarRules, key); }
+std::optional<AdarRule> AdarFromKey(std::string_view key) {
+  return Find<AdarRule>(kAdarRules, key);
+}
 std::string_view MitzvahKey(Mitzvah m) { return kMitzvahs[static_cast<std::size_t>(m)]; }
 std::optional<Mitzvah> MitzvahFromKey(std::string_view key) {
   if (key.empty()) return std::nullopt;
@@ -116,16 +119,20 @@ std::string_view MonthKey(HebMonth m) { return kMonths[static_cast<std::size_t>(
 std::optional<HebMonth> MonthFromKey(std::string_view key) { return Find<HebMonth>(kMonths, key); }
 
 std::string_view KindName(DateKind k) {
-  static constexpr std::array<std::string_view, 3> kNames = {"יום השנה לפטירה", "יום הולדת", "יום השנה"};
+  static constexpr std::array<std::string_view, 3> kNames = {"יום השנה לפטירה", "יום הולדת",
+                                                             "יום השנה"};
   return kNames[static_cast<std::size_t>(k)];
 }
 
 std::string AnniversaryText(const UserDate& u, int number) {
   const std::string n = std::to_string(number);
   switch (u.kind) {
-    case DateKind::kYahrzeit: return "יום השנה ה־" + n + " לפטירת " + u.name;
-    case DateKind::kBirthday: return u.name + ": יום הולדת " + n;
-    case DateKind::kAnniversary: break;
+    case DateKind::kYahrzeit:
+      return "יום השנה ה־" + n + " לפטירת " + u.name;
+    case DateKind::kBirthday:
+      return u.name + ": יום הולדת " + n;
+    case DateKind::kAnniversary:
+      break;
   }
   return u.name + ": יום השנה ה־" + n;
 }

@@ -16,8 +16,9 @@ struct FestivalDay {
   HebMonth month;  // Adar: the Adar of a common year; the readers move it to Adar II of a leap year
   int day;
   std::string_view name;  // the day's item, in Hebrew
-  std::string_view note = {};  // the grid's text after the month line, LF between lines, blanks kept
-  int line = 1;           // the line of `note` that names the day
+  std::string_view note =
+      {};        // the grid's text after the month line, LF between lines, blanks kept
+  int line = 1;  // the line of `note` that names the day
 };
 
 // The same day on another date: Purim's days in Adar II, Chanukah's after a 29-day Kislev.

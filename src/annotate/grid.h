@@ -19,7 +19,7 @@ inline constexpr int kCells = 42;  // six weeks, Sunday (column 0) to Saturday (
 // notes of the rules), so the cell holds views of texts that live as long as the program:
 // drawing and annotating a month copies no text.
 struct Cell {
-  std::string_view d;      // Gregorian day, "1".."31", or empty
+  std::string_view d;  // Gregorian day, "1".."31", or empty
   // The day of d, so that whatever reads the cell's day (a click, a tooltip) never reads it
   // back from the text shown; none in a blank cell.
   std::optional<Date> date;
@@ -45,7 +45,8 @@ struct Grid {
 };
 
 // The letters that head the grid's columns, Sunday to Saturday.
-inline constexpr std::array<std::string_view, 7> kWeekdayLetters = {"א", "ב", "ג", "ד", "ה", "ו", "ש"};
+inline constexpr std::array<std::string_view, 7> kWeekdayLetters = {"א", "ב", "ג", "ד",
+                                                                    "ה", "ו", "ש"};
 
 // A note on one line, for a place that shows no line breaks: its lines joined by " · ".
 std::string NoteOnOneLine(std::string_view note);

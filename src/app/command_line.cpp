@@ -15,12 +15,14 @@ struct QtOption {
   bool value;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowtitle", true},
-    {"qwindowicon", true}, {"display", true},           {"style", true},
-    {"stylesheet", true}, {"session", true},            {"reverse", false},
-    {"widgetcount", false}, {"nograb", false},          {"dograb", false},
-    {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"display", true},
+    {"style", true},           {"stylesheet", true},
+    {"session", true},         {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
 };
 
 struct Options {
@@ -34,9 +36,10 @@ struct Options {
     parser.setApplicationDescription(
         QStringLiteral("Hebrew and Gregorian calendar: one month at a time."));
     parser.addOption(pdf);
-    parser.addPositionalArgument(QStringLiteral("MONTH YEAR"),
-                                 QStringLiteral("With --pdf: the month to write (default: today's)."),
-                                 QStringLiteral("[MONTH YEAR]"));
+    parser.addPositionalArgument(
+        QStringLiteral("MONTH YEAR"),
+        QStringLiteral("With --pdf: the month to write (default: today's)."),
+        QStringLiteral("[MONTH YEAR]"));
   }
 };
 

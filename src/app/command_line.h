@@ -12,7 +12,7 @@ struct CommandLine {
   QString file;             // kPdf
   bool monthGiven = false;  // kPdf: MONTH YEAR were given, checked to lie in the span
   int month = 0, year = 0;
-  QString message;          // kRefused: one line, without the program's name
+  QString message;  // kRefused: one line, without the program's name
   // Qt's options as given, each with its value, in order: for the window only.
   QStringList qtOptions;
   QString platform, display;  // the values of -platform and -display, when given

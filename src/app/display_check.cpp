@@ -41,7 +41,8 @@ QString WaylandProblem() {
   const QString shown = "WAYLAND_DISPLAY=" + name;
   if (!name.startsWith('/')) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return QStringLiteral("XDG_RUNTIME_DIR is not set, so %1 cannot be found").arg(shown);
+    if (runtime.isEmpty())
+      return QStringLiteral("XDG_RUNTIME_DIR is not set, so %1 cannot be found").arg(shown);
     name = runtime + '/' + name;
   }
   const QByteArray path = QFile::encodeName(name);
@@ -51,7 +52,8 @@ QString WaylandProblem() {
     return QStringLiteral("%1 is too long a socket name").arg(shown);
   std::copy(path.begin(), path.end(), address.sun_path);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const bool ok =
+      fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) ::close(fd);
   return ok ? QString() : QStringLiteral("no Wayland compositor answers at %1").arg(shown);
 }

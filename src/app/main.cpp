@@ -63,9 +63,8 @@ int WritePdf(const luach::CommandLine& c) {
   }
   luach::MonthBrowser browser(today);
   if (const auto error = luach::WriteMonthPdf(c.file, browser.Show(month, year),
-                                               luach::InksFor(QGuiApplication::palette()))) {
-    std::fprintf(stderr, "luach: cannot write %s: %s\n", qPrintable(c.file),
-                 error->reason.c_str());
+                                              luach::InksFor(QGuiApplication::palette()))) {
+    std::fprintf(stderr, "luach: cannot write %s: %s\n", qPrintable(c.file), error->reason.c_str());
     return 1;
   }
   return 0;

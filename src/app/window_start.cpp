@@ -54,8 +54,10 @@ WindowStart::WindowStart(Options start) {
   // is until the user chooses another; meanwhile the times are Jerusalem's.
   window_->SetPlace(place_->kept().timesPlace);
   if (const auto problem = EnginePlaceProblem(place_->kept().timesPlace))
-    std::fprintf(stderr, "luach: the kept place of the day's times cannot be used (%s); showing Jerusalem's\n",
-                 problem->c_str());
+    std::fprintf(
+        stderr,
+        "luach: the kept place of the day's times cannot be used (%s); showing Jerusalem's\n",
+        problem->c_str());
 }
 
 WindowStart::~WindowStart() = default;

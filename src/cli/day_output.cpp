@@ -71,8 +71,8 @@ std::variant<Date, std::string> ReadDayArgument(std::string_view text) {
 
 std::string DayText(const Day& day, std::string_view times) {
   const Date d = day.date;
-  std::string t = fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)],
-                              DateText(d));
+  std::string t =
+      fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)], DateText(d));
   t += FormatHebrewDate(*day.hebrew);
   t += '\n';
   if (!day.note.empty()) t += NoteOnOneLine(day.note) + '\n';
@@ -94,7 +94,9 @@ std::string DayJson(const Day& day, Date today, std::string_view times) {
   const HebrewDate& h = *day.hebrew;
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-  auto str = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
+  auto str = [&](std::string_view s) {
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+  };
   const DayMonthYear g = Split(d);
   w.StartObject();
   w.Key("date");
@@ -160,8 +162,10 @@ std::string DayJson(const Day& day, Date today, std::string_view times) {
     w.Int(u.number);
     // "bar" or "bat" on the day of a bar or bat mitzvah, null on an anniversary.
     w.Key("mitzvah");
-    if (u.mitzvah.empty()) w.Null();
-    else str(u.mitzvah);
+    if (u.mitzvah.empty())
+      w.Null();
+    else
+      str(u.mitzvah);
     w.EndObject();
   }
   w.EndArray();

@@ -8,9 +8,7 @@
 
 namespace luach {
 
-FdBuf::FdBuf(int fd) : fd_(fd) {
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
-}
+FdBuf::FdBuf(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
 
 FdBuf::~FdBuf() { Drain(); }
 

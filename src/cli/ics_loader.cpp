@@ -17,7 +17,7 @@ std::string IcsModuleBesideProgram() {
 }
 
 std::variant<std::unique_ptr<CalendarWriter>, std::string> LoadIcsWriter(const std::string& path,
-                                                                        std::int64_t stampUtc) {
+                                                                         std::int64_t stampUtc) {
   // The module stays loaded until the program ends: the writers it makes run its code.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return std::string("cannot load the iCalendar module: ") + dlerror();

@@ -17,6 +17,6 @@ std::string IcsModuleBesideProgram();
 
 // A writer from the module at `path`, or the reason there is none, in one line.
 std::variant<std::unique_ptr<CalendarWriter>, std::string> LoadIcsWriter(const std::string& path,
-                                                                        std::int64_t stampUtc);
+                                                                         std::int64_t stampUtc);
 
 }  // namespace luach

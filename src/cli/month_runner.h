@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "cli/terminal_style.h"
 #include "cli/dates_runner.h"
 #include "cli/request.h"
+#include "cli/terminal_style.h"
 
 namespace luach {
 

@@ -32,8 +32,21 @@ constexpr WithName kWithNames[] = {
 };
 
 enum LongOnly {
-  kInForce = 256, kToday, kColor, kVisual, kTimes, kCity, kPlace, kHavdalah, kDay, kDiaspora,
-  kNoModern, kDates, kImport, kExport, kWith
+  kInForce = 256,
+  kToday,
+  kColor,
+  kVisual,
+  kTimes,
+  kCity,
+  kPlace,
+  kHavdalah,
+  kDay,
+  kDiaspora,
+  kNoModern,
+  kDates,
+  kImport,
+  kExport,
+  kWith
 };
 
 constexpr option kOptions[] = {
@@ -70,7 +83,8 @@ std::string OptionName(int code) {
 // Decimal digits with an optional minus sign, of any length.
 bool IsNumeral(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Reads --with's comma list into `with`; a name it does not take is refused by name.
@@ -82,7 +96,8 @@ std::optional<Refusal> ReadWithList(std::string_view list, WithItems& with) {
                                   [&](const WithName& w) { return w.name == name; });
     if (row == std::end(kWithNames)) {
       std::string names;
-      for (const WithName& w : kWithNames) names += (names.empty() ? "" : ", ") + std::string(w.name);
+      for (const WithName& w : kWithNames)
+        names += (names.empty() ? "" : ", ") + std::string(w.name);
       return Refusal{"--with takes " + names + ", not '" + Echo(name) + "'"};
     }
     with.*row->item = true;
@@ -216,17 +231,20 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
           int matches = 0;
           for (const option& o : kOptions)
             matches += o.name && std::string_view(o.name).starts_with(name);
-          return Refusal{std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" +
-                         Echo(given) + "'", kUsageError};
+          return Refusal{
+              std::string(matches > 1 ? "ambiguous" : "unknown") + " option '" + Echo(given) + "'",
+              kUsageError};
         }
         if (const std::string name = OptionName(optopt); name != "?")
           return Refusal{name + " takes no value", kUsageError};
-        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'", kUsageError};
+        return Refusal{"unknown option '-" + Echo(std::string(1, static_cast<char>(optopt))) + "'",
+                       kUsageError};
     }
   }
   if (r.day && optind < argc) {
     // A Hebrew date is several words: the words after --day are its DATE.
-    if (r.dayText) return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well", kUsageError};
+    if (r.dayText)
+      return Refusal{"--day takes one DATE, not '" + Echo(argv[optind]) + "' as well", kUsageError};
     std::string text;
     for (int i = optind; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
     r.dayText = text;
@@ -241,15 +259,19 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       (!r.numbers.empty() || formatGiven || r.years || r.inForce || r.times || r.day ||
        (r.importFrom && r.exportYahrzeits)))
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
-                   " goes with --dates alone", kUsageError};
+                       " goes with --dates alone",
+                   kUsageError};
   if (r.day) {
     if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other", kUsageError};
     if (r.times) return Refusal{"--day and --times exclude each other", kUsageError};
     if (r.years || r.inForce)
-      return Refusal{std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day", kUsageError};
+      return Refusal{
+          std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day",
+          kUsageError};
   } else if ((r.diaspora || r.noModern) && r.times) {
     return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
-                   " goes with --day, the months or --ics, not --times", kUsageError};
+                       " goes with --day, the months or --ics, not --times",
+                   kUsageError};
   }
   if (r.city && r.place) return Refusal{"--city and --place exclude each other", kUsageError};
   if (r.withGiven && r.format != Format::Ics) return Refusal{"--with goes with --ics", kUsageError};
@@ -263,16 +285,20 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   // --with has gone with --ics, so libical is there; the candles need the times as well.
   if (r.with.candles)
     if (auto why = TimesMissing("--with=candles")) return Refusal{*why};
-  if (r.times && r.format == Format::Ics) return Refusal{"--times and --ics exclude each other", kUsageError};
-  if (r.times && r.inForce) return Refusal{"--in-force goes with the month grid, not --times", kUsageError};
-  if (r.times && r.years) return Refusal{"--years goes with the month grid, not --times", kUsageError};
+  if (r.times && r.format == Format::Ics)
+    return Refusal{"--times and --ics exclude each other", kUsageError};
+  if (r.times && r.inForce)
+    return Refusal{"--in-force goes with the month grid, not --times", kUsageError};
+  if (r.times && r.years)
+    return Refusal{"--years goes with the month grid, not --times", kUsageError};
   return r;
 }
 
 std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date& today,
-                                                  std::string& note) {
+                                                   std::string& note) {
   std::vector<Month> months;
-  if (r.numbers.size() > 2) return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
+  if (r.numbers.size() > 2)
+    return Refusal{"too many numbers: give MONTH YEAR or YEAR", kUsageError};
   if (r.with.dates && r.numbers.empty()) {
     // The next N years of the user's dates, for a phone's calendar: from this month on,
     // as far as the calendar goes.
@@ -289,8 +315,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     }
     return months;
   }
-  if (r.years && r.numbers.size() != 1) return Refusal{"--years goes with a single YEAR", kUsageError};
-  if (r.inForce && r.numbers.size() == 1) return Refusal{"--in-force goes with a single month", kUsageError};
+  if (r.years && r.numbers.size() != 1)
+    return Refusal{"--years goes with a single YEAR", kUsageError};
+  if (r.inForce && r.numbers.size() == 1)
+    return Refusal{"--in-force goes with a single month", kUsageError};
   if (r.numbers.size() == 1) {
     const int first = r.numbers[0];
     const int count = r.years.value_or(1);
@@ -300,8 +328,9 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
     if (first > kLastSpanYear - (count - 1))
       return Refusal{fmt::format("--years={} from {} goes past {}: years run from {} to {}", count,
                                  first, kLastSpanYear, kFirstSpanYear, kLastSpanYear)};
-    ForEachMonthOfYears(first, first + count - 1,
-                        [&](int month, int year) { months.push_back({month, year}); });
+    ForEachMonthOfYears(first, first + count - 1, [&](int month, int year) {
+      months.push_back({month, year});
+    });
     return months;
   }
   Month one{};
@@ -313,9 +342,10 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
       // A day given by --today is named by the option that gave it.
       const std::string day = r.today ? "--today=" + DateText(*r.today)
                                       : fmt::format("today ({}/{})", one.month, one.year);
-      note = fmt::format("{} lies outside September 1601 to August 2231; showing {}/{}, the nearest "
-                         "month",
-                         day, near.month, near.year);
+      note = fmt::format(
+          "{} lies outside September 1601 to August 2231; showing {}/{}, the nearest "
+          "month",
+          day, near.month, near.year);
       one = {near.month, near.year};
     }
   } else {
@@ -327,10 +357,11 @@ std::variant<std::vector<Month>, Refusal> MonthsOf(const Request& r, const Date&
   if (r.inForce) {
     const MonthRange shown = MonthBrowser(today).MonthsInForce(*r.inForce);
     if (!shown.Holds(one.month, one.year))
-      return Refusal{fmt::format("--in-force={} does not cover {}/{}: the window shows {}/{} to {}/{} "
-                                 "against its Hebrew year",
-                                 *r.inForce, one.month, one.year, shown.firstMonth,
-                                 shown.firstYear, shown.lastMonth, shown.lastYear)};
+      return Refusal{
+          fmt::format("--in-force={} does not cover {}/{}: the window shows {}/{} to {}/{} "
+                      "against its Hebrew year",
+                      *r.inForce, one.month, one.year, shown.firstMonth, shown.firstYear,
+                      shown.lastMonth, shown.lastYear)};
   }
   months.push_back(one);
   return months;

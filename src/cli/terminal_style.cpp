@@ -33,7 +33,8 @@ std::string VisualOrderByLine(std::string_view text) {
 ColorDepth ColorDepthOf(const char* term, const char* colorTerm) {
   const std::string_view ct = colorTerm ? colorTerm : "";
   if (ct == "truecolor" || ct == "24bit") return ColorDepth::kTrueColor;
-  if (term && std::string_view(term).find("256color") != std::string_view::npos) return ColorDepth::k256;
+  if (term && std::string_view(term).find("256color") != std::string_view::npos)
+    return ColorDepth::k256;
   return ColorDepth::k16;
 }
 
@@ -65,7 +66,8 @@ int Nearest256(Rgb c) {
 int Ansi16(Rgb c) {
   const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
   // Greyish (saturation below 15%): black, dark grey, light grey or white by lightness.
-  if (high == 0 || (high - low) * 100 < 15 * high) return high > 230 ? 15 : high > 150 ? 7 : high > 75 ? 8 : 0;
+  if (high == 0 || (high - low) * 100 < 15 * high)
+    return high > 230 ? 15 : high > 150 ? 7 : high > 75 ? 8 : 0;
   // The primaries that stand above the middle of the colour's range: red 1, green 2,
   // yellow 3, blue 4, magenta 5, cyan 6; bright when the colour is light.
   const int middle = (high + low) / 2;

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "cli/echo.h"
-#include "times/clock_text.h"
 #include "export/times_table.h"
 #include "times/cities.h"
+#include "times/clock_text.h"
 
 namespace luach {
 
@@ -30,8 +30,10 @@ std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& r) {
     // A place given without a zone keeps the system's clock.
     const auto place = ReadPlace(*r.place, Zone::System().Name());
     if (!place) {
-      return TimesRefusal{"--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east "
-                          "positive), not '" + Echo(*r.place) + "'"};
+      return TimesRefusal{
+          "--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east "
+          "positive), not '" +
+          Echo(*r.place) + "'"};
     }
     const auto zone = Zone::Find(place->zone);
     if (!zone) return TimesRefusal{"unknown time zone '" + Echo(place->zone) + "'"};
@@ -44,7 +46,8 @@ std::variant<TimesOfDay, TimesRefusal> TimesFor(const TimesRequest& r) {
 std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int year) {
   using namespace std::chrono;
   std::vector<TimedEvent> events;
-  const year_month_day_last last{std::chrono::year(year) / std::chrono::month(month) / std::chrono::last};
+  const year_month_day_last last{std::chrono::year(year) / std::chrono::month(month) /
+                                 std::chrono::last};
   for (int d = 1; d <= static_cast<int>(unsigned(last.day())); ++d) {
     const DayTimes t = times.Of(MakeDate(year, month, d));
     // Candles before the minute shown, havdalah after it, as in the table.
@@ -54,7 +57,8 @@ std::vector<TimedEvent> CandleEvents(const TimesOfDay& times, int month, int yea
       const year_month_day date{floor<days>(shown)};
       const hh_mm_ss clock{shown - floor<days>(shown)};
       events.push_back({kind, int(date.year()), static_cast<int>(unsigned(date.month())),
-                        static_cast<int>(unsigned(date.day())), static_cast<int>(clock.hours().count()),
+                        static_cast<int>(unsigned(date.day())),
+                        static_cast<int>(clock.hours().count()),
                         static_cast<int>(clock.minutes().count())});
     };
     add(TimedKind::kCandleLighting, t.candleLighting, RoundTo::kEarlier);
@@ -83,10 +87,10 @@ std::variant<std::string, TimesRefusal> TimesOutput(const TimesRequest& request,
 std::variant<DayTimesSource, TimesRefusal> DayTimesSourceFor(const TimesRequest& request) {
   auto times = TimesFor(request);
   if (const auto* refusal = std::get_if<TimesRefusal>(&times)) return *refusal;
-  return DayTimesSource([at = std::get<TimesOfDay>(std::move(times))](
-                            Date day, const std::vector<DayItem>& items) {
-    return std::make_shared<const DayAtPlace>(DayAt(at, day, items));
-  });
+  return DayTimesSource(
+      [at = std::get<TimesOfDay>(std::move(times))](Date day, const std::vector<DayItem>& items) {
+        return std::make_shared<const DayAtPlace>(DayAt(at, day, items));
+      });
 }
 
 std::string DayTimesOutput(const Day& day, bool json) {

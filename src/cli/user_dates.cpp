@@ -17,8 +17,8 @@ std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d) {
   return items;
 }
 
-std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
-                                                              std::string& notice) {
+std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(
+    const std::optional<std::string>& file, std::string& notice) {
   const std::optional<std::string> path = file ? file : DefaultDatesPath();
   if (!path) return AnniversaryCalendar();
   // A file named on the command line is meant to be there: a typing error is said.
@@ -49,19 +49,24 @@ DateEvents::DateEvents(const AnniversaryCalendar& dates, Date first, Date last) 
     // A bar or bat mitzvah is once in a life: its UID is the date's alone, so that a
     // birthday mended later moves the event instead of adding a second one.
     const std::string& uid = texts_.emplace_back(
-        o.mitzvah != Mitzvah::kNone ? fmt::format("{}-mitzvah@luach", u.id)
-                                    : fmt::format("{}-{:04}{:02}{:02}@luach", u.id, d.year, d.month, d.day));
+        o.mitzvah != Mitzvah::kNone
+            ? fmt::format("{}-mitzvah@luach", u.id)
+            : fmt::format("{}-{:04}{:02}{:02}@luach", u.id, d.year, d.month, d.day));
     const std::string& summary = texts_.emplace_back(OccurrenceText(u, o));
     const std::string& description = texts_.emplace_back(FormatHebrewDate(o.hebrew));
-    const std::string_view category = o.mitzvah != Mitzvah::kNone ? MitzvahName(o.mitzvah) : KindName(u.kind);
+    const std::string_view category =
+        o.mitzvah != Mitzvah::kNone ? MitzvahName(o.mitzvah) : KindName(u.kind);
     events_.push_back({o.day, uid, summary, category, description});
   }
 }
 
-std::optional<std::string> ImportYahrzeits(const std::string& from, const std::optional<std::string>& file,
+std::optional<std::string> ImportYahrzeits(const std::string& from,
+                                           const std::optional<std::string>& file,
                                            std::string& done) {
   const std::optional<std::string> path = file ? file : DefaultDatesPath();
-  if (!path) return std::string("no place for the dates file: neither XDG_DATA_HOME nor HOME is an absolute path");
+  if (!path)
+    return std::string(
+        "no place for the dates file: neither XDG_DATA_HOME nor HOME is an absolute path");
   // hebcal's files are small: a line a death.
   const ReadResult f = ReadSmallFile(from, 1u << 20);
   if (f.kind == ReadResult::kMissing) return "cannot read " + from + ": No such file or directory";

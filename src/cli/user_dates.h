@@ -24,8 +24,8 @@ struct DatesRefusal {
 // file missing, or no place for it, is no dates; a named file that is missing or cannot be
 // read is refused. The user's own file when it cannot be read gives no dates and `notice` says
 // why in one line; it is left as it is (only a change moves a broken file aside).
-std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(const std::optional<std::string>& file,
-                                                              std::string& notice);
+std::variant<AnniversaryCalendar, DatesRefusal> ReadUserDates(
+    const std::optional<std::string>& file, std::string& notice);
 
 // The anniversaries of one day, and its bar and bat mitzvahs, as the writers take them.
 std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d);
@@ -50,7 +50,8 @@ class DateEvents {
 
 // Adds the yahrzeits of hebcal's file `from` to the dates file (`file` or the user's
 // own). Nothing when it worked, with `done` saying how many were added where; else why not.
-std::optional<std::string> ImportYahrzeits(const std::string& from, const std::optional<std::string>& file,
+std::optional<std::string> ImportYahrzeits(const std::string& from,
+                                           const std::optional<std::string>& file,
                                            std::string& done);
 
 }  // namespace luach

@@ -7,8 +7,20 @@ namespace luach {
 
 // Every month by name. A common year has Adar; a leap year has Adar I and Adar II instead.
 enum class HebMonth : std::uint8_t {
-  Tishrei, Cheshvan, Kislev, Tevet, Shevat, Adar, AdarI, AdarII,
-  Nisan, Iyar, Sivan, Tammuz, Av, Elul,
+  Tishrei,
+  Cheshvan,
+  Kislev,
+  Tevet,
+  Shevat,
+  Adar,
+  AdarI,
+  AdarII,
+  Nisan,
+  Iyar,
+  Sivan,
+  Tammuz,
+  Av,
+  Elul,
 };
 
 }  // namespace luach

@@ -11,13 +11,16 @@ constexpr long Index(int month, int year) { return year * 12L + month - 1; }
 }  // namespace
 
 bool InSpan(int month, int year) {
-  return month >= 1 && month <= 12 && Index(month, year) >= Index(kFirstSpanMonth, kFirstSpanYear) &&
+  return month >= 1 && month <= 12 &&
+         Index(month, year) >= Index(kFirstSpanMonth, kFirstSpanYear) &&
          Index(month, year) <= Index(kLastSpanMonth, kLastSpanYear);
 }
 
 SpanMonth NearestSpanMonth(int month, int year) {
-  if (Index(month, year) < Index(kFirstSpanMonth, kFirstSpanYear)) return {kFirstSpanMonth, kFirstSpanYear};
-  if (Index(month, year) > Index(kLastSpanMonth, kLastSpanYear)) return {kLastSpanMonth, kLastSpanYear};
+  if (Index(month, year) < Index(kFirstSpanMonth, kFirstSpanYear))
+    return {kFirstSpanMonth, kFirstSpanYear};
+  if (Index(month, year) > Index(kLastSpanMonth, kLastSpanYear))
+    return {kLastSpanMonth, kLastSpanYear};
   return {month, year};
 }
 

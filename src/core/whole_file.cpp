@@ -88,8 +88,8 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
   if (path.empty() || path.back() == '/') return ErrorFrom(EISDIR);
   // A device, a FIFO or a socket, named or behind a link (/dev/stdout, /dev/full, a
   // pipe), takes the bytes as they come: it is not a file to replace.
-  if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
-                        !S_ISDIR(st.st_mode)) {
+  if (struct stat st{};
+      ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return ErrorFrom(errno);
     const bool written = WriteAll(fd, bytes);
@@ -117,7 +117,7 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
     if (t.fd < 0) return ErrorFrom(EEXIST);
   }
   // A file that is replaced keeps its permissions; a link's target is not looked at.
-  struct stat old{};
+  struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(t.fd, old.st_mode & 07777);
 
   const size_t half = bytes.size() / 2;
@@ -161,7 +161,7 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
 
 ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
   ReadResult r;
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return r;
     r.kind = ReadResult::kUnreadable;
@@ -213,8 +213,8 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
 namespace {
 
 std::wstring Wide(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring w(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
   return w;
@@ -223,8 +223,8 @@ std::wstring Wide(const std::string& utf8) {
 FileError LastError() {
   const DWORD code = GetLastError();
   char text[256] = {};
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                 text, sizeof text, nullptr);
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                 sizeof text, nullptr);
   std::string reason = text;
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
   return {static_cast<int>(code), reason};
@@ -246,8 +246,8 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
     std::string_view part = parts[k];
     while (ok && !part.empty()) {
       DWORD n = 0;
-      ok = WriteFile(h, part.data(), static_cast<DWORD>(std::min<size_t>(part.size(), 1 << 20)),
-                     &n, nullptr) != 0;
+      ok = WriteFile(h, part.data(), static_cast<DWORD>(std::min<size_t>(part.size(), 1 << 20)), &n,
+                     nullptr) != 0;
       part.remove_prefix(n);
     }
   }
@@ -271,8 +271,8 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
 
 ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
   ReadResult r;
-  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return r;
@@ -290,7 +290,8 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
   }
   std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
   DWORD n = 0;
-  const bool ok = bytes.empty() || ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+  const bool ok =
+      bytes.empty() || ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
   CloseHandle(h);
   if (!ok) {
     r.kind = ReadResult::kUnreadable;

@@ -35,8 +35,8 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
 // file is not read at all.
 struct ReadResult {
   enum Kind { kRead, kMissing, kUnreadable } kind = kMissing;
-  std::string bytes;   // kRead
-  FileError error;     // kUnreadable
+  std::string bytes;  // kRead
+  FileError error;    // kUnreadable
 };
 ReadResult ReadSmallFile(const std::string& path, std::size_t limit);
 

@@ -153,10 +153,10 @@ std::optional<std::string> IcsWriter::SetPlace(std::string_view zone, std::strin
   // a prefix, and python-icalendar, khal's reader, then parses the rules, and fails on them).
   const IcalComponent clone(icalcomponent_new_clone(rules));
   icalcomponent* vtimezone = clone.get();
-  icaltimezone_truncate_vtimezone(
-      vtimezone,
-      icaltime_from_timet_with_zone(static_cast<time_t>(fromUtc), 0, icaltimezone_get_utc_timezone()),
-      icaltime_null_time(), 0);
+  icaltimezone_truncate_vtimezone(vtimezone,
+                                  icaltime_from_timet_with_zone(static_cast<time_t>(fromUtc), 0,
+                                                                icaltimezone_get_utc_timezone()),
+                                  icaltime_null_time(), 0);
   icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
                         name.c_str());
   calendarHead_ += Serialised(vtimezone);
@@ -286,7 +286,8 @@ std::string_view IcsWriter::WriteEvents(std::span<const AllDayEvent> events) {
   for (const AllDayEvent& e : events) {
     const DayMonthYear dmy = Split(e.day);
     icalvalue_set_date(icalproperty_get_value(start_.get()), DateOnly(dmy));
-    icalvalue_set_date(icalproperty_get_value(end_.get()), DateOnly(Split(e.day + std::chrono::days(1))));
+    icalvalue_set_date(icalproperty_get_value(end_.get()),
+                       DateOnly(Split(e.day + std::chrono::days(1))));
     // libical takes C strings: the texts are copied to end where they end.
     text_.assign(e.uid);
     icalvalue_set_text(icalproperty_get_value(uid_.get()), text_.c_str());

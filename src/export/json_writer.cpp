@@ -10,10 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/calendar_state.h"
-
 #include "almanac/hebrew_date.h"
 #include "annotate/grid.h"
+#include "core/calendar_state.h"
 #include "core/text_number.h"
 
 namespace luach {
@@ -221,7 +220,8 @@ std::string_view JsonWriter::DayMembers(const WindowModel& m, const Cell& c) {
     } else {
       p.Null();
     }
-    const Date date = AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1, m.state.FirstOfMonth);
+    const Date date =
+        AddDays(static_cast<long>(LeadingNumberOfDigits(c.d)) - 1, m.state.FirstOfMonth);
     Key(p, "today");
     p.Bool(h && date == today_);
     Key(p, "note_lines");
@@ -271,8 +271,10 @@ std::string_view JsonWriter::DayMembers(const WindowModel& m, const Cell& c) {
           p.Int(u.number);
           // "bar" or "bat" on the day of a bar or bat mitzvah, null on an anniversary.
           Key(p, "mitzvah");
-          if (u.mitzvah.empty()) p.Null();
-          else String(p, u.mitzvah);
+          if (u.mitzvah.empty())
+            p.Null();
+          else
+            String(p, u.mitzvah);
           p.EndObject();
         }
     }

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <chrono>
-#include <iterator>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,22 +33,28 @@ struct Column {
   SunStays DayTimes::*stays = &DayTimes::sunStays;
 };
 constexpr std::array<Column, 14> kColumns = {{
-    {"dawn", "dawn", "עלות השחר", &DayTimes::dawn, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},  // a fast begins
+    {"dawn", "dawn", "עלות השחר", &DayTimes::dawn, RoundTo::kEarlier, nullptr,
+     &DayTimes::twilightStays},  // a fast begins
     {"sunrise", "rise", "זריחה", &DayTimes::sunrise, RoundTo::kLater},
-    {"shema_mga", "shemaM", "סוף זמן ק״ש (מג״א)", &DayTimes::shemaMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
+    {"shema_mga", "shemaM", "סוף זמן ק״ש (מג״א)", &DayTimes::shemaMga, RoundTo::kEarlier, nullptr,
+     &DayTimes::twilightStays},
     {"shema_gra", "shemaG", "סוף זמן ק״ש (גר״א)", &DayTimes::shemaGra, RoundTo::kEarlier},
-    {"prayer_mga", "tfilaM", "סוף זמן תפילה (מג״א)", &DayTimes::prayerMga, RoundTo::kEarlier, nullptr, &DayTimes::twilightStays},
+    {"prayer_mga", "tfilaM", "סוף זמן תפילה (מג״א)", &DayTimes::prayerMga, RoundTo::kEarlier,
+     nullptr, &DayTimes::twilightStays},
     {"prayer_gra", "tfilaG", "סוף זמן תפילה (גר״א)", &DayTimes::prayerGra, RoundTo::kEarlier},
     {"midday", "midday", "חצות היום", &DayTimes::midday, RoundTo::kLater},
     {"mincha", "mincha", "מנחה גדולה", &DayTimes::minchaGedola, RoundTo::kLater},
     {"plag", "plag", "פלג המנחה", &DayTimes::plag, RoundTo::kLater},
     {"sunset", "sunset", "שקיעה", &DayTimes::sunset, RoundTo::kEarlier},
-    {"nightfall", "night", "צאת הכוכבים", &DayTimes::nightfall, RoundTo::kLater, nullptr, &DayTimes::nightStays},
+    {"nightfall", "night", "צאת הכוכבים", &DayTimes::nightfall, RoundTo::kLater, nullptr,
+     &DayTimes::nightStays},
     // Candles and havdalah need the sunset, and at nightfall (or after a festival) the
     // three stars: the first missing crossing of the two says why.
-    {"candles", "candle", "הדלקת נרות", &DayTimes::candleLighting, RoundTo::kEarlier, &DayTimes::hasCandles},
+    {"candles", "candle", "הדלקת נרות", &DayTimes::candleLighting, RoundTo::kEarlier,
+     &DayTimes::hasCandles},
     {"havdalah", "havdla", "הבדלה", &DayTimes::havdalah, RoundTo::kLater, &DayTimes::hasHavdalah},
-    {"chanukah", "chanuk", "נרות חנוכה", &DayTimes::chanukahCandles, RoundTo::kLater, &DayTimes::hasChanukah},
+    {"chanukah", "chanuk", "נרות חנוכה", &DayTimes::chanukahCandles, RoundTo::kLater,
+     &DayTimes::hasChanukah},
 }};
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed",
@@ -59,12 +65,14 @@ constexpr std::array<std::string_view, 12> kMonths = {
 
 // On Friday Chanukah's candles are lit with Shabbat's, before the same minute.
 RoundTo RoundingOn(const Column& c, Date day) {
-  return c.time == &DayTimes::chanukahCandles && DayOfWeek(day) == 6 ? RoundTo::kEarlier : c.rounding;
+  return c.time == &DayTimes::chanukahCandles && DayOfWeek(day) == 6 ? RoundTo::kEarlier
+                                                                     : c.rounding;
 }
 
 int DaysIn(int month, int year) {
   using namespace std::chrono;
-  return static_cast<int>(unsigned(year_month_day_last(std::chrono::year(year) / std::chrono::month(month) / last).day()));
+  return static_cast<int>(unsigned(
+      year_month_day_last(std::chrono::year(year) / std::chrono::month(month) / last).day()));
 }
 
 std::string Offset(std::chrono::seconds offset) {
@@ -79,9 +87,9 @@ std::string IsoInstant(const Zone& zone, Instant t) {
   const WallTime wall = zone.ToWall(t);
   const year_month_day date{floor<days>(wall)};
   const hh_mm_ss clock{wall - floor<days>(wall)};
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", int(date.year()), unsigned(date.month()),
-                     unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
-                     clock.seconds().count(), Offset(zone.Offset(t)));
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", int(date.year()),
+                     unsigned(date.month()), unsigned(date.day()), clock.hours().count(),
+                     clock.minutes().count(), clock.seconds().count(), Offset(zone.Offset(t)));
 }
 
 // Why a time is missing: the sun stays above or below the altitude it is reckoned from.
@@ -131,8 +139,9 @@ std::vector<Entry> EntriesOf(const DayAtPlace& p) {
     const bool atDawn = *p.fast == FastStart::kDawn;
     const DayTimes& eve = atDawn ? t : p.eve;
     entries.push_back({"fast_begins", "תחילת הצום", f.begins, RoundTo::kEarlier,
-                       f.begins ? std::string_view()
-                                : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays})});
+                       f.begins
+                           ? std::string_view()
+                           : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays})});
     entries.push_back({"fast_ends", "סוף הצום", f.ends, RoundTo::kLater,
                        f.ends ? std::string_view() : why(t, {&DayTimes::nightStays})});
   }
@@ -141,8 +150,12 @@ std::vector<Entry> EntriesOf(const DayAtPlace& p) {
 
 template <typename Writer>
 void WritePlace(Writer& w, const TimesOfDay& times) {
-  const auto key = [&](std::string_view k) { w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size())); };
-  const auto text = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
+  const auto key = [&](std::string_view k) {
+    w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+  };
+  const auto text = [&](std::string_view s) {
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+  };
   const Place& p = times.place();
   w.StartObject();
   key("name");
@@ -191,7 +204,8 @@ std::string TimesTable::Text(int month, int year) const {
     const DayTimes t = times_.Of(day);
     // The format strings compiled: a year's table is 5,000 of them.
     auto to = std::back_inserter(out);
-    fmt::format_to(to, FMT_COMPILE("{:02}/{:02}/{:04} {}"), d, month, year, kWeekdays[DayOfWeek(day) - 1]);
+    fmt::format_to(to, FMT_COMPILE("{:02}/{:02}/{:04} {}"), d, month, year,
+                   kWeekdays[DayOfWeek(day) - 1]);
     for (const Column& c : kColumns) {
       // Right-aligned in 6 columns after a space: "hh:mm" and "--" are ASCII, so their
       // widths are their sizes.
@@ -207,8 +221,12 @@ std::string TimesTable::Text(int month, int year) const {
 std::string TimesTable::JsonLine(int month, int year) const {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-  const auto key = [&](std::string_view k) { w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size())); };
-  const auto text = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
+  const auto key = [&](std::string_view k) {
+    w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+  };
+  const auto text = [&](std::string_view s) {
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+  };
   w.StartObject();
   key("month");
   w.Int(month);
@@ -257,7 +275,7 @@ std::string DayTimesText(const DayAtPlace& at) {
       p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times.zone().Name(),
       p.candleMinutes, havdalah);
   for (const Entry& e : EntriesOf(at)) {
-    const std::string shown = e.time ? ClockText(times.zone(), e.time, e.rounding)
+    const std::string shown = e.time             ? ClockText(times.zone(), e.time, e.rounding)
                               : e.reason.empty() ? std::string("--")
                                                  : std::string(e.reason);
     out += fmt::format("  {}: {}\n", e.label, shown);
@@ -269,8 +287,12 @@ std::string DayTimesJson(const DayAtPlace& at) {
   const TimesOfDay& times = at.at;
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-  const auto key = [&](std::string_view k) { w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size())); };
-  const auto text = [&](std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); };
+  const auto key = [&](std::string_view k) {
+    w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+  };
+  const auto text = [&](std::string_view s) {
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+  };
   const std::vector<Entry> entries = EntriesOf(at);
   w.StartObject();
   key("place");

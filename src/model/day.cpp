@@ -40,8 +40,8 @@ Day BuildDay(Date d, const DayInputs& in) {
 }
 
 bool HasHiddenItem(const Day& day) {
-  return !day.own.empty() ||
-         std::any_of(day.items.begin(), day.items.end(), [](const DayItem& i) { return !i.inGrid; });
+  return !day.own.empty() || std::any_of(day.items.begin(), day.items.end(),
+                                         [](const DayItem& i) { return !i.inGrid; });
 }
 
 std::string NoteLine(std::string_view note) {

@@ -6,9 +6,9 @@
 namespace luach {
 
 namespace {
-constexpr std::array<std::string_view, 12> kMonths = {
-    "ינואר", "פברואר", "מרץ",    "אפריל",   "מאי",    "יוני",
-    "יולי",  "אוגוסט", "ספטמבר", "אוקטובר", "נובמבר", "דצמבר"};
+constexpr std::array<std::string_view, 12> kMonths = {"ינואר",  "פברואר",  "מרץ",    "אפריל",
+                                                      "מאי",    "יוני",    "יולי",   "אוגוסט",
+                                                      "ספטמבר", "אוקטובר", "נובמבר", "דצמבר"};
 constexpr std::array<std::string_view, 7> kWeekdays = {"ראשון", "שני",  "שלישי", "רביעי",
                                                        "חמישי", "שישי", "שבת"};
 }  // namespace

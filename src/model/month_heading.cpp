@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/month_heading.h"
 
-
 namespace luach {
 
 namespace {
@@ -35,7 +34,8 @@ std::string HebrewDayText(const HebrewDateText& convert, Date d) {
 
 std::string HebrewMonthsHeading(const WindowModel& m, const HebrewDateText& convert) {
   const Date first = m.state.FirstOfMonth;
-  const Date last = AddDays(DaysBetween(first, MakeDate(m.state.CurYear, m.state.CurMonth + 1, 1)) - 1, first);
+  const Date last =
+      AddDays(DaysBetween(first, MakeDate(m.state.CurYear, m.state.CurMonth + 1, 1)) - 1, first);
   const MonthYear a = Split(HebrewDayText(convert, first)), b = Split(HebrewDayText(convert, last));
   if (a.month.empty() || b.month.empty()) return {};
   if (a.year != b.year) return a.month + " " + a.year + "–" + b.month + " " + b.year;

@@ -9,13 +9,14 @@ namespace luach {
 
 namespace {
 
-constexpr int kLargest = 100000;  // no screen is this many pixels across
-constexpr int kLargestFrame = 1000;  // nor a title bar and borders this thick
+constexpr int kLargest = 100000;       // no screen is this many pixels across
+constexpr int kLargestFrame = 1000;    // nor a title bar and borders this thick
 constexpr size_t kLongestPlace = 200;  // no city's name nor LAT,LON,ZONE is this long
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -71,7 +72,8 @@ WindowSettings ParseWindowSettings(std::string_view ini) {
       s.maximised = value == "true";
     else if (key == "dayPanel" && (value == "true" || value == "false"))
       s.dayPanel = value == "true";
-    else if (key == "timesPlace" && value.size() <= kLongestPlace && value.find('\r') == std::string_view::npos)
+    else if (key == "timesPlace" && value.size() <= kLongestPlace &&
+             value.find('\r') == std::string_view::npos)
       s.timesPlace = value;
   }
   if (!size || !position || !SizeOk(*size)) return s;  // no place, the flags as read
@@ -88,11 +90,12 @@ WindowSettings ParseWindowSettings(std::string_view ini) {
 std::string WindowSettingsText(const WindowSettings& s) {
   std::string text = "[window]\n";
   if (!s.frame.Empty() && s.clientWidth > 0 && s.clientHeight > 0) {
-    text += "position=@Point(" + std::to_string(s.frame.x) + " " + std::to_string(s.frame.y) + ")\n";
+    text +=
+        "position=@Point(" + std::to_string(s.frame.x) + " " + std::to_string(s.frame.y) + ")\n";
     text += "size=@Size(" + std::to_string(s.clientWidth) + " " + std::to_string(s.clientHeight) +
             ")\n";
-    text += "frame=@Size(" + std::to_string(s.frame.width) + " " +
-            std::to_string(s.frame.height) + ")\n";
+    text += "frame=@Size(" + std::to_string(s.frame.width) + " " + std::to_string(s.frame.height) +
+            ")\n";
   }
   text += std::string("maximised=") + (s.maximised ? "true" : "false") + "\n";
   text += std::string("dayPanel=") + (s.dayPanel ? "true" : "false") + "\n";
@@ -105,7 +108,8 @@ std::string WindowSettingsText(const WindowSettings& s) {
 std::string SettingsPath(const char* xdgConfigHome, const char* home) {
   // A relative XDG_CONFIG_HOME is to be ignored, as is a relative HOME: either would put
   // the file wherever the program happens to start.
-  if (xdgConfigHome && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/luach/luach.ini";
+  if (xdgConfigHome && xdgConfigHome[0] == '/')
+    return std::string(xdgConfigHome) + "/luach/luach.ini";
   if (home && home[0] == '/') {
     std::string h = home;
     while (h.size() > 1 && h.back() == '/') h.pop_back();

@@ -15,11 +15,11 @@ namespace luach {
 inline constexpr std::size_t kSettingsLimit = std::size_t{64} * 1024;
 
 struct WindowSettings {
-  PixelRect frame;       // the normal place, title bar and borders included; empty: none
-  int clientWidth = 0;   // the window's inside at that place
+  PixelRect frame;      // the normal place, title bar and borders included; empty: none
+  int clientWidth = 0;  // the window's inside at that place
   int clientHeight = 0;
-  bool maximised = true;  // the window opens maximised unless it was left otherwise
-  bool dayPanel = true;   // the day panel is shown unless the user hid it
+  bool maximised = true;        // the window opens maximised unless it was left otherwise
+  bool dayPanel = true;         // the day panel is shown unless the user hid it
   std::string timesPlace = {};  // the place of the day's times as the user chose
                                 // it: a city's name or LAT,LON,ZONE; empty: none
   bool operator==(const WindowSettings&) const = default;

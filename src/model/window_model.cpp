@@ -6,12 +6,12 @@
 
 #include "annotate/annotation.h"
 #include "core/hebrew_year.h"
-#include "core/text_number.h"
-#include "numerals/hebrew_numerals.h"
-#include "tools/day_count.h"
 #include "core/span.h"
+#include "core/text_number.h"
 #include "model/gregorian_text.h"
 #include "model/month_drawing.h"
+#include "numerals/hebrew_numerals.h"
+#include "tools/day_count.h"
 
 namespace luach {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "annotate/grid.h"
 #include "core/calendar_state.h"

@@ -15,42 +15,42 @@ namespace {
 // centre's, to a few tens of metres: the times are reckoned at sea level (as the
 // published Israeli tables are), so the elevation is shown, not used.
 constexpr std::array kCities = {
-    //   name            other spellings               Hebrew          lat      lon     elev  candles
-    City{"Acre",          "Akko",                      "עכו",          32, 56, 35,  5,   10, 20},
-    City{"Arad",          "",                          "ערד",          31, 15, 35, 13,  600, 20},
-    City{"Ashdod",        "",                          "אשדוד",        31, 48, 34, 39,   20, 20},
-    City{"Ashkelon",      "",                          "אשקלון",       31, 40, 34, 34,   30, 20},
-    City{"Bat Yam",       "",                          "בת ים",        32,  1, 34, 45,   10, 20},
-    City{"Be'er Sheva",   "Beer Sheva|Beersheba",      "באר שבע",      31, 15, 34, 47,  260, 20},
-    City{"Beit She'an",   "",                          "בית שאן",      32, 30, 35, 30, -120, 20},
-    City{"Bnei Brak",     "",                          "בני ברק",      32,  5, 34, 50,   30, 20},
-    City{"Dimona",        "",                          "דימונה",       31,  4, 35,  2,  550, 20},
-    City{"Eilat",         "",                          "אילת",         29, 33, 34, 57,   10, 20},
-    City{"Haifa",         "",                          "חיפה",         32, 49, 34, 59,   30, 30},
-    City{"Hebron",        "",                          "חברון",        31, 32, 35,  6,  930, 20},
-    City{"Herzliya",      "",                          "הרצליה",       32, 10, 34, 51,   40, 20},
-    City{"Jerusalem",     "",                          "ירושלים",      31, 47, 35, 14,  754, 40},
-    City{"Karmiel",       "",                          "כרמיאל",       32, 55, 35, 18,  250, 20},
-    City{"Kiryat Arba",   "",                          "קריית ארבע",   31, 32, 35,  7,  950, 20},
-    City{"Kiryat Ata",    "",                          "קריית אתא",    32, 48, 35,  6,   60, 20},
-    City{"Kiryat Gat",    "",                          "קריית גת",     31, 36, 34, 46,  140, 20},
-    City{"Kiryat Shmona", "",                          "קריית שמונה",  33, 12, 35, 34,  100, 20},
-    City{"Kiryat Yam",    "",                          "קריית ים",     32, 50, 35,  4,   10, 20},
-    City{"Lod",           "",                          "לוד",          31, 57, 34, 53,   50, 20},
-    City{"Mitzpe Ramon",  "",                          "מצפה רמון",    30, 36, 34, 48,  860, 20},
-    City{"Nahariya",      "",                          "נהריה",        33,  0, 35,  6,   10, 20},
-    City{"Netanya",       "",                          "נתניה",        32, 20, 34, 52,   30, 20},
-    City{"Nof HaGalil",   "",                          "נוף הגליל",    32, 43, 35, 20,  500, 20},
-    City{"Petach Tikvah", "Petah Tikva",               "פתח תקווה",    32,  5, 34, 53,   40, 20},
-    City{"Ramat Gan",     "",                          "רמת גן",       32,  5, 34, 49,   50, 20},
-    City{"Ramla",         "",                          "רמלה",         31, 56, 34, 52,   80, 20},
-    City{"Rehovot",       "",                          "רחובות",       31, 54, 34, 48,   60, 20},
-    City{"Rishon LeZion", "",                          "ראשון לציון",  31, 58, 34, 47,   40, 20},
-    City{"Safed",         "Tsfat|Tzfat",               "צפת",          32, 58, 35, 30,  900, 20},
-    City{"Sderot",        "",                          "שדרות",        31, 31, 34, 36,   90, 20},
-    City{"Shechem",       "Nablus",                    "שכם",          32, 13, 35, 16,  550, 20},
-    City{"Tel Aviv",      "Tel Aviv-Yafo",             "תל אביב",      32,  5, 34, 46,    5, 20},
-    City{"Tiberias",      "",                          "טבריה",        32, 48, 35, 32, -200, 20},
+    //   name            other spellings               Hebrew          lat      lon     elev candles
+    City{"Acre", "Akko", "עכו", 32, 56, 35, 5, 10, 20},
+    City{"Arad", "", "ערד", 31, 15, 35, 13, 600, 20},
+    City{"Ashdod", "", "אשדוד", 31, 48, 34, 39, 20, 20},
+    City{"Ashkelon", "", "אשקלון", 31, 40, 34, 34, 30, 20},
+    City{"Bat Yam", "", "בת ים", 32, 1, 34, 45, 10, 20},
+    City{"Be'er Sheva", "Beer Sheva|Beersheba", "באר שבע", 31, 15, 34, 47, 260, 20},
+    City{"Beit She'an", "", "בית שאן", 32, 30, 35, 30, -120, 20},
+    City{"Bnei Brak", "", "בני ברק", 32, 5, 34, 50, 30, 20},
+    City{"Dimona", "", "דימונה", 31, 4, 35, 2, 550, 20},
+    City{"Eilat", "", "אילת", 29, 33, 34, 57, 10, 20},
+    City{"Haifa", "", "חיפה", 32, 49, 34, 59, 30, 30},
+    City{"Hebron", "", "חברון", 31, 32, 35, 6, 930, 20},
+    City{"Herzliya", "", "הרצליה", 32, 10, 34, 51, 40, 20},
+    City{"Jerusalem", "", "ירושלים", 31, 47, 35, 14, 754, 40},
+    City{"Karmiel", "", "כרמיאל", 32, 55, 35, 18, 250, 20},
+    City{"Kiryat Arba", "", "קריית ארבע", 31, 32, 35, 7, 950, 20},
+    City{"Kiryat Ata", "", "קריית אתא", 32, 48, 35, 6, 60, 20},
+    City{"Kiryat Gat", "", "קריית גת", 31, 36, 34, 46, 140, 20},
+    City{"Kiryat Shmona", "", "קריית שמונה", 33, 12, 35, 34, 100, 20},
+    City{"Kiryat Yam", "", "קריית ים", 32, 50, 35, 4, 10, 20},
+    City{"Lod", "", "לוד", 31, 57, 34, 53, 50, 20},
+    City{"Mitzpe Ramon", "", "מצפה רמון", 30, 36, 34, 48, 860, 20},
+    City{"Nahariya", "", "נהריה", 33, 0, 35, 6, 10, 20},
+    City{"Netanya", "", "נתניה", 32, 20, 34, 52, 30, 20},
+    City{"Nof HaGalil", "", "נוף הגליל", 32, 43, 35, 20, 500, 20},
+    City{"Petach Tikvah", "Petah Tikva", "פתח תקווה", 32, 5, 34, 53, 40, 20},
+    City{"Ramat Gan", "", "רמת גן", 32, 5, 34, 49, 50, 20},
+    City{"Ramla", "", "רמלה", 31, 56, 34, 52, 80, 20},
+    City{"Rehovot", "", "רחובות", 31, 54, 34, 48, 60, 20},
+    City{"Rishon LeZion", "", "ראשון לציון", 31, 58, 34, 47, 40, 20},
+    City{"Safed", "Tsfat|Tzfat", "צפת", 32, 58, 35, 30, 900, 20},
+    City{"Sderot", "", "שדרות", 31, 31, 34, 36, 90, 20},
+    City{"Shechem", "Nablus", "שכם", 32, 13, 35, 16, 550, 20},
+    City{"Tel Aviv", "Tel Aviv-Yafo", "תל אביב", 32, 5, 34, 46, 5, 20},
+    City{"Tiberias", "", "טבריה", 32, 48, 35, 32, -200, 20},
 };
 
 constexpr std::string_view kZone = "Asia/Jerusalem";
@@ -111,7 +111,8 @@ std::span<const City> Cities() { return kCities; }
 std::optional<Place> FindCity(std::string_view name) {
   for (const City& city : kCities) {
     bool found = false;
-    ForEachName(city, [&](std::string_view spelling) { found = found || SameLetters(spelling, name); });
+    ForEachName(city,
+                [&](std::string_view spelling) { found = found || SameLetters(spelling, name); });
     if (found) return PlaceOf(city);
   }
   return std::nullopt;

@@ -12,12 +12,12 @@
 namespace luach {
 
 struct DayAtPlace {
-  TimesOfDay at;                    // the place, its clock and its customs
-  DayTimes day;                     // the day's own times
-  DayTimes friday, saturday;        // the coming Shabbat's eve and day (this week's on Shabbat)
-  std::optional<FastStart> fast;    // how the day's fast begins, on a fast day
-  FastTimes fastTimes;              // its beginning and end, on a fast day
-  DayTimes eve;                     // the day before, for a fast that begins at its sunset
+  TimesOfDay at;                  // the place, its clock and its customs
+  DayTimes day;                   // the day's own times
+  DayTimes friday, saturday;      // the coming Shabbat's eve and day (this week's on Shabbat)
+  std::optional<FastStart> fast;  // how the day's fast begins, on a fast day
+  FastTimes fastTimes;            // its beginning and end, on a fast day
+  DayTimes eve;                   // the day before, for a fast that begins at its sunset
 };
 
 // The times of `day` at `at`; `items`, the day's items, say whether it is a fast: Yom Kippur

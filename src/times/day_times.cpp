@@ -79,8 +79,8 @@ DayTimes TimesOfDay::Of(Date day) const {
   if (restTomorrow) {
     // Before sunset, also on a festival that Shabbat follows; from Shabbat or a festival
     // into a festival, only once the day has ended.
-    t.candleLighting = restToday && weekday != kFriday ? EndOfRest(sky)
-                                                       : Shifted(t.sunset, -place_.candleMinutes);
+    t.candleLighting =
+        restToday && weekday != kFriday ? EndOfRest(sky) : Shifted(t.sunset, -place_.candleMinutes);
   } else if (restToday) {
     t.havdalah = EndOfRest(sky);
   }

@@ -21,17 +21,19 @@ struct TimesOptions {
 // Tuesday).
 struct DayTimes {
   Date date;
-  std::optional<Instant> dawn;          // 16.1 degrees below the horizon
+  std::optional<Instant> dawn;  // 16.1 degrees below the horizon
   std::optional<Instant> sunrise;
-  std::optional<Instant> shemaMga;      // latest morning Shema, Magen Avraham: 3 of 12 hours from dawn to dusk at 16.1
-  std::optional<Instant> shemaGra;      // by the Gra: 3 of 12 hours from sunrise to sunset
-  std::optional<Instant> prayerMga;     // latest morning prayer: 4 such hours
+  std::optional<Instant>
+      shemaMga;  // latest morning Shema, Magen Avraham: 3 of 12 hours from dawn to dusk at 16.1
+  std::optional<Instant> shemaGra;   // by the Gra: 3 of 12 hours from sunrise to sunset
+  std::optional<Instant> prayerMga;  // latest morning prayer: 4 such hours
   std::optional<Instant> prayerGra;
-  std::optional<Instant> midday;        // the sun at its highest
-  std::optional<Instant> minchaGedola;  // earliest afternoon prayer: 6.5 hours, at least 30 minutes past midday
-  std::optional<Instant> plag;          // plag hamincha: 10.75 hours
+  std::optional<Instant> midday;  // the sun at its highest
+  std::optional<Instant>
+      minchaGedola;  // earliest afternoon prayer: 6.5 hours, at least 30 minutes past midday
+  std::optional<Instant> plag;  // plag hamincha: 10.75 hours
   std::optional<Instant> sunset;
-  std::optional<Instant> nightfall;     // three stars: 8.5 degrees below
+  std::optional<Instant> nightfall;        // three stars: 8.5 degrees below
   std::optional<Instant> candleLighting;   // Fridays and festival eves
   std::optional<Instant> havdalah;         // the end of Shabbat or of a festival
   std::optional<Instant> chanukahCandles;  // the evenings of Chanukah

@@ -31,7 +31,8 @@ std::optional<Place> ReadPlace(std::string_view text, std::string_view defaultZo
   place.name = std::string(text.substr(0, comma)) + "," + std::string(rest.substr(0, comma2));
   place.latitude = *latitude;
   place.longitude = *longitude;
-  place.zone = std::string(comma2 == std::string_view::npos ? defaultZone : rest.substr(comma2 + 1));
+  place.zone =
+      std::string(comma2 == std::string_view::npos ? defaultZone : rest.substr(comma2 + 1));
   if (place.zone.empty()) return std::nullopt;
   return place;
 }

@@ -57,7 +57,8 @@ std::optional<TypedPlace> SplitPlaceText(std::string_view text) {
   if (comma == std::string_view::npos) return std::nullopt;
   const std::string_view rest = text.substr(comma + 1);
   const size_t comma2 = rest.find(',');
-  TypedPlace typed{std::string(Trim(text.substr(0, comma))), std::string(Trim(rest.substr(0, comma2))), {}};
+  TypedPlace typed{
+      std::string(Trim(text.substr(0, comma))), std::string(Trim(rest.substr(0, comma2))), {}};
   if (comma2 != std::string_view::npos) typed.zone = Trim(rest.substr(comma2 + 1));
   return typed;
 }

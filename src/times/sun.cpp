@@ -92,8 +92,8 @@ SunCrossings Sun::Crossings(Instant from, double altitude) const {
   ln_rst_time rst{};
   searching = this;
   // 0: it rises and sets; 1: above the altitude all day; -1: below it all day.
-  const int kind = ln_get_body_rst_horizon(JulianDay(from), &observer, SunPlaceForLibnova,
-                                           altitude, &rst);
+  const int kind =
+      ln_get_body_rst_horizon(JulianDay(from), &observer, SunPlaceForLibnova, altitude, &rst);
   searching = nullptr;
   SunCrossings crossings;
   if (kind == 0) {

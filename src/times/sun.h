@@ -16,8 +16,8 @@ namespace luach {
 // horizon). Sunrise and sunset are the upper edge of the sun on a sea-level horizon,
 // with the usual refraction: 50 minutes of arc below.
 inline constexpr double kSunriseAltitude = -0.8333;
-inline constexpr double kDawnAltitude = -16.1;       // dawn, and the end of the day of the Magen Avraham
-inline constexpr double kNightfallAltitude = -8.5;   // three stars seen
+inline constexpr double kDawnAltitude = -16.1;  // dawn, and the end of the day of the Magen Avraham
+inline constexpr double kNightfallAltitude = -8.5;  // three stars seen
 
 // Days between the computed places of the sun that the others are interpolated from.
 inline constexpr long kSunSampleDays = 12;

@@ -40,7 +40,9 @@ Zone Zone::System() {
   if (name.front() == '/') {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink(name, error);
-    const std::string path = error ? name : (std::filesystem::path(name).parent_path() / target).lexically_normal().string();
+    const std::string path =
+        error ? name
+              : (std::filesystem::path(name).parent_path() / target).lexically_normal().string();
     const size_t at = path.find("zoneinfo/");
     name = at == std::string::npos ? std::string() : path.substr(at + 9);
   }
@@ -52,7 +54,8 @@ WallTime Zone::ToWall(Instant t) const { return WallTime{(t + Offset(t)).time_si
 
 Instant Zone::StartOfDay(Date day) const {
   const std::chrono::year_month_day ymd{day};
-  const cctz::civil_second midnight(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+  const cctz::civil_second midnight(static_cast<int>(ymd.year()),
+                                    static_cast<unsigned>(ymd.month()),
                                     static_cast<unsigned>(ymd.day()));
   const auto found = zone_.lookup(midnight);
   // A day that starts twice starts the first time; a clock that jumps over midnight
@@ -65,7 +68,8 @@ std::chrono::seconds Zone::Offset(Instant t) const {
   const std::chrono::seconds offset{zone_.lookup(t).offset};
   cctz::time_zone::civil_transition next;
   // The instant of the next change, as cctz's own example finds it.
-  held_ = {t, zone_.next_transition(t, &next) ? zone_.lookup(next.to).trans : Instant::max(), offset};
+  held_ = {t, zone_.next_transition(t, &next) ? zone_.lookup(next.to).trans : Instant::max(),
+           offset};
   return offset;
 }
 

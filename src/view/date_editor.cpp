@@ -27,10 +27,9 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<i
 // The months as a chooser lists them, Tishrei first; Adar of a common year beside Adar I
 // and II of a leap one.
 constexpr HebMonth kMonths[] = {
-    HebMonth::Tishrei, HebMonth::Cheshvan, HebMonth::Kislev, HebMonth::Tevet,
-    HebMonth::Shevat,  HebMonth::Adar,     HebMonth::AdarI,  HebMonth::AdarII,
-    HebMonth::Nisan,   HebMonth::Iyar,     HebMonth::Sivan,  HebMonth::Tammuz,
-    HebMonth::Av,      HebMonth::Elul,
+    HebMonth::Tishrei, HebMonth::Cheshvan, HebMonth::Kislev, HebMonth::Tevet, HebMonth::Shevat,
+    HebMonth::Adar,    HebMonth::AdarI,    HebMonth::AdarII, HebMonth::Nisan, HebMonth::Iyar,
+    HebMonth::Sivan,   HebMonth::Tammuz,   HebMonth::Av,     HebMonth::Elul,
 };
 
 struct Named {
@@ -158,8 +157,8 @@ DateEditor::DateEditor(EditableDates& dates, Date day, QWidget* parent)
 }
 
 void DateEditor::List() {
-  const QString chosen = list_->currentItem() ? list_->currentItem()->data(Qt::UserRole).toString()
-                                              : QString();
+  const QString chosen =
+      list_->currentItem() ? list_->currentItem()->data(Qt::UserRole).toString() : QString();
   QSignalBlocker quiet(list_);
   list_->clear();
   for (const UserDate& u : dates_.store().dates()) {
@@ -169,8 +168,8 @@ void DateEditor::List() {
     else
       when = QString::fromStdString(FormatHebrewDate(std::get<HebrewDate>(u.origin)));
     if (u.mitzvah != Mitzvah::kNone) when += U(" – ") + Q(MitzvahName(u.mitzvah));
-    auto* item = new QListWidgetItem(QString::fromStdString(u.name) + " – " +
-                                     Q(KindName(u.kind)) + " – " + when);
+    auto* item = new QListWidgetItem(QString::fromStdString(u.name) + " – " + Q(KindName(u.kind)) +
+                                     " – " + when);
     item->setData(Qt::UserRole, QString::fromStdString(u.id));
     list_->addItem(item);
     if (item->data(Qt::UserRole).toString() == chosen) list_->setCurrentItem(item);
@@ -211,7 +210,8 @@ void DateEditor::Enable() {
   hebrewMonth_->setEnabled(!g);
   hebrewYear_->setEnabled(!g);
   // A bar or bat mitzvah is a birthday's: the choice is offered for a birthday alone.
-  form_->setRowVisible(mitzvah_, kind_->currentData().toInt() == static_cast<int>(DateKind::kBirthday));
+  form_->setRowVisible(mitzvah_,
+                       kind_->currentData().toInt() == static_cast<int>(DateKind::kBirthday));
   const bool picked = list_->currentRow() >= 0;
   change_->setEnabled(picked && !dates_.store().readOnly());
   remove_->setEnabled(picked && !dates_.store().readOnly());
@@ -226,16 +226,20 @@ DateEditor::Checked DateEditor::Read() const {
   u.kind = static_cast<DateKind>(kind_->currentData().toInt());
   u.adar = static_cast<AdarRule>(adar_->currentData().toInt());
   // A choice left from a birthday does not go with another kind.
-  if (u.kind == DateKind::kBirthday) u.mitzvah = static_cast<Mitzvah>(mitzvah_->currentData().toInt());
+  if (u.kind == DateKind::kBirthday)
+    u.mitzvah = static_cast<Mitzvah>(mitzvah_->currentData().toInt());
   if (byGregorian_->isChecked()) {
     const auto day = ReadDate(gregorian_->text().trimmed().toStdString());
-    if (!day) return {std::nullopt, U("התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006.")};
+    if (!day)
+      return {std::nullopt,
+              U("התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006.")};
     GregorianOrigin g{*day, afterSunset_->isChecked()};
     if (!ToHebrew(g.afterSunset ? AddDays(1, *day) : *day))
       return {std::nullopt, U("התאריך הלועזי מחוץ לטווח הלוח (1601 עד 2230).")};
     u.origin = g;
   } else {
-    const HebrewDate h{hebrewYear_->value(), static_cast<HebMonth>(hebrewMonth_->currentData().toInt()),
+    const HebrewDate h{hebrewYear_->value(),
+                       static_cast<HebMonth>(hebrewMonth_->currentData().toInt()),
                        hebrewDay_->value()};
     const bool leap = IsLeapHebrewYear(h.year);
     if (h.month == HebMonth::Adar && leap)
@@ -248,7 +252,8 @@ DateEditor::Checked DateEditor::Read() const {
     u.origin = h;
   }
   u.id = NewDateId();
-  if (const auto why = CheckUserDate(u)) return {std::nullopt, U("התאריך אינו תקין: ") + QString::fromStdString(*why)};
+  if (const auto why = CheckUserDate(u))
+    return {std::nullopt, U("התאריך אינו תקין: ") + QString::fromStdString(*why)};
   return {u, {}};
 }
 

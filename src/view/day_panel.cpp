@@ -122,9 +122,11 @@ void DayPanel::Fill() {
   QStringList portion;
   if (day_.reading && !day_.reading->name.empty())
     portion << QString::fromUtf8("פרשת ") + Q(std::string(day_.reading->name));
-  if (day_.reading && !day_.reading->special.empty()) portion << Q(std::string(day_.reading->special));
-  portion_->setText(portion.isEmpty() ? QString()
-                                      : QString::fromUtf8("בשבת: ") + portion.join(QStringLiteral(", ")));
+  if (day_.reading && !day_.reading->special.empty())
+    portion << Q(std::string(day_.reading->special));
+  portion_->setText(portion.isEmpty()
+                        ? QString()
+                        : QString::fromUtf8("בשבת: ") + portion.join(QStringLiteral(", ")));
   portion_->setVisible(!portion.isEmpty());
   times_->setText(Q(timesText_));
   times_->setVisible(!timesText_.empty());

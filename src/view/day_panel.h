@@ -3,7 +3,6 @@
 // The day panel: the chosen day in full beside the month, right to left, in the window's
 // fonts, inks and zoom. It only prints a Day; the window decides where it stands.
 #include <QWidget>
-
 #include <string>
 
 #include "model/day.h"
@@ -51,7 +50,6 @@ class DayPanel : public QWidget {
   QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_, *times_;
   QPushButton* place_;
 };
-
 
 // A cell's tooltip: the Hebrew date, then each of the day's items and the user's dates on a
 // line of its own (the note when the day has none).

@@ -51,7 +51,8 @@ void DayPanelHost::RefreshTimes() {
   if (!panel_ || !times_) return;
   const Day day = DayOf(model_.chosen, true);
   std::string times = times_.text(day, model_.ClockNow());
-  if (times != panel_->times() || day.date != panel_->day().date) panel_->Show(day, std::move(times));
+  if (times != panel_->times() || day.date != panel_->day().date)
+    panel_->Show(day, std::move(times));
   ArmTimesTurn();
 }
 
@@ -84,7 +85,9 @@ void DayPanelHost::ShowChosen(bool newGrid) {
   }
 }
 
-bool DayPanelHost::Marked(const Cell& c) const { return c.date && HasHiddenItem(DayOf(*c.date, false)); }
+bool DayPanelHost::Marked(const Cell& c) const {
+  return c.date && HasHiddenItem(DayOf(*c.date, false));
+}
 
 std::string DayPanelHost::ToolTip(Date day) const { return ToolTipText(DayOf(day, false)); }
 

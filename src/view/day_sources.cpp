@@ -15,7 +15,9 @@ namespace luach {
 #ifdef LUACH_HAVE_TIMES
 namespace {
 
-Instant InstantOf(const LocalDateTime& now) { return Instant{std::chrono::seconds{UtcSeconds(now)}}; }
+Instant InstantOf(const LocalDateTime& now) {
+  return Instant{std::chrono::seconds{UtcSeconds(now)}};
+}
 
 }  // namespace
 #endif

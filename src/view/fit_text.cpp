@@ -3,9 +3,9 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtMath>
 
 namespace luach {
 
@@ -17,7 +17,8 @@ bool Fits(const QFont& f, const QString& text, const QSizeF& box, int flags, QPa
     // few pixels wider than its advances add up to: the lines, wrapped as the box wraps
     // them, must leave a little room.
     const QFontMetrics m(f, device);
-    const QRect r = m.boundingRect(QRect(0, 0, qFloor(box.width()), qFloor(box.height())), flags, text);
+    const QRect r =
+        m.boundingRect(QRect(0, 0, qFloor(box.width()), qFloor(box.height())), flags, text);
     return r.width() <= box.width() * 0.97 - 1 && r.height() <= box.height() - 1;
   }
   const QFontMetricsF m(f);

@@ -48,9 +48,8 @@ void FocusRing::Follow() {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == target_ &&
-      (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-       event->type() == QEvent::Hide))
+  if (watched == target_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::Hide))
     Follow();
   return QWidget::eventFilter(watched, event);
 }

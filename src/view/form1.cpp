@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/form1.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
+#include <cassert>
 
 #include "core/version.h"
 #include "model/gregorian_text.h"
@@ -23,9 +22,9 @@
 #include "view/controls.h"
 #include "view/day_panel.h"
 #include "view/day_panel_host.h"
+#include "view/fit_text.h"
 #include "view/focus_ring.h"
 #include "view/grid_overlay.h"
-#include "view/fit_text.h"
 #include "view/layout.h"
 #include "view/link_label.h"
 #include "view/month_output.h"
@@ -58,9 +57,9 @@ Form1::Form1(Options options, QWidget* parent)
       open_(options.open ? std::move(options.open)
                          : std::function<bool(const QUrl&)>(
                                [](const QUrl& url) { return QDesktopServices::openUrl(url); })),
-      host_(new DayPanelHost({std::move(options.own), std::move(options.times),
-                              std::move(options.places)},
-                             model_, this)) {
+      host_(new DayPanelHost(
+          {std::move(options.own), std::move(options.times), std::move(options.places)}, model_,
+          this)) {
   model_.readHebrew = std::move(options.readHebrew);
   Build();
 }
@@ -167,17 +166,15 @@ void Form1::Build() {
   setAutoFillBackground(true);
   resize(DesignSize());
   SetMinimum();
-  input_ = new WindowInput(this, d_, dh_, hodaa_,
-                           {[this](int cell) { ChooseCell(cell); },
-                            [this](long days) { MoveChosen(days); },
-                            [this](int cell) -> std::optional<QString> {
-                              const Cell& c = model_.grid.cells[cell];
-                              if (!c.date) return std::nullopt;
-                              return Q(host_->ToolTip(*c.date));
-                            },
-                            [this](QWidget* link) {
-                              Open(link == Label8_ ? site_.calendar : site_.home);
-                            }});
+  input_ = new WindowInput(
+      this, d_, dh_, hodaa_,
+      {[this](int cell) { ChooseCell(cell); }, [this](long days) { MoveChosen(days); },
+       [this](int cell) -> std::optional<QString> {
+         const Cell& c = model_.grid.cells[cell];
+         if (!c.date) return std::nullopt;
+         return Q(host_->ToolTip(*c.date));
+       },
+       [this](QWidget* link) { Open(link == Label8_ ? site_.calendar : site_.home); }});
 
   // The header, from the layout the printed page shares, then every other control.
   for (int k = 0; k < kHeaderLabels; ++k)
@@ -185,16 +182,28 @@ void Form1::Build() {
   for (const Control& c : kControls)
     Make(c, c.frame ? findChild<QWidget*>(QLatin1String(c.frame)) : this);
 
-  Take<QLineEdit>(this, {{&Text7_, "Text7"}, {&Text8_, "Text8"}, {&txtTo_[0], "txtTo(0)"},
-                         {&txtTo_[1], "txtTo(1)"}, {&txtTo_[2], "txtTo(2)"}, {&d_[0], "d(0)"},
+  Take<QLineEdit>(this, {{&Text7_, "Text7"},
+                         {&Text8_, "Text8"},
+                         {&txtTo_[0], "txtTo(0)"},
+                         {&txtTo_[1], "txtTo(1)"},
+                         {&txtTo_[2], "txtTo(2)"},
+                         {&d_[0], "d(0)"},
                          {&dh_[0], "dh(0)"}});
-  Take<QPushButton>(this, {{&Command1_, "Command1"}, {&Command3_, "Command3"},
-                           {&Command4_, "Command4"}, {&Command5_, "Command5"},
-                           {&Command6_, "Command6"}, {&Command7_, "Command7"},
-                           {&Command9_, "Command9"}, {&Command10_, "Command10"},
+  Take<QPushButton>(this, {{&Command1_, "Command1"},
+                           {&Command3_, "Command3"},
+                           {&Command4_, "Command4"},
+                           {&Command5_, "Command5"},
+                           {&Command6_, "Command6"},
+                           {&Command7_, "Command7"},
+                           {&Command9_, "Command9"},
+                           {&Command10_, "Command10"},
                            {&Command11_, "Command11"}});
-  Take<QLabel>(this, {{&Label7_, "Label7"}, {&Label8_, "Label8"}, {&Label11_, "Label11"},
-                      {&Label16_, "Label16"}, {&Image1_, "Image1"}, {&hodaa_[0], "hodaa(0)"}});
+  Take<QLabel>(this, {{&Label7_, "Label7"},
+                      {&Label8_, "Label8"},
+                      {&Label11_, "Label11"},
+                      {&Label16_, "Label16"},
+                      {&Image1_, "Image1"},
+                      {&hodaa_[0], "hodaa(0)"}});
   for (int k = 0; k < 7; ++k)
     Take<QLabel>(this, {{&label1_[k], qPrintable(QString("label1(%1)").arg(k))}});
   input_->SetControls({{Text7_, Text8_}, Command3_, Command4_, {Label7_, Label8_, Label11_}});
@@ -204,10 +213,10 @@ void Form1::Build() {
 
   // Events.
   for (auto [button, click] : {std::pair{Command3_, &WindowModel::Command3_Click},
-                                {Command4_, &WindowModel::Command4_Click},
-                                {Command5_, &WindowModel::Command5_Click},
-                                {Command6_, &WindowModel::Command6_Click},
-                                {Command10_, &WindowModel::Command10_Click}})
+                               {Command4_, &WindowModel::Command4_Click},
+                               {Command5_, &WindowModel::Command5_Click},
+                               {Command6_, &WindowModel::Command6_Click},
+                               {Command10_, &WindowModel::Command10_Click}})
     connect(button, &QPushButton::clicked, this,
             [this, click] { Run([this, click] { (model_.*click)(); }); });
   connect(Command9_, &QPushButton::clicked, this, [this] {
@@ -242,9 +251,9 @@ void Form1::Build() {
   AddWindowAction(*this, QString::fromUtf8("החודש של היום"), QKeySequence(Qt::CTRL | Qt::Key_T),
                   [this] { ShowToday(); });
   if (host_->HasPlaces())
-    AddWindowAction(*this, QString::fromUtf8("מקום לזמני היום…"), QKeySequence(),
-                    [this] { host_->ChoosePlace(); })
-        ->setObjectName("ChoosePlace");
+    AddWindowAction(*this, QString::fromUtf8("מקום לזמני היום…"), QKeySequence(), [this] {
+      host_->ChoosePlace();
+    })->setObjectName("ChoosePlace");
 
   // Tab order: the year box and its buttons, the month and year buttons, the conversion,
   // the day count, then the exit button.
@@ -255,8 +264,9 @@ void Form1::Build() {
 }
 
 void Form1::BuildGrid() {
-  BuildCells(d_, dh_, hodaa_, label1_, [this](const Control& c) { return Make(c, this); },
-             [this](QWidget* w, const QRect& t) { Place(w, t); });
+  BuildCells(
+      d_, dh_, hodaa_, label1_, [this](const Control& c) { return Make(c, this); },
+      [this](QWidget* w, const QRect& t) { Place(w, t); });
   // The day number stays readable where the day box and the Hebrew-day box overlap.
   for (int i = 0; i < kCells; ++i) d_[i]->raise();
   // The notes take the clicks, the wheel and the tooltips of their cells.
@@ -370,7 +380,9 @@ void Form1::BuildDaily() {
   }
 }
 
-void Form1::SetMinimum() { setMinimumSize(LeastSize(*this, panelShown_ ? DayPanel::kWidthTwips : 0)); }
+void Form1::SetMinimum() {
+  setMinimumSize(LeastSize(*this, panelShown_ ? DayPanel::kWidthTwips : 0));
+}
 
 void Form1::SetDayPanelShown(bool shown) {
   if (shown == panelShown_) return;

@@ -69,7 +69,9 @@ class Form1 : public QWidget {
   class DayPanel* dayPanel() const;
   bool dayPanelShown() const { return panelShown_; }
   void SetDayPanelShown(bool shown);
-  class GridOverlay* overlay() const { return overlay_; }
+  class GridOverlay* overlay() const {
+    return overlay_;
+  }
   // The window's menu, right to left, as the right button and the Menu key open it.
   QMenu* WindowMenu();
 
@@ -118,12 +120,12 @@ class Form1 : public QWidget {
   QPointF origin_;  // where the designed layout's top left corner lies at this zoom
   Inks inks_;
 
-  class DayPanelHost* host_;  // the day panel with the day's sources, the times' place
+  class DayPanelHost* host_;            // the day panel with the day's sources, the times' place
   class WindowInput* input_ = nullptr;  // the keys and the mouse over the controls
   class GridOverlay* overlay_ = nullptr;
   class FocusRing* focusRing_ = nullptr;
-  bool panelShown_ = false;  // the program shows it from the settings, by default
-  unsigned dayDrawing_ = ~0u;           // the drawing the title, marks and cell focus show
+  bool panelShown_ = false;            // the program shows it from the settings, by default
+  unsigned dayDrawing_ = ~0u;          // the drawing the title, marks and cell focus show
   std::array<bool, kCells> marked_{};  // cells of days with items their notes leave out
   std::array<QLineEdit*, kCells> d_{};
   std::array<QLineEdit*, kCells> dh_{};

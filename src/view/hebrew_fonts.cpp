@@ -14,8 +14,8 @@ std::optional<QString> MissingHebrewFont() {
 }
 
 void ShowNoHebrewFont(QWidget* parent, const QString& line) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Luach"), line, QMessageBox::Ok,
-                              parent);
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QStringLiteral("Luach"), line, QMessageBox::Ok, parent);
   box->setObjectName("NoHebrewFont");
   box->setLayoutDirection(Qt::LeftToRight);
   box->setTextFormat(Qt::PlainText);

@@ -87,7 +87,8 @@ Inks InksFor(const QPalette& system) {
   // The converted date shows the title bar inverted: its text colour as the background,
   // its colour as the text. Under a dark palette that inverts to a glaring white box, so
   // there it stands on the cells' dark.
-  k.conversionBack = k.dark ? k.Back(kWhite) : system.color(QPalette::Active, QPalette::HighlightedText);
+  k.conversionBack =
+      k.dark ? k.Back(kWhite) : system.color(QPalette::Active, QPalette::HighlightedText);
   k.conversion = Readable(system.color(QPalette::Active, QPalette::Highlight), k.conversionBack);
   // The outline: the title-bar colour, darkened or lightened until it stands out on every
   // cell colour.

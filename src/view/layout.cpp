@@ -156,8 +156,13 @@ constexpr std::array<Control, kControlCount> kControls = {{
 static_assert(kControls.back().name != nullptr, "a row for every control");
 
 Control HeaderControl(const HeaderLabel& h, const WindowModel& m) {
-  return {.name = h.name, .kind = Kind::kLabel, .twips = h.twips, .text = HeaderText(m, h),
-          .points = h.points, .align = h.align, .ink = h.color};
+  return {.name = h.name,
+          .kind = Kind::kLabel,
+          .twips = h.twips,
+          .text = HeaderText(m, h),
+          .points = h.points,
+          .align = h.align,
+          .ink = h.color};
 }
 
 }  // namespace luach

@@ -39,7 +39,8 @@ void SaveMonthPdf(QWidget* parent, const WindowModel& model, const Inks& inks) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   QFileDialog dialog(parent, QString::fromUtf8("שמירת החודש כקובץ PDF"),
-                     QDir(folder).filePath(DefaultPdfName(model)), QString::fromUtf8("PDF (*.pdf)"));
+                     QDir(folder).filePath(DefaultPdfName(model)),
+                     QString::fromUtf8("PDF (*.pdf)"));
   dialog.setObjectName("PdfDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");

@@ -3,16 +3,15 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <cerrno>
-
-#include "view/fit_text.h"
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 
 #include "model/month_browser.h"
 #include "model/month_heading.h"
+#include "view/fit_text.h"
 #include "view/qt_text.h"
 
 namespace luach {
@@ -77,7 +76,9 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   }
   p.setFont(font(kSans, 11));
   p.setPen(inks.Ink(kDarkBlue, Qt::white));
-  text(kHebrewMonthsTwips, Q(HebrewMonthsHeading(m, m.converter() ? m.converter() : HebrewDateText(toHebDate))), Qt::AlignHCenter | Qt::AlignTop, true);
+  text(kHebrewMonthsTwips,
+       Q(HebrewMonthsHeading(m, m.converter() ? m.converter() : HebrewDateText(toHebDate))),
+       Qt::AlignHCenter | Qt::AlignTop, true);
   p.setFont(font(kSans, 13.5));
   p.setPen(Readable(inks.onGrey, Qt::white));
   for (int k = 0; k < 7; ++k)

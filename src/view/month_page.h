@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/whole_file.h"
-
 #include "model/window_model.h"
 #include "view/inks.h"
 #include "view/layout.h"

@@ -59,9 +59,9 @@ PlaceDialog::PlaceDialog(const std::vector<std::string>& cities, const std::stri
   zone_ = field("PlaceZone", "אזור זמן", "Asia/Jerusalem");
   form->setContentsMargins(24, 0, 0, 0);
   column->addLayout(form);
-  auto* candles = new QLabel(
-      QString::fromUtf8("במקום שהוקלד, הדלקת הנרות %1 דקות לפני השקיעה.").arg(Place{}.candleMinutes),
-      this);
+  auto* candles = new QLabel(QString::fromUtf8("במקום שהוקלד, הדלקת הנרות %1 דקות לפני השקיעה.")
+                                 .arg(Place{}.candleMinutes),
+                             this);
   candles->setObjectName("PlaceCandles");
   candles->setContentsMargins(24, 0, 0, 0);
   column->addWidget(candles);
@@ -72,8 +72,7 @@ PlaceDialog::PlaceDialog(const std::vector<std::string>& cities, const std::stri
   problems_->setWordWrap(true);
   problems_->setAccessibleName(QString::fromUtf8("מה חסר במקום שהוקלד"));
   QPalette p = problems_->palette();
-  p.setColor(QPalette::WindowText,
-             Readable(ToQColor(kDarkRed), p.color(QPalette::Window)));
+  p.setColor(QPalette::WindowText, Readable(ToQColor(kDarkRed), p.color(QPalette::Window)));
   problems_->setPalette(p);
   problems_->hide();
   column->addWidget(problems_);

@@ -5,9 +5,9 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -84,7 +84,8 @@ UserItems UserDatesView::Own() const {
                        std::string(MitzvahKey(o.mitzvah))});
     }
     if (shown < on.size())
-      items.push_back({{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", 0, {}});
+      items.push_back(
+          {{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", 0, {}});
     return items;
   };
 }

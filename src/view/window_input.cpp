@@ -18,7 +18,12 @@ namespace luach {
 WindowInput::WindowInput(QWidget* window, const std::array<QLineEdit*, kCells>& d,
                          const std::array<QLineEdit*, kCells>& dh,
                          const std::array<QLabel*, kCells>& hodaa, Actions actions)
-    : QObject(window), window_(window), d_(d), dh_(dh), hodaa_(hodaa), actions_(std::move(actions)) {}
+    : QObject(window),
+      window_(window),
+      d_(d),
+      dh_(dh),
+      hodaa_(hodaa),
+      actions_(std::move(actions)) {}
 
 int WindowInput::CellOf(const QObject* w) const {
   for (int i = 0; i < kCells; ++i)
@@ -121,9 +126,10 @@ bool WindowInput::DayEvent(QObject* watched, QEvent* event) {
         QMenu* menu = box->createStandardContextMenu();
         menu->setLayoutDirection(Qt::RightToLeft);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(e->reason() == QContextMenuEvent::Keyboard
-                        ? box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
-                        : e->globalPos());
+        menu->popup(
+            e->reason() == QContextMenuEvent::Keyboard
+                ? box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
+                : e->globalPos());
         return true;
       }
       return false;
@@ -133,11 +139,20 @@ bool WindowInput::DayEvent(QObject* watched, QEvent* event) {
       // The grid's columns run Sunday to Saturday from the left: right is the next day.
       long days = 0;
       switch (key->key()) {
-        case Qt::Key_Right: days = 1; break;
-        case Qt::Key_Left: days = -1; break;
-        case Qt::Key_Down: days = 7; break;
-        case Qt::Key_Up: days = -7; break;
-        default: return false;
+        case Qt::Key_Right:
+          days = 1;
+          break;
+        case Qt::Key_Left:
+          days = -1;
+          break;
+        case Qt::Key_Down:
+          days = 7;
+          break;
+        case Qt::Key_Up:
+          days = -7;
+          break;
+        default:
+          return false;
       }
       actions_.move(days);
       return true;

@@ -30,7 +30,7 @@ class WindowInput : public QObject {
   };
   // The controls it tells apart, once the window has made them.
   struct Controls {
-    std::array<QLineEdit*, 2> selectOnFocus{};  // boxes whose whole text the focus selects
+    std::array<QLineEdit*, 2> selectOnFocus{};         // boxes whose whole text the focus selects
     QPushButton *next = nullptr, *previous = nullptr;  // the month buttons the wheel presses
     std::array<QWidget*, 3> links{};
   };

@@ -54,9 +54,9 @@ class WindowPlaceKeeper : public QObject {
   bool writable_ = true;
   bool read_ = false;
   std::optional<WindowSettings> readAs_;  // what the file said when it was read
-  std::optional<std::string> note_;  // Read()'s
-  WindowSettings kept_, before_;  // the normal place, and the one before its last change
-  QElapsedTimer tracked_;         // since kept_ last changed
+  std::optional<std::string> note_;       // Read()'s
+  WindowSettings kept_, before_;          // the normal place, and the one before its last change
+  QElapsedTimer tracked_;                 // since kept_ last changed
 };
 
 }  // namespace luach

@@ -26,10 +26,10 @@ QString HebrewReason(const FileError& error) {
 }
 
 void ShowWriteFailure(QWidget* parent, const QString& file, const FileError& error) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QString(),
-                              QString::fromUtf8("לא ניתן לכתוב את הקובץ:") + "\n" + file + "\n" +
-                                  HebrewReason(error),
-                              QMessageBox::Ok, parent);
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, QString(),
+      QString::fromUtf8("לא ניתן לכתוב את הקובץ:") + "\n" + file + "\n" + HebrewReason(error),
+      QMessageBox::Ok, parent);
   box->setObjectName("PdfFailed");
   box->setTextFormat(Qt::PlainText);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);

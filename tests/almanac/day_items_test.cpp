@@ -247,7 +247,8 @@ TEST(ModernDays, EachMoveByLaw) {
 // Every line of every grid note, over the whole span, is shown by one of the day's items,
 // or is one of the notes the grid writes on a day that does not keep it.
 TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
-  long movedFasts = 0, roshChodeshTevet = 0, shabbatFasts = 0, shabbatFastsTo5990 = 0, unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
+  long movedFasts = 0, roshChodeshTevet = 0, shabbatFasts = 0, shabbatFastsTo5990 = 0,
+       unmarkedThirtieths = 0, unmarkedThirtiethsTo5990 = 0, days = 0, shown = 0;
   std::map<std::string, long> unexplained;
   MonthBrowser browser(Ymd(1500, 1, 1));
   ForEachMonthOfSpan([&](int m, int y) {
@@ -290,7 +291,8 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
         for (const DayItem& i : items) found |= i.inGrid && i.gridPhrase == line;
         if (found) continue;
         // The grid notes a fast on its date even on a Saturday; it is kept on another day.
-        if (DayOfWeek(d) == 7 && (line == "צום גדליהו" || line == "תענית אסתר" || line == "תשעה באב")) {
+        if (DayOfWeek(d) == 7 &&
+            (line == "צום גדליהו" || line == "תענית אסתר" || line == "תשעה באב")) {
           ++shabbatFasts;
           shabbatFastsTo5990 += ToHebrew(d)->year <= 5990;
           continue;

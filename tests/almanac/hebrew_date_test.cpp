@@ -55,20 +55,20 @@ TEST(HebrewDate, MonthsAddUpToTheYearAndOnlyExistingDatesConvert) {
     bool exists;
   };
   const Case cases[] = {
-      {{5787, Tevet, 30}, false},    // Tevet always has 29 days
-      {{5786, AdarII, 1}, false},    // 5786 is a common year
+      {{5787, Tevet, 30}, false},  // Tevet always has 29 days
+      {{5786, AdarII, 1}, false},  // 5786 is a common year
       {{5786, AdarI, 1}, false},
       {{5786, Adar, 29}, true},
-      {{5787, AdarII, 29}, true},    // 5787 is a leap year
-      {{5784, Adar, 1}, false},      // a leap year has Adar I and II, not Adar
+      {{5787, AdarII, 29}, true},  // 5787 is a leap year
+      {{5784, Adar, 1}, false},    // a leap year has Adar I and II, not Adar
       {{5784, AdarI, 30}, true},
-      {{5786, Cheshvan, 30}, false}, // 5786 is a regular year (354 days)
-      {{5785, Cheshvan, 30}, true},  // 5785 is full (355 days)
+      {{5786, Cheshvan, 30}, false},  // 5786 is a regular year (354 days)
+      {{5785, Cheshvan, 30}, true},   // 5785 is full (355 days)
       {{5784, Cheshvan, 30}, false},
-      {{5781, Kislev, 30}, false},   // deficient (353 days): Kislev of 29
-      {{5992, Tishrei, 1}, false},   // after the span
-      {{5361, Tishrei, 1}, false},   // before 1 September 1601
-      {{5361, Elul, 29}, true},      // the eve of Rosh Hashanah 5362, 27 September 1601
+      {{5781, Kislev, 30}, false},  // deficient (353 days): Kislev of 29
+      {{5992, Tishrei, 1}, false},  // after the span
+      {{5361, Tishrei, 1}, false},  // before 1 September 1601
+      {{5361, Elul, 29}, true},     // the eve of Rosh Hashanah 5362, 27 September 1601
       {{5787, Shevat, 0}, false},
   };
   for (const Case& c : cases)
@@ -83,16 +83,11 @@ TEST(HebrewDate, TextWithGeresAndGershayim) {
     const char* text;
   };
   const Case cases[] = {
-      {{5782, AdarI, 25}, "כ״ה באדר א׳ תשפ״ב"},
-      {{5784, AdarII, 14}, "י״ד באדר ב׳ תשפ״ד"},
-      {{5787, Shevat, 15}, "ט״ו בשבט תשפ״ז"},
-      {{5786, Cheshvan, 16}, "ט״ז בחשון תשפ״ו"},
-      {{5785, Elul, 1}, "א׳ באלול תשפ״ה"},
-      {{5785, Nisan, 30}, "ל׳ בניסן תשפ״ה"},
-      {{5800, Tishrei, 10}, "י׳ בתשרי ת״ת"},
-      {{5775, Av, 9}, "ט׳ באב תשע״ה"},
-      {{5776, Av, 9}, "ט׳ באב תשע״ו"},
-      {{5362, Tishrei, 1}, "א׳ בתשרי שס״ב"},
+      {{5782, AdarI, 25}, "כ״ה באדר א׳ תשפ״ב"}, {{5784, AdarII, 14}, "י״ד באדר ב׳ תשפ״ד"},
+      {{5787, Shevat, 15}, "ט״ו בשבט תשפ״ז"},   {{5786, Cheshvan, 16}, "ט״ז בחשון תשפ״ו"},
+      {{5785, Elul, 1}, "א׳ באלול תשפ״ה"},      {{5785, Nisan, 30}, "ל׳ בניסן תשפ״ה"},
+      {{5800, Tishrei, 10}, "י׳ בתשרי ת״ת"},    {{5775, Av, 9}, "ט׳ באב תשע״ה"},
+      {{5776, Av, 9}, "ט׳ באב תשע״ו"},          {{5362, Tishrei, 1}, "א׳ בתשרי שס״ב"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatHebrewDate(c.h), c.text);
   EXPECT_EQ(NumeralWithGershayim(0), "");

@@ -51,7 +51,8 @@ std::string Output(const std::string& command) {
 std::optional<Date> IsoDate(std::string_view s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
   const int y = std::stoi(std::string(s.substr(0, 4)));
-  const unsigned m = std::stoul(std::string(s.substr(5, 2))), d = std::stoul(std::string(s.substr(8, 2)));
+  const unsigned m = std::stoul(std::string(s.substr(5, 2))),
+                 d = std::stoul(std::string(s.substr(8, 2)));
   return Ymd(y, m, d);
 }
 
@@ -253,36 +254,38 @@ std::vector<Reason> HebcalReasons(bool israel) {
        146},
   };
   if (israel) {
-    r.push_back({"the first Independence and Memorial Day by the law's table is 5708; hebcal "
-                 "begins in 5709",
-                 [](const Fact& f, bool ours) {
-                   return ours && (f.id == "yom-haatzmaut" || f.id == "yom-hazikaron") &&
-                          YearOf(f.date) == 5708;
-                 },
-                 2});
-    r.push_back({"Yom HaShoah on a Sunday moves to the Monday only from 5757, when the law was "
-                 "amended; hebcal moves it in every year",
-                 [](const Fact& f, bool ours) {
-                   return f.id == "yom-hashoah" && YearOf(f.date) < 5757 &&
-                          Weekday(f.date) == (ours ? 1 : 2);
-                 },
-                 30});
-    r.push_back({"Sigd on a Saturday moves to the Thursday before by law; hebcal 4.31 keeps "
-                 "the Saturday (30/11/2024 and others)",
-                 [](const Fact& f, bool ours) {
-                   if (f.id != "sigd") return false;
-                   return ours ? Weekday(f.date) == 5 && ToHebrew(f.date)->day == 27
-                               : Weekday(f.date) == 7;
-                 },
-                 146});
-    r.push_back({"Yom HaAliyah on a Friday moves to the Wednesday before by law; hebcal 4.31 "
-                 "does not move it",
-                 [](const Fact& f, bool ours) {
-                   if (f.id != "yom-haaliyah") return false;
-                   return ours ? Weekday(f.date) == 4 && ToHebrew(f.date)->day == 5
-                               : Weekday(f.date) == 6;
-                 },
-                 138});
+    r.push_back(
+        {"the first Independence and Memorial Day by the law's table is 5708; hebcal "
+         "begins in 5709",
+         [](const Fact& f, bool ours) {
+           return ours && (f.id == "yom-haatzmaut" || f.id == "yom-hazikaron") &&
+                  YearOf(f.date) == 5708;
+         },
+         2});
+    r.push_back(
+        {"Yom HaShoah on a Sunday moves to the Monday only from 5757, when the law was "
+         "amended; hebcal moves it in every year",
+         [](const Fact& f, bool ours) {
+           return f.id == "yom-hashoah" && YearOf(f.date) < 5757 &&
+                  Weekday(f.date) == (ours ? 1 : 2);
+         },
+         30});
+    r.push_back(
+        {"Sigd on a Saturday moves to the Thursday before by law; hebcal 4.31 keeps "
+         "the Saturday (30/11/2024 and others)",
+         [](const Fact& f, bool ours) {
+           if (f.id != "sigd") return false;
+           return ours ? Weekday(f.date) == 5 && ToHebrew(f.date)->day == 27 : Weekday(f.date) == 7;
+         },
+         146});
+    r.push_back(
+        {"Yom HaAliyah on a Friday moves to the Wednesday before by law; hebcal 4.31 "
+         "does not move it",
+         [](const Fact& f, bool ours) {
+           if (f.id != "yom-haaliyah") return false;
+           return ours ? Weekday(f.date) == 4 && ToHebrew(f.date)->day == 5 : Weekday(f.date) == 6;
+         },
+         138});
   }
   return r;
 }
@@ -357,7 +360,8 @@ Facts OurPyluachFacts(const AlmanacOptions& o) {
       for (const auto& [name, ids] : kPyluachNames) {
         if (!ids.count(std::string(i.id))) continue;
         // Chol HaMoed is Sukkot's in Tishrei and Pesach's in Nisan.
-        if (i.id == "chol-hamoed" && (ToHebrew(d)->month == Tishrei) != (name == "Succos")) continue;
+        if (i.id == "chol-hamoed" && (ToHebrew(d)->month == Tishrei) != (name == "Succos"))
+          continue;
         facts.insert({d, name, ""});
       }
   return facts;
@@ -378,8 +382,7 @@ std::vector<Reason> PyluachReasons(bool diaspora) {
 
 TEST_F(Reference, PyluachInIsraelAndTheDiaspora) {
   const std::string output =
-      Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " +
-                 "1601-09-01 2231-09-28");
+      Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " + "1601-09-01 2231-09-28");
   CompareWithReasons(PyluachFacts(output, 1), OurPyluachFacts({}), PyluachReasons(false),
                      "pyluach (Israel)");
   CompareWithReasons(PyluachFacts(output, 2), OurPyluachFacts({.diaspora = true}),

@@ -109,7 +109,8 @@ TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
   // in Adar II (22 March); both mitzvahs on 15 Adar II, after the day's birthdays.
   const auto year = cal.Between(Ymd(2019, 1, 1), Ymd(2019, 12, 31));
   std::vector<std::string> lines;
-  for (const Occurrence& o : year) lines.push_back(DateText(o.day) + " " + OccurrenceText(cal.dates()[o.index], o));
+  for (const Occurrence& o : year)
+    lines.push_back(DateText(o.day) + " " + OccurrenceText(cal.dates()[o.index], o));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "20/02/2019 יוסי: יום הולדת 13",
                        "20/02/2019 דנה: יום הולדת 12",
@@ -131,13 +132,15 @@ TEST(AnniversaryCalendar, TheBarOrBatMitzvahOnce) {
   EXPECT_EQ(day[3].hebrew, (HebrewDate{5779, AdarII, 15}));
   // Once over the whole span.
   std::size_t mitzvahs = 0;
-  for (const Occurrence& o : cal.Between(FirstDayOfSpan(), LastDayOfSpan())) mitzvahs += o.mitzvah != Mitzvah::kNone;
+  for (const Occurrence& o : cal.Between(FirstDayOfSpan(), LastDayOfSpan()))
+    mitzvahs += o.mitzvah != Mitzvah::kNone;
   EXPECT_EQ(mitzvahs, 2u);
   // A choice on a date that is no birthday (which no file or editor lets through) shows nothing.
   UserDate yahrzeit = Yahrzeit("x").On(HebrewDate{5766, Adar, 15});
   yahrzeit.mitzvah = Mitzvah::kBar;
   const AnniversaryCalendar odd({yahrzeit});
-  for (const Occurrence& o : odd.Between(FirstDayOfSpan(), LastDayOfSpan())) EXPECT_EQ(o.mitzvah, Mitzvah::kNone);
+  for (const Occurrence& o : odd.Between(FirstDayOfSpan(), LastDayOfSpan()))
+    EXPECT_EQ(o.mitzvah, Mitzvah::kNone);
 }
 
 TEST(AnniversaryCalendar, BothAdarsAndTheSpansEdges) {

@@ -90,49 +90,88 @@ TEST(DatesFile, ReadsWhatItWrites) {
 TEST(DatesFile, EveryFaultIsNamed) {
   const std::string head = R"({"format":"luach-dates","version":1,"dates":[)";
   const std::string id = R"("id":"0123456789abcdef0123456789abcdef",)";
-  const std::string rest = R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default")";
-  struct { const char* what; std::string text; const char* reason; } cases[] = {
+  const std::string rest =
+      R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default")";
+  struct {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
       {"empty", "", "not JSON: The document is empty. at byte 0"},
-      {"cut short", std::string(kSampleText.substr(0, 100)), "not JSON: Missing a closing quotation mark in string. at byte 100"},
-      {"bad UTF-8", head + "{" + id + "\"name\":\"\xff\"}]}", "not JSON: Invalid encoding in string. at byte 94"},
-      {"text after", head + "]} x", "not JSON: The document root must not be followed by other values. at byte 48"},
+      {"cut short", std::string(kSampleText.substr(0, 100)),
+       "not JSON: Missing a closing quotation mark in string. at byte 100"},
+      {"bad UTF-8", head + "{" + id + "\"name\":\"\xff\"}]}",
+       "not JSON: Invalid encoding in string. at byte 94"},
+      {"text after", head + "]} x",
+       "not JSON: The document root must not be followed by other values. at byte 48"},
       {"a list", "[]", "the file is not an object"},
-      {"another format", R"({"format":"x","version":1,"dates":[]})", "the file is not a Luach dates file"},
+      {"another format", R"({"format":"x","version":1,"dates":[]})",
+       "the file is not a Luach dates file"},
       {"no version", R"({"format":"luach-dates","dates":[]})", "the file has no \"version\""},
-      {"version 0", R"({"format":"luach-dates","version":0,"dates":[]})", "the file has an unknown version 0"},
-      {"version as text", R"({"format":"luach-dates","version":"1","dates":[]})", "the file \"version\" is not a whole number"},
-      {"a member twice", R"({"format":"luach-dates","version":1,"version":1,"dates":[]})", "the file has \"version\" twice"},
-      {"an unknown member", R"({"format":"luach-dates","version":1,"dates":[],"x":1})", "the file has an unknown member \"x\""},
-      {"dates not a list", R"({"format":"luach-dates","version":1,"dates":{}})", "the file has \"dates\" that is not a list"},
+      {"version 0", R"({"format":"luach-dates","version":0,"dates":[]})",
+       "the file has an unknown version 0"},
+      {"version as text", R"({"format":"luach-dates","version":"1","dates":[]})",
+       "the file \"version\" is not a whole number"},
+      {"a member twice", R"({"format":"luach-dates","version":1,"version":1,"dates":[]})",
+       "the file has \"version\" twice"},
+      {"an unknown member", R"({"format":"luach-dates","version":1,"dates":[],"x":1})",
+       "the file has an unknown member \"x\""},
+      {"dates not a list", R"({"format":"luach-dates","version":1,"dates":{}})",
+       "the file has \"dates\" that is not a list"},
       {"a date not an object", head + "1]}", "date 1 is not an object"},
       {"no id", head + "{" + rest + "}]}", "date 1 has no \"id\""},
-      {"bad id", head + R"({"id":"x",)" + rest + "}]}", "date 1: the id is not 32 hexadecimal digits"},
-      {"an id twice", head + "{" + id + rest + "},{" + id + rest + "}]}", "date 2: the id 0123456789abcdef0123456789abcdef is used twice"},
-      {"unknown kind", head + "{" + id + R"("name":"x","kind":"wedding","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
+      {"bad id", head + R"({"id":"x",)" + rest + "}]}",
+       "date 1: the id is not 32 hexadecimal digits"},
+      {"an id twice", head + "{" + id + rest + "},{" + id + rest + "}]}",
+       "date 2: the id 0123456789abcdef0123456789abcdef is used twice"},
+      {"unknown kind",
+       head + "{" + id +
+           R"("name":"x","kind":"wedding","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
        "date 1 has an unknown kind \"wedding\""},
-      {"no such day", head + "{" + id + R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-29","after_sunset":false,"adar":"default"}]})",
+      {"no such day",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-29","after_sunset":false,"adar":"default"}]})",
        "date 1 has a \"gregorian\" that is not a yyyy-mm-dd date"},
-      {"outside the span", head + "{" + id + R"("name":"x","kind":"yahrzeit","gregorian":"1500-02-28","after_sunset":false,"adar":"default"}]})",
+      {"outside the span",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","gregorian":"1500-02-28","after_sunset":false,"adar":"default"}]})",
        "date 1: the day is outside the calendar's span (September 1601 to August 2231)"},
-      {"sunset as text", head + "{" + id + R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":"no","adar":"default"}]})",
+      {"sunset as text",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":"no","adar":"default"}]})",
        "date 1 has an \"after_sunset\" that is not true or false"},
-      {"both origins", head + "{" + id + rest + R"(,"hebrew":{"year":5784,"month":"nisan","day":1}}]})",
+      {"both origins",
+       head + "{" + id + rest + R"(,"hebrew":{"year":5784,"month":"nisan","day":1}}]})",
        "date 1 has both \"gregorian\" and \"hebrew\""},
       {"no origin", head + "{" + id + R"("name":"x","kind":"yahrzeit","adar":"default"}]})",
        "date 1 has neither \"gregorian\" nor \"hebrew\""},
-      {"30 Tevet", head + "{" + id + R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"tevet","day":30},"adar":"default"}]})",
+      {"30 Tevet",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"tevet","day":30},"adar":"default"}]})",
        "date 1: no such Hebrew date"},
-      {"unknown month", head + "{" + id + R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"adar3","day":1},"adar":"default"}]})",
+      {"unknown month",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"adar3","day":1},"adar":"default"}]})",
        "date 1: \"hebrew\" has an unknown month \"adar3\""},
-      {"a member in hebrew", head + "{" + id + R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"nisan","day":1,"x":0},"adar":"default"}]})",
+      {"a member in hebrew",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","hebrew":{"year":5784,"month":"nisan","day":1,"x":0},"adar":"default"}]})",
        "date 1: \"hebrew\" has an unknown member \"x\""},
-      {"unknown rule", head + "{" + id + R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"adar3"}]})",
+      {"unknown rule",
+       head + "{" + id +
+           R"("name":"x","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"adar3"}]})",
        "date 1 has an unknown Adar rule \"adar3\""},
-      {"a name of two lines", head + "{" + id + R"("name":"a\nb","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
+      {"a name of two lines",
+       head + "{" + id +
+           R"("name":"a\nb","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
        "date 1: the name is not one line of UTF-8 text"},
-      {"a NUL in a name", head + "{" + id + R"("name":"a\u0000b","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
+      {"a NUL in a name",
+       head + "{" + id +
+           R"("name":"a\u0000b","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
        "date 1: the name is not one line of UTF-8 text"},
-      {"a lone surrogate", head + "{" + id + R"("name":"\ud800","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
+      {"a lone surrogate",
+       head + "{" + id +
+           R"("name":"\ud800","kind":"yahrzeit","gregorian":"2001-02-03","after_sunset":false,"adar":"default"}]})",
        "not JSON: The surrogate pair in string is invalid. at byte 94"},
       {"nested deeply", std::string(100000, '['), "not JSON: Invalid value. at byte 100000"},
   };
@@ -145,7 +184,8 @@ TEST(DatesFile, EveryFaultIsNamed) {
 }
 
 TEST(DatesFile, ANewerVersionIsNotRead) {
-  const DatesRead r = ReadDatesFile(R"({"format":"luach-dates","version":3,"dates":"anything","more":1})");
+  const DatesRead r =
+      ReadDatesFile(R"({"format":"luach-dates","version":3,"dates":"anything","more":1})");
   EXPECT_EQ(r.status, DatesRead::Status::kNewer);
   EXPECT_EQ(r.reason, "version 3 is newer than this program's 2");
 }
@@ -220,18 +260,29 @@ TEST(DatesFile, ABarOrBatMitzvahMakesVersion2) {
 TEST(DatesFile, EveryMitzvahFaultIsNamed) {
   const std::string id = R"("id":"0123456789abcdef0123456789abcdef",)";
   auto file = [&](int version, const std::string& kind, const std::string& mitzvah) {
-    return R"({"format":"luach-dates","version":)" + std::to_string(version) + R"(,"dates":[{)" + id +
-           R"("name":"x","kind":")" + kind + R"(","gregorian":"2001-02-03","after_sunset":false,"adar":"default","mitzvah":)" +
+    return R"({"format":"luach-dates","version":)" + std::to_string(version) + R"(,"dates":[{)" +
+           id + R"("name":"x","kind":")" + kind +
+           R"(","gregorian":"2001-02-03","after_sunset":false,"adar":"default","mitzvah":)" +
            mitzvah + "}]}";
   };
-  struct { const char* what; std::string text; const char* reason; } cases[] = {
+  struct {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
       {"in version 1", file(1, "birthday", R"("bar")"), "date 1 has an unknown member \"mitzvah\""},
-      {"an unknown choice", file(2, "birthday", R"("bar-mitzvah")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
-      {"none written out", file(2, "birthday", R"("")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
-      {"not a text", file(2, "birthday", "true"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
-      {"upper case", file(2, "birthday", R"("Bat")"), "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
-      {"a yahrzeit's", file(2, "yahrzeit", R"("bar")"), "date 1: only a birthday has a bar or bat mitzvah"},
-      {"another anniversary's", file(2, "anniversary", R"("bat")"), "date 1: only a birthday has a bar or bat mitzvah"},
+      {"an unknown choice", file(2, "birthday", R"("bar-mitzvah")"),
+       "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"none written out", file(2, "birthday", R"("")"),
+       "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"not a text", file(2, "birthday", "true"),
+       "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"upper case", file(2, "birthday", R"("Bat")"),
+       "date 1 has a \"mitzvah\" that is not \"bar\" or \"bat\""},
+      {"a yahrzeit's", file(2, "yahrzeit", R"("bar")"),
+       "date 1: only a birthday has a bar or bat mitzvah"},
+      {"another anniversary's", file(2, "anniversary", R"("bat")"),
+       "date 1: only a birthday has a bar or bat mitzvah"},
       {"twice", file(2, "birthday", R"("bar","mitzvah":"bat")"), "date 1 has \"mitzvah\" twice"},
   };
   for (const auto& c : cases) {

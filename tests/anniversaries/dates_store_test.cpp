@@ -20,12 +20,16 @@ class Env {
  public:
   Env(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~Env() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -34,7 +38,11 @@ class Env {
 };
 
 TEST(DefaultDatesPath, FollowsTheXdgRules) {
-  struct { const char* data; const char* home; std::optional<std::string> path; } cases[] = {
+  struct {
+    const char* data;
+    const char* home;
+    std::optional<std::string> path;
+  } cases[] = {
       {"/data", "/home/u", "/data/luach/dates.json"},
       {nullptr, "/home/u", "/home/u/.local/share/luach/dates.json"},
       {"", "/home/u", "/home/u/.local/share/luach/dates.json"},
@@ -46,7 +54,8 @@ TEST(DefaultDatesPath, FollowsTheXdgRules) {
   };
   for (const auto& c : cases) {
     Env data("XDG_DATA_HOME", c.data), home("HOME", c.home);
-    EXPECT_EQ(DefaultDatesPath(), c.path) << (c.data ? c.data : "-") << " " << (c.home ? c.home : "-");
+    EXPECT_EQ(DefaultDatesPath(), c.path)
+        << (c.data ? c.data : "-") << " " << (c.home ? c.home : "-");
   }
 }
 
@@ -153,7 +162,9 @@ TEST_F(DatesStoreTest, ANewerFileIsShownReadOnlyAndLeftAlone) {
   DatesStore store(file);
   EXPECT_FALSE(store.Load());
   EXPECT_TRUE(store.readOnly());
-  EXPECT_EQ(store.notice(), file + ": version 7 is newer than this program's 2; it is left as it is, and changes are not saved");
+  EXPECT_EQ(store.notice(), file +
+                                ": version 7 is newer than this program's 2; it is left as it is, "
+                                "and changes are not saved");
   EXPECT_EQ(store.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))),
             "the dates file " + file + " is read-only here");
   EXPECT_EQ(Contents(file), newer);
@@ -170,7 +181,9 @@ TEST_F(DatesStoreTest, NotAFileAtAll) {
   DatesStore folder(file);
   EXPECT_FALSE(folder.Load());
   EXPECT_TRUE(folder.readOnly());
-  EXPECT_EQ(folder.notice(), file + " could not be read (not a plain file) nor moved aside; dates will not be saved");
+  EXPECT_EQ(
+      folder.notice(),
+      file + " could not be read (not a plain file) nor moved aside; dates will not be saved");
   EXPECT_NE(folder.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))), std::nullopt);
 }
 

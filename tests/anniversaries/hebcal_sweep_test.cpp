@@ -31,9 +31,9 @@ using Events = std::set<std::pair<Date, int>>;
 // hebcal's yahrzeits for every year, four hebcal processes at a time, each into a file.
 Events HebcalEvents(const std::string& file, const std::string& folder) {
   Events out;
-  const std::string command = "seq " + std::to_string(kFirstYear) + " " + std::to_string(kLastYear) +
-                              " | xargs -P 4 -I{} sh -c 'hebcal -Y " + file + " -h -x {} > " +
-                              folder + "/{}'";
+  const std::string command = "seq " + std::to_string(kFirstYear) + " " +
+                              std::to_string(kLastYear) + " | xargs -P 4 -I{} sh -c 'hebcal -Y " +
+                              file + " -h -x {} > " + folder + "/{}'";
   if (std::system(command.c_str()) != 0) {
     ADD_FAILURE() << "failed: " << command;
     return out;
@@ -124,10 +124,11 @@ TEST(HebcalYahrzeits, TwentiethCenturyOverAHundredYears) {
       ADD_FAILURE() << "hebcal only: " << DateText(day) << " for "
                     << Describe(*ToHebrew(deaths[index]), deaths[index]);
   }
-  std::printf("compared: %zu deaths, %zu yahrzeits ours, %zu hebcal's; differences: "
-              "30 Cheshvan %d, 30 Kislev %d, unexplained %d\n",
-              deaths.size(), ours.size(), hebcal.size(), explained["30 cheshvan"],
-              explained["30 kislev"], unexplained);
+  std::printf(
+      "compared: %zu deaths, %zu yahrzeits ours, %zu hebcal's; differences: "
+      "30 Cheshvan %d, 30 Kislev %d, unexplained %d\n",
+      deaths.size(), ours.size(), hebcal.size(), explained["30 cheshvan"], explained["30 kislev"],
+      unexplained);
   EXPECT_EQ(ours.size(), hebcal.size());
   EXPECT_EQ(unexplained, 0);
   // The counts for this century and these years, so that a change of either side shows.

@@ -21,14 +21,18 @@ TEST(HebcalImport, ReadsTheManualsExample) {
   ASSERT_EQ(r.dates.size(), 3u);
   EXPECT_EQ(r.dates[0].name, "Menachem Mendel's yahrtzeit.");
   EXPECT_EQ(r.dates[0].kind, DateKind::kYahrzeit);
-  EXPECT_EQ(r.dates[0].origin, (std::variant<GregorianOrigin, HebrewDate>(GregorianOrigin{Ymd(1957, 12, 29), false})));
+  EXPECT_EQ(r.dates[0].origin,
+            (std::variant<GregorianOrigin, HebrewDate>(GregorianOrigin{Ymd(1957, 12, 29), false})));
   EXPECT_EQ(r.dates[1].name, "Benjamin's yahrtzeit.");
   EXPECT_EQ(r.dates[2].name, "אבא");
   EXPECT_NE(r.dates[0].id, r.dates[1].id);
 }
 
 TEST(HebcalImport, RefusesTheWholeFileAtTheFirstBadLine) {
-  struct { const char* text; const char* error; } cases[] = {
+  struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
       {"1 2 2001 a\n13 1 2001 b\n", "line 2: no such day"},
       {"2 30 2001 a\n", "line 1: no such day"},
       {"1 2 2001\n", "line 1: the name is empty"},
@@ -37,7 +41,8 @@ TEST(HebcalImport, RefusesTheWholeFileAtTheFirstBadLine) {
       {"1 2 20011 a\n", "line 1: not \"month day year text\""},
       {"001 2 2001 a\n", "line 1: not \"month day year text\""},
       {"1 2 2001a\n", "line 1: not \"month day year text\""},
-      {"1 2 1500 a\n", "line 1: the day is outside the calendar's span (September 1601 to August 2231)"},
+      {"1 2 1500 a\n",
+       "line 1: the day is outside the calendar's span (September 1601 to August 2231)"},
       {"1 2 2001 a\xff\n", "line 1: the name is not one line of UTF-8 text"},
   };
   for (const auto& c : cases) {

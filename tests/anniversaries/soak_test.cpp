@@ -29,11 +29,18 @@ struct Change {
 };
 
 std::vector<UserDate> Applied(std::vector<UserDate> list, const Change& c) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const UserDate& u) { return u.id == c.date.id; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const UserDate& u) { return u.id == c.date.id; });
   switch (c.op) {
-    case Op::kAdd: list.push_back(c.date); break;
-    case Op::kEdit: *it = c.date; break;
-    case Op::kRemove: list.erase(it); break;
+    case Op::kAdd:
+      list.push_back(c.date);
+      break;
+    case Op::kEdit:
+      *it = c.date;
+      break;
+    case Op::kRemove:
+      list.erase(it);
+      break;
   }
   return list;
 }
@@ -63,9 +70,15 @@ bool ReadExactly(int fd, void* buf, std::size_t n) {
     const UserDate u = ReadDatesFile(text).dates.at(0);
     std::optional<std::string> failed;
     switch (static_cast<Op>(op)) {
-      case Op::kAdd: failed = store.Add(u); break;
-      case Op::kEdit: failed = store.Replace(u); break;
-      case Op::kRemove: failed = store.Remove(u.id); break;
+      case Op::kAdd:
+        failed = store.Add(u);
+        break;
+      case Op::kEdit:
+        failed = store.Replace(u);
+        break;
+      case Op::kRemove:
+        failed = store.Remove(u.id);
+        break;
     }
     if (failed) ::_exit(5);
     const char done = 'k';
@@ -137,7 +150,8 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
     std::string message(1, static_cast<char>(c.op));
     message.append(reinterpret_cast<const char*>(&size), sizeof size);
     message += text;
-    ASSERT_EQ(::write(child.to, message.data(), message.size()), static_cast<ssize_t>(message.size()));
+    ASSERT_EQ(::write(child.to, message.data(), message.size()),
+              static_cast<ssize_t>(message.size()));
 
     const bool kill = chance(0.3);
     if (!kill) {
@@ -184,9 +198,10 @@ TEST_F(Soak, AThousandChangesWithKillsAtRandomMoments) {
   // previous version and the lock stay.
   ASSERT_EQ(last.Add(Yahrzeit("last").On(Ymd(2000, 1, 1))), std::nullopt);
   EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.bak", "dates.json.lock"}));
-  std::printf("soak: seed %u, 1000 changes, %d kills (%d while a temporary was there), %d "
-              "restarts, %d changes lost in flight (killed before the rename), %zu dates at the end\n",
-              seed, kills, midWrite, restarts, lostInFlight, saved.size());
+  std::printf(
+      "soak: seed %u, 1000 changes, %d kills (%d while a temporary was there), %d "
+      "restarts, %d changes lost in flight (killed before the rename), %zu dates at the end\n",
+      seed, kills, midWrite, restarts, lostInFlight, saved.size());
   EXPECT_GT(kills, 100);
 }
 

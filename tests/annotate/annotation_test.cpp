@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ymd.h"
 #include "annotate/annotation.h"
-#include "annotate/hebrew_months.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "annotate/hebrew_months.h"
 #include "core/hebrew_year.h"
 #include "model/month_browser.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {

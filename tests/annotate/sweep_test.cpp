@@ -10,9 +10,9 @@
 #include "annotate/rules.h"
 #include "core/span.h"
 #include "core/text_number.h"
+#include "model/month_browser.h"
 #include "numerals/hebrew_numerals.h"
 #include "support/hdate_oracle.h"
-#include "model/month_browser.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -91,7 +91,7 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
     if (d >= first && d <= last) expected[d].insert(lines.begin(), lines.end());
   };
   static const char* const kChanukah[] = {"א", "ב", "ג", "ד", "ה", "ו", "ז", "ח"};
-  static const char* const kCandle[] = {"ראשון", "שני",  "שלשי", "רביעי",
+  static const char* const kCandle[] = {"ראשון", "שני", "שלשי", "רביעי",
                                         "חמשי",  "ששי", "שבעי", "שמני"};
   static const char* const kCholHamoed[] = {"א", "ב", "ג", "ד", "ה"};
   int chanukahDay = 0, pesachDay = 0;
@@ -106,16 +106,28 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
         add(d, {"א' ראש השנה"});
         add(d - days(1), {"ערב ראש השנה"});
         break;
-      case 2: add(d, {"ב' ראש השנה"}); break;
-      case 3: add(h.day == 4 ? d - days(1) : d, {"צום גדליהו"}); break;
-      case 37: add(d, {"ערב יום הכפורים"}); break;
-      case 4: add(d, {"יום הכפורים"}); break;
+      case 2:
+        add(d, {"ב' ראש השנה"});
+        break;
+      case 3:
+        add(h.day == 4 ? d - days(1) : d, {"צום גדליהו"});
+        break;
+      case 37:
+        add(d, {"ערב יום הכפורים"});
+        break;
+      case 4:
+        add(d, {"יום הכפורים"});
+        break;
       case 5:
         add(d, {"סוכות"});
         add(d - days(1), {"ערב סוכות"});
         break;
-      case 6: add(d, {"חול המועד"}); break;
-      case 7: add(d, {"חול המועד", "הושענה רבא"}); break;
+      case 6:
+        add(d, {"חול המועד"});
+        break;
+      case 7:
+        add(d, {"חול המועד", "הושענה רבא"});
+        break;
       case 27:
         add(d, {"שמיני עצרת שמחת תורה"});
         add(d + days(1), {"אסרו חג"});
@@ -126,11 +138,21 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
         if (chanukahDay < 7) add(d, {std::string("נר ") + kCandle[chanukahDay + 1]});
         ++chanukahDay;
         break;
-      case 10: add(d, {"צום עשרה בטבת"}); break;
-      case 11: add(d, {"טו בשבט"}); break;
-      case 12: add(h.day == 11 ? d + days(2) : d, {"תענית אסתר"}); break;
-      case 13: add(d, {"פורים"}); break;
-      case 14: add(d, {"שושן פורים"}); break;
+      case 10:
+        add(d, {"צום עשרה בטבת"});
+        break;
+      case 11:
+        add(d, {"טו בשבט"});
+        break;
+      case 12:
+        add(h.day == 11 ? d + days(2) : d, {"תענית אסתר"});
+        break;
+      case 13:
+        add(d, {"פורים"});
+        break;
+      case 14:
+        add(d, {"שושן פורים"});
+        break;
       case 15:
         add(d, {"פסח", "חג הפסח"});
         add(d - days(1), {"פסח", "ליל הסדר"});
@@ -142,12 +164,23 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
         add(d, {"פסח", "שביעי של פסח"});
         add(d + days(1), {"אסרו חג"});
         break;
-      case 18: add(d, {"לג בעומר"}); break;
-      case 19: add(d, {"ערב שבועות"}); break;
-      case 20: add(d, {"שבועות"}); break;
-      case 22: add(h.day == 10 ? d - days(1) : d, {"תשעה באב"}); break;
-      case 26: EXPECT_EQ(h.day, 28) << DateText(d); break;  // Yom Yerushalayim, as below
-      default: break;
+      case 18:
+        add(d, {"לג בעומר"});
+        break;
+      case 19:
+        add(d, {"ערב שבועות"});
+        break;
+      case 20:
+        add(d, {"שבועות"});
+        break;
+      case 22:
+        add(h.day == 10 ? d - days(1) : d, {"תשעה באב"});
+        break;
+      case 26:
+        EXPECT_EQ(h.day, 28) << DateText(d);
+        break;  // Yom Yerushalayim, as below
+      default:
+        break;
     }
   }
   for (int hy = 5362; hy <= 5991; ++hy) {
@@ -168,8 +201,7 @@ TEST_F(Sweep, EveryFestivalFallsWhereLibhdatePutsIt) {
   for (const auto& [date, lines] : expected) {
     const auto it = found.find(date);
     const std::string got = it == found.end() ? "" : text(it->second), want = text(lines);
-    EXPECT_TRUE(got == want) << DateText(date) << ": the grid has " << got << ", libhdate "
-                             << want;
+    EXPECT_TRUE(got == want) << DateText(date) << ": the grid has " << got << ", libhdate " << want;
   }
   for (const auto& [date, lines] : found)
     EXPECT_TRUE(expected.contains(date)) << DateText(date) << " " << text(lines);
@@ -204,10 +236,10 @@ TEST_F(Sweep, NationalDaysLandOnTheirMovedDates) {
     // Tuesday; Memorial Day is the day before.
     if (hy < 5708) continue;
     const Date iyar5 = testing::OracleGregorian(5, 8, hy);
-    const int back = DayOfWeek(iyar5) == kFriday                  ? -1
-                     : DayOfWeek(iyar5) == kSaturday              ? -2
+    const int back = DayOfWeek(iyar5) == kFriday                 ? -1
+                     : DayOfWeek(iyar5) == kSaturday             ? -2
                      : DayOfWeek(iyar5) == kMonday && hy >= 5764 ? 1
-                                                                  : 0;
+                                                                 : 0;
     expected[AddDays(back, iyar5)] = kIndependence;
     expected[AddDays(back - 1, iyar5)] = kMemorial;
   }

@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/version.h"
 #include "core/span.h"
+#include "core/version.h"
 #include "export/text_writer.h"
 #include "model/month_browser.h"
 #include "support/ymd.h"
@@ -214,16 +214,24 @@ TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
       {{"13", "2006"}, "months run from 1 to 12", false},
       {{"--color=pink"}, "--color needs auto, always or never, not 'pink'", false},
       {{"--years=x", "2006"}, "--years needs a whole number, not 'x'", false},
-      {{"--years", "99999999999999", "2000"}, "--years runs from 1 to 631, not '99999999999999'", false},
-      {{"--in-force=99999999999", "11", "2006"}, "--in-force years run from 1601 to 2230, not '99999999999'", false},
-      {{"2230", "--years", "3"}, "--years=3 from 2230 goes past 2231: years run from 1601 to 2231", false},
+      {{"--years", "99999999999999", "2000"},
+       "--years runs from 1 to 631, not '99999999999999'",
+       false},
+      {{"--in-force=99999999999", "11", "2006"},
+       "--in-force years run from 1601 to 2230, not '99999999999'",
+       false},
+      {{"2230", "--years", "3"},
+       "--years=3 from 2230 goes past 2231: years run from 1601 to 2231",
+       false},
       // The Hebrew year begun in the autumn of 2010 does not reach November 2006, nor
       // 5767's the October after its end.
       {{"--in-force", "2010", "11", "2006"},
-       "--in-force=2010 does not cover 11/2006: the window shows 9/2010 to 8/2011 against its Hebrew year",
+       "--in-force=2010 does not cover 11/2006: the window shows 9/2010 to 8/2011 against its "
+       "Hebrew year",
        false},
       {{"--in-force", "2006", "10", "2007"},
-       "--in-force=2006 does not cover 10/2007: the window shows 9/2006 to 8/2007 against its Hebrew year",
+       "--in-force=2006 does not cover 10/2007: the window shows 9/2006 to 8/2007 against its "
+       "Hebrew year",
        false},
   };
   for (const auto& c : cases) {
@@ -234,8 +242,9 @@ TEST(LuachCli, UsageErrorsPointToHelpAndRangesNameTheirOption) {
   // A --today outside the span shows the nearest month and says so, naming the option.
   const CliRun early = Cli({"--today=1/1/1500", "--color=never"});
   EXPECT_EQ(early.code, 0);
-  EXPECT_EQ(early.err, "luach-cli: --today=01/01/1500 lies outside September 1601 to August 2231; "
-                       "showing 9/1601, the nearest month\n");
+  EXPECT_EQ(early.err,
+            "luach-cli: --today=01/01/1500 lies outside September 1601 to August 2231; "
+            "showing 9/1601, the nearest month\n");
   // The months the window reaches against a year are accepted, at both ends.
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--in-force", "2006", "9", "2006"}, {"--in-force", "2006", "8", "2007"}}) {
@@ -260,8 +269,10 @@ TEST(LuachCli, OptionsOfAMissingLibraryAreRefusedAtOnce) {
 #endif
 #ifndef LUACH_HAVE_DATES
       {{"--dates=", "--bogus"}, "--dates is not available in this build (no user's dates)"},
-      {{"--import-yahrzeits=x", "11"}, "--import-yahrzeits is not available in this build (no user's dates)"},
-      {{"--export-yahrzeits", "--json"}, "--export-yahrzeits is not available in this build (no user's dates)"},
+      {{"--import-yahrzeits=x", "11"},
+       "--import-yahrzeits is not available in this build (no user's dates)"},
+      {{"--export-yahrzeits", "--json"},
+       "--export-yahrzeits is not available in this build (no user's dates)"},
       {{"--with=omer,dates"}, "--with=dates is not available in this build (no user's dates)"},
 #endif
 #ifndef LUACH_HAVE_FRIBIDI
@@ -286,9 +297,12 @@ TEST(LuachCli, ColourFallbacks) {
     const char* colorTerm;
     ColorDepth depth;
   } terminals[] = {
-      {"xterm-256color", "truecolor", ColorDepth::kTrueColor}, {"xterm", "24bit", ColorDepth::kTrueColor},
-      {"xterm-256color", nullptr, ColorDepth::k256},           {"screen-256color", "", ColorDepth::k256},
-      {"xterm", nullptr, ColorDepth::k16},                     {"linux", "yes", ColorDepth::k16},
+      {"xterm-256color", "truecolor", ColorDepth::kTrueColor},
+      {"xterm", "24bit", ColorDepth::kTrueColor},
+      {"xterm-256color", nullptr, ColorDepth::k256},
+      {"screen-256color", "", ColorDepth::k256},
+      {"xterm", nullptr, ColorDepth::k16},
+      {"linux", "yes", ColorDepth::k16},
       {nullptr, nullptr, ColorDepth::k16},
   };
   for (const auto& t : terminals)
@@ -303,8 +317,7 @@ TEST(LuachCli, ColourFallbacks) {
       {{255, 237, 238}, 255, 15},  // the light days
       {{214, 214, 214}, 188, 7},   // mourning
       {{168, 255, 255}, 159, 14},  // today
-      {{0, 0, 0}, 16, 0},
-      {{205, 0, 0}, 160, 1},
+      {{0, 0, 0}, 16, 0},         {{205, 0, 0}, 160, 1},
   };
   for (const auto& c : colors) {
     EXPECT_EQ(Nearest256(c.color), c.in256) << HexColor(c.color);
@@ -332,10 +345,12 @@ TEST(LuachCli, VisualDay) {
   const std::string visual = Cli({"--day", "6/4/2024", "--visual"}).out;
   EXPECT_NE(visual, logical);
   EXPECT_EQ(visual, VisualOrderByLine(logical));
-  EXPECT_EQ(std::count(visual.begin(), visual.end(), '\n'), std::count(logical.begin(), logical.end(), '\n'));
+  EXPECT_EQ(std::count(visual.begin(), visual.end(), '\n'),
+            std::count(logical.begin(), logical.end(), '\n'));
   EXPECT_NE(visual.find(VisualOrder("  פרשת שמיני") + "\n"), std::string::npos);
   // JSON keeps its texts in logical order.
-  EXPECT_EQ(Cli({"--day", "6/4/2024", "--json", "--visual"}).out, Cli({"--day", "6/4/2024", "--json"}).out);
+  EXPECT_EQ(Cli({"--day", "6/4/2024", "--json", "--visual"}).out,
+            Cli({"--day", "6/4/2024", "--json"}).out);
 }
 #endif
 
@@ -353,7 +368,8 @@ TEST(LuachCli, DayInFull) {
        {"יום שבת, 06/04/2024", "כ״ז באדר ב׳ תשפ״ד", "אדר ב", "  שבת מברכים חודש ניסן",
         "  מולד חודש ניסן: יום שני, 22:57 ו־7 חלקים", "  פרשת שמיני", "  שבת החודש"}},
       // A Hebrew date in its words, with or without quotes around it.
-      {{"--day", "ט״ו", "בשבט", "תשפ״ז"}, {"יום שבת, 23/01/2027", "ט״ו בשבט תשפ״ז", "שבט · טו בשבט", "  ט״ו בשבט"}},
+      {{"--day", "ט״ו", "בשבט", "תשפ״ז"},
+       {"יום שבת, 23/01/2027", "ט״ו בשבט תשפ״ז", "שבט · טו בשבט", "  ט״ו בשבט"}},
       {{"--day=15 שבט 5787"}, {"יום שבת, 23/01/2027"}},
       {{"--day", "2024-10-06"}, {"ד׳ בתשרי תשפ״ה", "תשרי", "  צום גדליהו (נדחה)"}},
       // The diaspora's second day; the modern days left out.
@@ -373,12 +389,13 @@ TEST(LuachCli, DayInFull) {
   }
   EXPECT_EQ(Cli({"--day", "28/11/2024", "--no-modern"}).out.find("סיגד"), std::string::npos);
   // The grid's note stays Israel's; the items are the diaspora's.
-  EXPECT_EQ(Cli({"--day", "24/4/2024", "--diaspora"}).out.find("  חול המועד פסח\n"), std::string::npos);
+  EXPECT_EQ(Cli({"--day", "24/4/2024", "--diaspora"}).out.find("  חול המועד פסח\n"),
+            std::string::npos);
 }
 
 TEST(LuachCli, DayAsJson) {
-  const CliRun r = Cli({"--json", "--day", "6/10/2024"}, {},
-                       FixedClock(sys_days(year(2024) / 10 / 6)));
+  const CliRun r =
+      Cli({"--json", "--day", "6/10/2024"}, {}, FixedClock(sys_days(year(2024) / 10 / 6)));
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
   const nlohmann::json j = nlohmann::json::parse(r.out);
@@ -434,7 +451,10 @@ TEST(LuachCli, JsonCellsForScripts) {
     if (cell["date"] == "2025-09-10") {
       EXPECT_EQ(cell["today"], true);
       // Elul before Rosh Hashanah: the year that ends, not the header's.
-      EXPECT_EQ(cell["hebrew"], nlohmann::json::parse(R"({"day":17,"month":"אלול","month_number":12,"year":5785,"text":"י״ז באלול תשפ״ה"})"));
+      EXPECT_EQ(
+          cell["hebrew"],
+          nlohmann::json::parse(
+              R"({"day":17,"month":"אלול","month_number":12,"year":5785,"text":"י״ז באלול תשפ״ה"})"));
     }
     if (cell["date"] == "2025-09-23") {
       EXPECT_EQ(cell["hebrew"]["year"], 5786);
@@ -450,11 +470,13 @@ TEST(LuachCli, JsonCellsForScripts) {
   }
   EXPECT_EQ(todays, 1);
   // The diaspora's second day of Pesach, in its cell.
-  const nlohmann::json april = nlohmann::json::parse(Cli({"--json", "--diaspora", "4", "2024"}).out);
+  const nlohmann::json april =
+      nlohmann::json::parse(Cli({"--json", "--diaspora", "4", "2024"}).out);
   bool second = false;
   for (const auto& cell : april["cells"])
     for (const auto& item : cell["items"])
-      second |= cell["date"] == "2024-04-24" && item["id"] == "pesach-2" && item["diaspora"] == true;
+      second |=
+          cell["date"] == "2024-04-24" && item["id"] == "pesach-2" && item["diaspora"] == true;
   EXPECT_TRUE(second);
 }
 
@@ -474,8 +496,9 @@ TEST(LuachCli, NoColourForNoColorOrADumbTerminal) {
     bool noColour;
   };
   const Case cases[] = {
-      {nullptr, nullptr, false}, {nullptr, "xterm-256color", false}, {"", "xterm", false},
-      {"1", "xterm", true},      {nullptr, "dumb", true},            {"", "dumb", true},
+      {nullptr, nullptr, false}, {nullptr, "xterm-256color", false},
+      {"", "xterm", false},      {"1", "xterm", true},
+      {nullptr, "dumb", true},   {"", "dumb", true},
   };
   for (const Case& c : cases) {
     const Terminal t = TerminalOf(true, c.noColor, c.term, nullptr);
@@ -531,20 +554,24 @@ TEST(LuachCli, EchoedArgumentsAreEscapedAndCut) {
   // Every form that is not UTF-8, byte by byte; the line and paragraph separators by
   // their code points; the edges of what is well formed kept.
   const std::pair<std::string, std::string> forms[] = {
-      {"\xc0\xaf", "\\xc0\\xaf"},                          // overlong "/" in two bytes
-      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                  // ... in three
-      {"\xf0\x80\x80\xaf", "\\xf0\\x80\\x80\\xaf"},          // ... in four
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                  // the surrogate U+D800
-      {"\xed\xbf\xbf", "\\xed\\xbf\\xbf"},                  // U+DFFF
-      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},          // U+110000
-      {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},          // no such lead byte
-      {"\xe2\x82", "\\xe2\\x82"},                          // cut short
-      {"\x80", "\\x80"},                                  // a lone continuation byte
-      {"a\xe2\x80\xa8" "b", "a\\u2028b"},                   // LINE SEPARATOR
-      {"a\xe2\x80\xa9" "b", "a\\u2029b"},                   // PARAGRAPH SEPARATOR
-      {"\xed\x9f\xbf", "\xed\x9f\xbf"},                      // U+D7FF, kept
-      {"\xe0\xa0\x80", "\xe0\xa0\x80"},                      // U+0800, kept
-      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},              // U+10FFFF, kept
+      {"\xc0\xaf", "\\xc0\\xaf"},                    // overlong "/" in two bytes
+      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},           // ... in three
+      {"\xf0\x80\x80\xaf", "\\xf0\\x80\\x80\\xaf"},  // ... in four
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // the surrogate U+D800
+      {"\xed\xbf\xbf", "\\xed\\xbf\\xbf"},           // U+DFFF
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // U+110000
+      {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},  // no such lead byte
+      {"\xe2\x82", "\\xe2\\x82"},                    // cut short
+      {"\x80", "\\x80"},                             // a lone continuation byte
+      {"a\xe2\x80\xa8"
+       "b",
+       "a\\u2028b"},  // LINE SEPARATOR
+      {"a\xe2\x80\xa9"
+       "b",
+       "a\\u2029b"},                             // PARAGRAPH SEPARATOR
+      {"\xed\x9f\xbf", "\xed\x9f\xbf"},          // U+D7FF, kept
+      {"\xe0\xa0\x80", "\xe0\xa0\x80"},          // U+0800, kept
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},  // U+10FFFF, kept
   };
   for (const auto& [arg, shown] : forms) EXPECT_EQ(Echo(arg), shown) << shown;
   // A 100 KB argument still gives a short line.
@@ -717,8 +744,10 @@ TEST(LuachCli, Color) {
 #ifndef _WIN32
   // The program: NO_COLOR and a pipe both mean no colour; always wins over NO_COLOR.
   EXPECT_EQ(Shell(kCli + " 11 2006 --today 30/11/2006 | cat").out, plain);
-  EXPECT_EQ(Shell("NO_COLOR=1 COLORTERM=truecolor " + kCli + " 11 2006 --today 30/11/2006 --color=always").out,
-            colored);
+  EXPECT_EQ(
+      Shell("NO_COLOR=1 COLORTERM=truecolor " + kCli + " 11 2006 --today 30/11/2006 --color=always")
+          .out,
+      colored);
 #endif
 }
 
@@ -826,7 +855,8 @@ TEST(LuachCli, IcsWithTheReadingsTheOmerAndTheMolad) {
   EXPECT_EQ(plain.find("מולד"), std::string::npos);
   EXPECT_NE(summaries({"--with=portion"}).find("פרשת שמיני\nשבת החודש\n"), std::string::npos);
   EXPECT_NE(summaries({"--with=omer"}).find("יום א׳ לעומר\n"), std::string::npos);
-  EXPECT_NE(summaries({"--with=molad"}).find("שבת מברכים חודש ניסן\nמולד חודש ניסן:"), std::string::npos);
+  EXPECT_NE(summaries({"--with=molad"}).find("שבת מברכים חודש ניסן\nמולד חודש ניסן:"),
+            std::string::npos);
   const std::string all = summaries({"--with=molad,omer,portion"});
   EXPECT_EQ(all, summaries({"--with=portion", "--with=omer,molad"}));
   for (const char* name : {"פרשת שמיני", "יום א׳ לעומר", "מולד חודש ניסן"})
@@ -874,7 +904,8 @@ TEST(LuachCli, IcsWithCandlesAddsTimedEventsInThePlacesZone) {
   EXPECT_EQ(notesOnly + "END:VCALENDAR\r\n", plainEvents);
 
   // Another place: its own clock and minutes, and UIDs of its own.
-  const CliRun haifa = Cli({"--ics", "--with=candles", "--city=Haifa", "7", "2024", "--today=1/1/2024"});
+  const CliRun haifa =
+      Cli({"--ics", "--with=candles", "--city=Haifa", "7", "2024", "--today=1/1/2024"});
   ASSERT_EQ(haifa.code, 0) << haifa.err;
   EXPECT_NE(haifa.out.find("LOCATION:חיפה\r\n"), std::string::npos);
   const auto uid = [](const std::string& out) {
@@ -882,7 +913,8 @@ TEST(LuachCli, IcsWithCandlesAddsTimedEventsInThePlacesZone) {
     return out.substr(at, out.find('\r', at) - at);
   };
   EXPECT_NE(uid(haifa.out), uid(jerusalem.out));
-  const CliRun ny = Cli({"--ics", "--with=candles", "--place=40.71,-74.01,America/New_York", "12", "2024"});
+  const CliRun ny =
+      Cli({"--ics", "--with=candles", "--place=40.71,-74.01,America/New_York", "12", "2024"});
   ASSERT_EQ(ny.code, 0) << ny.err;
   EXPECT_EQ(Count(ny.out, "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"), 1u);
   EXPECT_EQ(Count(ny.out, "DTSTART;TZID=America/New_York:"), 8u);  // four Fridays, four Saturdays
@@ -1032,7 +1064,8 @@ TEST(LuachCli, NotesInText) {
             std::string::npos);
   // The modern days only unless left out; the diaspora's second days only when asked.
   EXPECT_NE(Cli({"11", "2006"}).out.find("+ יום הזיכרון ליצחק רבין"), std::string::npos);
-  EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"), std::string::npos);
+  EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"),
+            std::string::npos);
   EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
   EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
 }
@@ -1058,7 +1091,10 @@ TEST(LuachCli, AClockOutsideTheSpanShowsTheNearestMonth) {
     int y;
     unsigned m;
     int month, year;
-  } cases[] = {{1500, 3, 9, 1601}, {1601, 8, 9, 1601}, {2231, 9, 8, 2231}, {2300, 1, 8, 2231},
+  } cases[] = {{1500, 3, 9, 1601},
+               {1601, 8, 9, 1601},
+               {2231, 9, 8, 2231},
+               {2300, 1, 8, 2231},
                {2006, 11, 11, 2006}};
   for (const Case& c : cases) {
     std::ostringstream out, err;
@@ -1068,11 +1104,11 @@ TEST(LuachCli, AClockOutsideTheSpanShowsTheNearestMonth) {
     EXPECT_EQ(j["month"], c.month) << c.y;
     EXPECT_EQ(j["year"], c.year) << c.y;
     const std::string expected =
-        c.year == c.y && c.month == static_cast<int>(c.m) ? ""
-                      : "luach-cli: today (" + std::to_string(c.m) + "/" + std::to_string(c.y) +
-                            ") lies outside September 1601 to August 2231; showing " +
-                            std::to_string(c.month) + "/" + std::to_string(c.year) +
-                            ", the nearest month\n";
+        c.year == c.y && c.month == static_cast<int>(c.m)
+            ? ""
+            : "luach-cli: today (" + std::to_string(c.m) + "/" + std::to_string(c.y) +
+                  ") lies outside September 1601 to August 2231; showing " +
+                  std::to_string(c.month) + "/" + std::to_string(c.year) + ", the nearest month\n";
     EXPECT_EQ(err.str(), expected);
   }
   // A --today outside the span, with no month named, is a clock outside it.
@@ -1093,7 +1129,6 @@ TEST(LuachCli, InForceYear) {
   EXPECT_EQ(old["cells"][29]["note"], "אלול");
   EXPECT_EQ(old["next_month_visible"], false);
 }
-
 
 }  // namespace
 }  // namespace luach

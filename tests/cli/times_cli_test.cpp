@@ -2,10 +2,10 @@
 // luach-cli --times: the place options, their refusals, the table and its JSON.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,7 +51,8 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--times", "--city=Jerusalm"}, "unknown city 'Jerusalm' (nearest: Jerusalem, Arad, Bat Yam)"},
+      {{"--times", "--city=Jerusalm"},
+       "unknown city 'Jerusalm' (nearest: Jerusalem, Arad, Bat Yam)"},
       {{"--times", "--city", "Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
       {{"--times", "--city=\x1b[2J"}, "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
       {{"--times", "--place=31.7"},
@@ -66,26 +67,33 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
       {{"--place=31,35"}, "--place goes with --times, --day or --with=candles"},
       {{"--havdalah=50"}, "--havdalah goes with --times, --day or --with=candles"},
       {{"--ics", "--havdalah=50", "2024"}, "--havdalah goes with --times, --day or --with=candles"},
-      {{"--ics", "--with=candels", "2024"}, "--with takes candles, portion, omer, molad, dates, not 'candels'"},
-      {{"--ics", "--with=candles,", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
+      {{"--ics", "--with=candels", "2024"},
+       "--with takes candles, portion, omer, molad, dates, not 'candels'"},
+      {{"--ics", "--with=candles,", "2024"},
+       "--with takes candles, portion, omer, molad, dates, not ''"},
       {{"--ics", "--with=", "2024"}, "--with takes candles, portion, omer, molad, dates, not ''"},
-      {{"--ics", "--with=candles,\x1b[2J"}, "--with takes candles, portion, omer, molad, dates, not '\\x1b[2J'"},
+      {{"--ics", "--with=candles,\x1b[2J"},
+       "--with takes candles, portion, omer, molad, dates, not '\\x1b[2J'"},
       {{"--with=candles", "2024"}, "--with goes with --ics"},
       {{"--json", "--with=candles", "2024"}, "--with goes with --ics"},
-      {{"--ics", "--with=candles", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
-      {{"--ics", "--with=candles", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
+      {{"--ics", "--with=candles", "--city=Hifa"},
+       "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
+      {{"--ics", "--with=candles", "--place=31,35,Asia/Atlantis"},
+       "unknown time zone 'Asia/Atlantis'"},
       {{"--ics", "--with=candles", "--havdalah=181"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=500"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=-1"}, "--havdalah needs minutes from 0 to 180"},
       {{"--times", "--havdalah=x"}, "--havdalah needs a whole number, not 'x'"},
       {{"--times", "--ics"}, "--times and --ics exclude each other"},
-      {{"--times", "--in-force=2024", "3", "2024"}, "--in-force goes with the month grid, not --times"},
+      {{"--times", "--in-force=2024", "3", "2024"},
+       "--in-force goes with the month grid, not --times"},
       {{"--times", "--years=3", "2024"}, "--years goes with the month grid, not --times"},
       {{"--times", "13", "2024"}, "months run from 1 to 12"},
       {{"--times", "1", "1500"}, "months run from September 1601 to August 2231"},
       // The day's times refuse a place as the table does.
       {{"--day", "--city=Hifa"}, "unknown city 'Hifa' (nearest: Haifa, Eilat, Safed)"},
-      {{"--day=22/3/2024", "--json", "--city=\x1b[2J"}, "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
+      {{"--day=22/3/2024", "--json", "--city=\x1b[2J"},
+       "unknown city '\\x1b[2J' (nearest: Acre, Arad, Lod)"},
       {{"--day", "--place=31.7"},
        "--place needs LAT,LON or LAT,LON,ZONE in degrees (north and east positive), not '31.7'"},
       {{"--day", "--place=31,35,Asia/Atlantis"}, "unknown time zone 'Asia/Atlantis'"},
@@ -110,13 +118,16 @@ TEST(TimesCli, TheMonthAsATableInJerusalemByDefault) {
   const CliRun r = Cli({"--times", "3", "2024"});
   ASSERT_EQ(r.code, kDone) << r.err;
   const auto lines = Lines(r.out);
-  EXPECT_EQ(lines[0].rfind("Jerusalem (31.7833, 35.2333, Asia/Jerusalem): candles 40 minutes", 0), 0u);
+  EXPECT_EQ(lines[0].rfind("Jerusalem (31.7833, 35.2333, Asia/Jerusalem): candles 40 minutes", 0),
+            0u);
   EXPECT_EQ(lines[3], "March 2024");
   EXPECT_EQ(lines.size(), 5u + 31u);
   EXPECT_EQ(Row(r.out, "22/03/2024"),
-            "22/03/2024 Fri  04:26  05:40  08:06  08:43  09:19  09:44  11:46  12:17  16:36  17:52  18:29  17:12     --     --");
+            "22/03/2024 Fri  04:26  05:40  08:06  08:43  09:19  09:44  11:46  12:17  16:36  17:52  "
+            "18:29  17:12     --     --");
   EXPECT_EQ(Row(r.out, "23/03/2024"),
-            "23/03/2024 Sat  04:25  05:39  08:05  08:42  09:19  09:43  11:46  12:17  16:37  17:52  18:30     --  18:30     --");
+            "23/03/2024 Sat  04:25  05:39  08:05  08:42  09:19  09:43  11:46  12:17  16:37  17:52  "
+            "18:30     --  18:30     --");
   // Without numbers: today's month.
   EXPECT_EQ(Lines(Cli({"--times"}).out)[3], "March 2024");
 }
@@ -124,8 +135,11 @@ TEST(TimesCli, TheMonthAsATableInJerusalemByDefault) {
 TEST(TimesCli, CustomsOfThePlaceAndHavdalahMinutes) {
   const CliRun haifa = Cli({"--times", "--city=חיפה", "--havdalah=50", "3", "2024"});
   ASSERT_EQ(haifa.code, kDone) << haifa.err;
-  EXPECT_EQ(Lines(haifa.out)[0].rfind("Haifa (32.8167, 34.9833, Asia/Jerusalem): candles 30 minutes "
-                                      "before sunset, havdalah 50 minutes after sunset", 0), 0u);
+  EXPECT_EQ(
+      Lines(haifa.out)[0].rfind("Haifa (32.8167, 34.9833, Asia/Jerusalem): candles 30 minutes "
+                                "before sunset, havdalah 50 minutes after sunset",
+                                0),
+      0u);
 }
 
 TEST(TimesCli, JsonOneLineAMonthWithNullsForMissingTimes) {
@@ -145,9 +159,9 @@ TEST(TimesCli, JsonOneLineAMonthWithNullsForMissingTimes) {
   EXPECT_TRUE(midsummer["candles"].is_null());
   const auto march = nlohmann::json::parse(lines[2]);
   EXPECT_TRUE(march["days"][0]["sunrise"].is_string());
-  for (const char* key : {"dawn", "sunrise", "shema_mga", "shema_gra", "prayer_mga", "prayer_gra",
-                          "midday", "mincha", "plag", "sunset", "nightfall", "candles", "havdalah",
-                          "chanukah"}) {
+  for (const char* key :
+       {"dawn", "sunrise", "shema_mga", "shema_gra", "prayer_mga", "prayer_gra", "midday", "mincha",
+        "plag", "sunset", "nightfall", "candles", "havdalah", "chanukah"}) {
     EXPECT_TRUE(march["days"][0].contains(key)) << key;
   }
 }
@@ -180,7 +194,9 @@ std::map<std::string, std::string> Cells(const std::string& row) {
 }
 
 // Minutes of the day of "hh:mm", and of the "hh:mm" within an ISO 8601 instant.
-int MinuteOf(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+int MinuteOf(const std::string& hhmm) {
+  return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+}
 
 // --day lists the times that --times gives the same day, with the table's rounding, only
 // those the day has; a fast's beginning is the dawn of the day or the sunset of the day
@@ -200,21 +216,60 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
   } cases[] = {
       {"a Friday", jerusalem, 22, 3, 2024, {"candles"}, kNone, "+02:00"},
       {"a Saturday", jerusalem, 23, 3, 2024, {"havdalah"}, kNone, "+02:00"},
-      {"a Saturday in Haifa, havdalah after 50 minutes", haifa, 23, 3, 2024, {"havdalah"}, kNone, "+02:00"},
+      {"a Saturday in Haifa, havdalah after 50 minutes",
+       haifa,
+       23,
+       3,
+       2024,
+       {"havdalah"},
+       kNone,
+       "+02:00"},
       {"a Friday of summer time", jerusalem, 5, 4, 2024, {"candles"}, kNone, "+03:00"},
-      {"Yom Kippur on a Saturday", jerusalem, 12, 10, 2024, {"havdalah", "fast_begins", "fast_ends"},
-       kAtSunsetBefore, "+03:00"},
+      {"Yom Kippur on a Saturday",
+       jerusalem,
+       12,
+       10,
+       2024,
+       {"havdalah", "fast_begins", "fast_ends"},
+       kAtSunsetBefore,
+       "+03:00"},
       {"the eve of Yom Kippur", jerusalem, 11, 10, 2024, {"candles"}, kNone, "+03:00"},
-      {"Tisha B'Av", jerusalem, 13, 8, 2024, {"fast_begins", "fast_ends"}, kAtSunsetBefore, "+03:00"},
-      {"Tisha B'Av moved to a Sunday", jerusalem, 7, 8, 2022, {"fast_begins", "fast_ends"},
-       kAtSunsetBefore, "+03:00"},
+      {"Tisha B'Av",
+       jerusalem,
+       13,
+       8,
+       2024,
+       {"fast_begins", "fast_ends"},
+       kAtSunsetBefore,
+       "+03:00"},
+      {"Tisha B'Av moved to a Sunday",
+       jerusalem,
+       7,
+       8,
+       2022,
+       {"fast_begins", "fast_ends"},
+       kAtSunsetBefore,
+       "+03:00"},
       {"17 Tammuz", jerusalem, 23, 7, 2024, {"fast_begins", "fast_ends"}, kAtDawn, "+03:00"},
-      {"10 Tevet on a Friday", jerusalem, 10, 1, 2025, {"candles", "fast_begins", "fast_ends"}, kAtDawn,
+      {"10 Tevet on a Friday",
+       jerusalem,
+       10,
+       1,
+       2025,
+       {"candles", "fast_begins", "fast_ends"},
+       kAtDawn,
        "+02:00"},
       {"the first Chanukah evening", jerusalem, 25, 12, 2024, {"chanukah"}, kNone, "+02:00"},
       {"a Chanukah Friday", jerusalem, 27, 12, 2024, {"candles", "chanukah"}, kNone, "+02:00"},
       {"a Chanukah Saturday", haifa, 28, 12, 2024, {"havdalah", "chanukah"}, kNone, "+02:00"},
-      {"a Friday at 78 degrees north with no sunset", svalbard, 21, 6, 2024, {"candles"}, kNone, "+02:00"},
+      {"a Friday at 78 degrees north with no sunset",
+       svalbard,
+       21,
+       6,
+       2024,
+       {"candles"},
+       kNone,
+       "+02:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,7 +330,8 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
     std::map<std::string, std::string> byName;
     for (const std::string& line : Lines(text.out)) {
       const std::size_t colon = line.find(": ");
-      if (line.rfind("  ", 0) == 0 && colon != std::string::npos) byName[line.substr(2, colon - 2)] = line.substr(colon + 2);
+      if (line.rfind("  ", 0) == 0 && colon != std::string::npos)
+        byName[line.substr(2, colon - 2)] = line.substr(colon + 2);
     }
     for (const auto& [key, label, name] : kColumns) {
       if (!listed.count(key)) continue;
@@ -301,7 +357,8 @@ TEST(TimesCli, TheDayInFullWithItsTimes) {
   if (std::getenv("LUACH_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << r.out;
   std::ifstream file(path, std::ios::binary);
   ASSERT_TRUE(file) << path;
-  const std::string golden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string golden((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
   EXPECT_EQ(r.out, golden);
 }
 

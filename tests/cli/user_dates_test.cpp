@@ -4,10 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/cli.h"
-
 #include "anniversaries/dates_file.h"
 #include "anniversaries/dates_store.h"
+#include "cli/cli.h"
 #include "support/temp_folder.h"
 #include "support/user_dates.h"
 #include "support/ymd.h"
@@ -44,8 +43,10 @@ class UserDatesCli : public TempFolder {
     ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
   }
   void TearDown() override {
-    if (oldData_) ::setenv("XDG_DATA_HOME", oldData_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (oldData_)
+      ::setenv("XDG_DATA_HOME", oldData_->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
     TempFolder::TearDown();
   }
   std::string Own() const { return dir_ + "/luach/dates.json"; }
@@ -99,7 +100,8 @@ TEST_F(UserDatesCli, WhereTheDatesComeFrom) {
   std::ofstream(Own()) << "{";
   r = ReadUserDates(std::nullopt, notice);
   EXPECT_TRUE(std::get<AnniversaryCalendar>(r).dates().empty());
-  EXPECT_EQ(notice, "the dates in " + Own() + " are not shown: not JSON: Missing a name for object member. at byte 1");
+  EXPECT_EQ(notice, "the dates in " + Own() +
+                        " are not shown: not JSON: Missing a name for object member. at byte 1");
   std::ifstream in(Own());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{");
   // A named file must be there and read.
@@ -111,7 +113,8 @@ TEST_F(UserDatesCli, WhereTheDatesComeFrom) {
   r = ReadUserDates(Own(), notice);
   ASSERT_TRUE(std::holds_alternative<DatesRefusal>(r));
   EXPECT_EQ(std::get<DatesRefusal>(r).message,
-            "cannot read the dates in " + Own() + ": not JSON: Missing a name for object member. at byte 1");
+            "cannot read the dates in " + Own() +
+                ": not JSON: Missing a name for object member. at byte 1");
 }
 
 TEST_F(UserDatesCli, ImportsHebcalsFile) {
@@ -124,7 +127,8 @@ TEST_F(UserDatesCli, ImportsHebcalsFile) {
   ASSERT_EQ(r.dates.size(), 2u);
   EXPECT_EQ(r.dates[1].name, "אמא");
   std::ofstream(from) << "12 15 1990 x\nnonsense\n";
-  EXPECT_EQ(ImportYahrzeits(from, std::nullopt, done), from + ": line 2: not \"month day year text\"");
+  EXPECT_EQ(ImportYahrzeits(from, std::nullopt, done),
+            from + ": line 2: not \"month day year text\"");
   EXPECT_EQ(PeekDates(Own()).dates.size(), 2u);
   EXPECT_EQ(ImportYahrzeits(dir_ + "/none", std::nullopt, done),
             "cannot read " + dir_ + "/none: No such file or directory");
@@ -137,7 +141,8 @@ TEST_F(UserDatesCli, TheMonthsTextListsThem) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   // After the month's notes, before the blank line that ends it.
-  EXPECT_NE(r.out.find("‎30/12/2025 טבת · צום עשרה בטבת‎\n‎18/12/2025 יום השנה ה־35 לפטירת אבא‎\n\n"),
+  EXPECT_NE(r.out.find("‎30/12/2025 טבת · צום עשרה בטבת‎\n‎18/12/2025 יום השנה ה־35 לפטירת "
+                       "אבא‎\n\n"),
             std::string::npos)
       << r.out;
   // Not in the other months, nor twice.
@@ -194,8 +199,9 @@ TEST_F(UserDatesCli, TheBarAndBatMitzvahOnTheirDays) {
   EXPECT_EQ(Cli({"12", "2026", "--color=never"}).out.find("המצווה"), std::string::npos);
 
   const CliResult day = Cli({"--day", "18/12/2025"});
-  EXPECT_NE(day.out.find("\n  יום השנה ה־35 לפטירת אבא\n  יוסי: יום הולדת 13\n  בר המצווה של יוסי\n"),
-            std::string::npos)
+  EXPECT_NE(
+      day.out.find("\n  יום השנה ה־35 לפטירת אבא\n  יוסי: יום הולדת 13\n  בר המצווה של יוסי\n"),
+      std::string::npos)
       << day.out;
   const std::string birthday =
       R"({"kind":"user-date","id":"1123456789abcdef0123456789abcdef","name":"יוסי: יום הולדת 13",)"
@@ -212,18 +218,29 @@ TEST_F(UserDatesCli, TheBarAndBatMitzvahOnTheirDays) {
   EXPECT_NE(monthJson.out.find(birthday + "," + bar + "]"), std::string::npos) << monthJson.out;
   const auto at = monthJson.out.find(bat);
   ASSERT_NE(at, std::string::npos) << monthJson.out;
-  EXPECT_EQ(monthJson.out.substr(monthJson.out.rfind("{\"date\":", at), 20), "{\"date\":\"2025-12-25\"");
+  EXPECT_EQ(monthJson.out.substr(monthJson.out.rfind("{\"date\":", at), 20),
+            "{\"date\":\"2025-12-25\"");
   EXPECT_EQ(monthJson.out.find("\"mitzvah\":\"bar\""), monthJson.out.rfind("\"mitzvah\":\"bar\""));
 }
 
 TEST_F(UserDatesCli, RefusalsAndNotices) {
-  struct { std::vector<std::string> args; int code; std::string err; } cases[] = {
-      {{"--dates", dir_ + "/none.json"}, 2,
+  struct {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  } cases[] = {
+      {{"--dates", dir_ + "/none.json"},
+       2,
        "luach-cli: cannot read the dates in " + dir_ + "/none.json: No such file or directory\n"},
       {{"--dates="}, 2, "luach-cli: --dates needs a file name\n"},
-      {{"--import-yahrzeits", "x", "2025"}, 2, "luach-cli: --import-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
-      {{"--export-yahrzeits", "--json"}, 2, "luach-cli: --export-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
-      {{"--import-yahrzeits", dir_ + "/none"}, 1,
+      {{"--import-yahrzeits", "x", "2025"},
+       2,
+       "luach-cli: --import-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
+      {{"--export-yahrzeits", "--json"},
+       2,
+       "luach-cli: --export-yahrzeits goes with --dates alone\nTry 'luach-cli --help'.\n"},
+      {{"--import-yahrzeits", dir_ + "/none"},
+       1,
        "luach-cli: cannot read " + dir_ + "/none: No such file or directory\n"},
   };
   for (const auto& c : cases) {
@@ -282,11 +299,13 @@ TEST_F(UserDatesCli, TheNextTenYearsAsEvents) {
   // --years, a year named, and what --with refuses.
   const std::string two = Cli({"--ics", "--with=dates", "--years=2"}).out;
   EXPECT_NE(two.find("-20261208@luach"), std::string::npos);
-  EXPECT_EQ(two.find("-20271"), std::string::npos);  // 28 Kislev 5788 is in 2027, past the two years
+  EXPECT_EQ(two.find("-20271"),
+            std::string::npos);  // 28 Kislev 5788 is in 2027, past the two years
   const std::string year = Cli({"--ics", "--with=dates", "2026"}).out;
   EXPECT_NE(year.find("UID:0123456789abcdef0123456789abcdef-20261208@luach"), std::string::npos);
   EXPECT_EQ(year.find("-20251218@luach"), std::string::npos);
-  EXPECT_EQ(Cli({"--with=dates", "2026"}).err, "luach-cli: --with goes with --ics\nTry 'luach-cli --help'.\n");
+  EXPECT_EQ(Cli({"--with=dates", "2026"}).err,
+            "luach-cli: --with goes with --ics\nTry 'luach-cli --help'.\n");
   EXPECT_EQ(Cli({"--ics", "--with=birthdays"}).err,
             "luach-cli: --with takes candles, portion, omer, molad, dates, not 'birthdays'\n");
 }
@@ -349,7 +368,9 @@ TEST_F(UserDatesCli, HebcalsFileInAndOut) {
   r = Cli({"--export-yahrzeits"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "12 15 1990 אבא\n");
-  EXPECT_EQ(r.err, "luach-cli: 1 birthdays and other anniversaries left out: hebcal's file holds yahrzeits only\n");
+  EXPECT_EQ(r.err,
+            "luach-cli: 1 birthdays and other anniversaries left out: hebcal's file holds "
+            "yahrzeits only\n");
 }
 
 }  // namespace

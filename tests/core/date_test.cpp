@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ymd.h"
 #include "core/date.h"
 
 #include <gtest/gtest.h>
+
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
 
 using namespace std::chrono;
-
 
 TEST(MakeDate, CarriesMonthAndDay) {
   struct Case {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ymd.h"
 #include "core/hebrew_year.h"
 
 #include <gtest/gtest.h>
+
+#include "support/ymd.h"
 
 #ifdef LUACH_HAVE_LIBHDATE
 #include "support/hdate_oracle.h"
@@ -16,7 +17,6 @@ using namespace std::chrono;
 #ifdef LUACH_HAVE_LIBHDATE
 using testing::OracleHebrewDate;
 #endif
-
 
 TEST(PesachDate, WorkedExamples) {
   struct Case {

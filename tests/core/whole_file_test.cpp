@@ -29,7 +29,6 @@ std::string Slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-
 std::set<std::string> Names(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -100,7 +99,7 @@ TEST_F(WholeFile, KeepsTheFileItReplacesAsTheBackup) {
   EXPECT_EQ(Slurp(file), "three");
   EXPECT_EQ(Slurp(backup), "two");
   EXPECT_EQ(Names(dir), (std::set<std::string>{"f", "f.bak"}));  // no temporary left
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // a new file takes the mode asked for
 }
@@ -110,7 +109,7 @@ TEST_F(WholeFile, KeepsTheModeOfTheFileItReplaces) {
   Put(file, "old");
   ::chmod(file.c_str(), 0640);
   EXPECT_FALSE(WriteWholeFile(file.string(), "new"));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
@@ -135,7 +134,7 @@ TEST_F(WholeFile, ADeviceTakesTheBytesAndIsNotReplaced) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, ENOSPC);
   EXPECT_EQ(error->reason, std::strerror(ENOSPC));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   EXPECT_FALSE(WriteWholeFile("/dev/null", "x"));
@@ -183,8 +182,8 @@ TEST_F(WholeFile, ReadsOnlySmallPlainFiles) {
       {"small", ReadResult::kRead, "abc"},
       {"link", ReadResult::kRead, "abc"},
       {"missing", ReadResult::kMissing, ""},
-      {"big", ReadResult::kUnreadable, ""},     // over the limit: not read at all
-      {"fifo", ReadResult::kUnreadable, ""},    // no writer: would wait for ever
+      {"big", ReadResult::kUnreadable, ""},   // over the limit: not read at all
+      {"fifo", ReadResult::kUnreadable, ""},  // no writer: would wait for ever
       {"folder", ReadResult::kUnreadable, ""},
       {"small/below", ReadResult::kMissing, ""},
   };

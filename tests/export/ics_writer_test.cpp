@@ -155,7 +155,9 @@ TEST(IcsWriter, EventsFollowObservance) {
       // 17 Tammuz, which the grid does not note.
       {{23, 7, 2024}, israel, {{"צום שבעה עשר בתמוז", "צום"}}},
       // Rosh Chodesh Tevet 5785 on 30 Kislev (the sixth day of Chanukah) and 1 Tevet.
-      {{31, 12, 2024}, israel, {{"חנוכה, יום ו׳", "חג ומועד"}, {"ראש חודש טבת, יום א׳", "ראש חודש"}}},
+      {{31, 12, 2024},
+       israel,
+       {{"חנוכה, יום ו׳", "חג ומועד"}, {"ראש חודש טבת, יום א׳", "ראש חודש"}}},
       {{1, 1, 2025}, israel, {{"חנוכה, יום ז׳", "חג ומועד"}, {"ראש חודש טבת, יום ב׳", "ראש חודש"}}},
       // Erev Pesach: its own name and the firstborn's fast, no "פסח"; Pesach once.
       {{22, 4, 2024}, israel, {{"ערב פסח", "חג ומועד"}, {"תענית בכורות", "צום"}}},
@@ -201,8 +203,9 @@ TEST(IcsWriter, UidsAreTheDateAndTheItemsKey) {
   IcsWriter writer(kStamp);
   MonthBrowser browser(FixedToday());
   const std::string month(writer.Write(browser.Show(4, 2024)));
-  for (const char* uid : {"UID:20240422-erev-pesach@luach\r\n", "UID:20240422-taanit-bechorot@luach\r\n",
-                          "UID:20240409-rosh-chodesh@luach\r\n"})
+  for (const char* uid :
+       {"UID:20240422-erev-pesach@luach\r\n", "UID:20240422-taanit-bechorot@luach\r\n",
+        "UID:20240409-rosh-chodesh@luach\r\n"})
     EXPECT_NE(month.find(uid), std::string::npos) << uid;
 }
 
@@ -218,7 +221,8 @@ TEST(IcsWriter, EveryDescriptionIsTheHebrewDateOfItsDay) {
   for (icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT); e;
        e = icalcomponent_get_next_component(cal.get(), ICAL_VEVENT_COMPONENT)) {
     const icaltimetype start = icalcomponent_get_dtstart(e);
-    const testing::HebrewDate h = testing::OracleHebrewDate(Ymd(start.year, start.month, start.day));
+    const testing::HebrewDate h =
+        testing::OracleHebrewDate(Ymd(start.year, start.month, start.day));
     ASSERT_EQ(icalcomponent_get_description(e),
               toHebAB(h.day) + " " + testing::MonthName(h.month) + " " + AB_Meot(h.year))
         << Iso(start) << " " << icalcomponent_get_summary(e);

@@ -9,8 +9,8 @@
 #include "annotate/annotation.h"
 #include "annotate/hebrew_months.h"
 #include "core/hebrew_year.h"
-#include "export/json_writer.h"
 #include "core/span.h"
+#include "export/json_writer.h"
 #include "model/month_browser.h"
 #include "support/ymd.h"
 

@@ -242,7 +242,7 @@ TEST(Conversion, BothWays) {
       {"23/1/2027", "heb 23/1/2027"},
       {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
       {"ל׳ בטבת תשפ״ז", "אין תאריך כזה"},  // refused, in one line
-      {"abc", ""},                           // no Hebrew letter: nothing, as before
+      {"abc", ""},                         // no Hebrew letter: nothing, as before
       {"31/04/2007", ""},
       {"\xD7", ""},
   };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/day.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "almanac/hebrew_date.h"
-#include "model/day.h"
 #include "model/gregorian_text.h"
 #include "model/month_browser.h"
 #include "model/month_heading.h"
@@ -42,12 +43,12 @@ std::string LongDate(int d, int mo, int y) {
     const char* text;
   } known[] = {
       {22, 11, 2006, "יום רביעי, א׳ בכסלו תשס״ז"},  {30, 11, 2006, "יום חמישי, ט׳ בכסלו תשס״ז"},
-      {16, 12, 2006, "יום שבת, כ״ה בכסלו תשס״ז"},  {3, 4, 2007, "יום שלישי, ט״ו בניסן תשס״ז"},
+      {16, 12, 2006, "יום שבת, כ״ה בכסלו תשס״ז"},   {3, 4, 2007, "יום שלישי, ט״ו בניסן תשס״ז"},
       {21, 3, 2024, "יום חמישי, י״א באדר ב תשפ״ד"}, {24, 3, 2024, "יום ראשון, י״ד באדר ב תשפ״ד"},
       {26, 3, 2024, "יום שלישי, ט״ז באדר ב תשפ״ד"}, {1, 11, 2006, "יום רביעי, י׳ בחשון תשס״ז"},
       {1, 9, 2006, "יום שישי, ח׳ באלול תשס״ו"},     {30, 9, 2006, "יום שבת, ח׳ בתשרי תשס״ז"},
-      {1, 3, 2024, "יום שישי, כ״א באדר א תשפ״ד"},  {31, 3, 2024, "יום ראשון, כ״א באדר ב תשפ״ד"},
-      {1, 2, 2007, "יום חמישי, י״ג בשבט תשס״ז"},   {28, 2, 2007, "יום רביעי, י׳ באדר תשס״ז"},
+      {1, 3, 2024, "יום שישי, כ״א באדר א תשפ״ד"},   {31, 3, 2024, "יום ראשון, כ״א באדר ב תשפ״ד"},
+      {1, 2, 2007, "יום חמישי, י״ג בשבט תשס״ז"},    {28, 2, 2007, "יום רביעי, י׳ באדר תשס״ז"},
   };
   for (const Known& k : known)
     if (k.d == d && k.mo == mo && k.y == y) return k.text;
@@ -112,7 +113,8 @@ TEST(Day, NoteOutsideTheMonthIsItsCellsNote) {
   for (Date d = Ymd(2006, 9, 1); d < Ymd(2008, 9, 1); d = AddDays(3, d)) {
     const DayMonthYear p = Split(d);
     const WindowModel& shown = months.Show(p.month, p.year);
-    const std::string_view cell = shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
+    const std::string_view cell =
+        shown.grid.cells[DayOfWeek(shown.state.FirstOfMonth) - 2 + p.day].hodaa;
     ASSERT_EQ(BuildDay(d, Shown(m)).note, cell) << DateText(d);
     ASSERT_EQ(BuildDay(d).note, cell) << DateText(d);
   }

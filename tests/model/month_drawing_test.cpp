@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ymd.h"
 #include "model/month_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include "model/window_model.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
 
 using namespace std::chrono;
-
 
 struct Drawn {
   CalendarState s;

@@ -3,16 +3,15 @@
 
 #include <random>
 
-#include "support/ymd.h"
 #include "core/hebrew_year.h"
 #include "model/month_browser.h"
 #include "model/window_model.h"
+#include "support/ymd.h"
 
 namespace luach {
 namespace {
 
 using namespace std::chrono;
-
 
 struct Started {
   WindowModel m;

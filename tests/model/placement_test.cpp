@@ -28,10 +28,14 @@ TEST(Placement, KeepsAPlaceMostlyOnAScreenElseCentresOrMaximises) {
       {"from a bigger screen", {512, 370, 1000, 700}, {kSmall}, {12, 20, 1000, 700}},
       {"larger than the screen", {0, 0, 2000, 1050}, {kFullHd}, {0, 0, 1920, 1050}},
       {"off every screen, too large", {5000, 5000, 2500, 1200}, {kFullHd}, {}},
-      {"on the second screen", {2000, 100, 1000, 700}, {kFullHd, kRightOfFullHd},
+      {"on the second screen",
+       {2000, 100, 1000, 700},
+       {kFullHd, kRightOfFullHd},
        {2000, 100, 1000, 700}},
       // Half on each: no one screen holds 3/4 of it.
-      {"across two screens", {1420, 100, 1000, 700}, {kFullHd, kRightOfFullHd},
+      {"across two screens",
+       {1420, 100, 1000, 700},
+       {kFullHd, kRightOfFullHd},
        {460, 175, 1000, 700}},
       {"no place saved", {}, {kFullHd}, {}},
       {"no screens", {100, 80, 1000, 700}, {}, {}},
@@ -63,8 +67,7 @@ TEST(SettingsFile, MalformedValuesGiveTheDefaults) {
       {"[window]\r\nposition = @Point(10 20)\r\nsize=@Size(900 700)\r\nframe=@Size(902 730)\r\n",
        {{10, 20, 902, 730}, 900, 700, true}},
       {"[window]\nsize=abc\nposition=@Point(10 10)\nmaximised=perhaps\n", {}},
-      {"[window]\nsize=@Size(0 10)\nposition=@Point(10 10)\nmaximised=false\n",
-       {{}, 0, 0, false}},
+      {"[window]\nsize=@Size(0 10)\nposition=@Point(10 10)\nmaximised=false\n", {{}, 0, 0, false}},
       {"[window]\nsize=@Size(2000000 700)\nposition=@Point(10 10)\n", {}},
       {"[window]\nsize=@Size(900 700)\nposition=@Point(99999999999 10)\n", {}},
       {"[other]\nsize=@Size(900 700)\nposition=@Point(10 10)\nmaximised=false\n", {}},
@@ -92,8 +95,8 @@ TEST(SettingsFile, FollowsTheXdgRules) {
       {nullptr, "/", "/.config/luach/luach.ini"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SettingsPath(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "-") << " "
-                                                       << (c.home ? c.home : "-");
+    EXPECT_EQ(SettingsPath(c.xdg, c.home), c.expected)
+        << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ class TempFolder : public ::testing::Test {
     ::close(fds[1]);
     std::string said;
     char buf[256];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+      said.append(buf, static_cast<size_t>(n));
     ::close(fds[0]);
     ::waitpid(child, nullptr, 0);
     return said;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The place of the day's times as one line of text: the typed fields checked with their
 // Hebrew messages, the line as luach-cli --place takes it, and a kept line read back.
+#include "times/place_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "times/place_text.h"
 
 namespace luach {
 namespace {
@@ -87,8 +87,10 @@ TEST(KeptPlace, ACityAPointOrWhyNeither) {
        "'91,35,Asia/Jerusalem' is no LAT,LON,ZONE (latitude -90 to 90, longitude -180 to 180)"},
       {"x,35,Asia/Jerusalem", nullptr,
        "'x,35,Asia/Jerusalem' is no LAT,LON,ZONE (latitude -90 to 90, longitude -180 to 180)"},
-      {"31,35,Mars/Olympus_Mons", nullptr, "the system's tzdata has no time zone 'Mars/Olympus_Mons'"},
-      {"31,35,", nullptr, "'31,35,' is no LAT,LON,ZONE (latitude -90 to 90, longitude -180 to 180)"},
+      {"31,35,Mars/Olympus_Mons", nullptr,
+       "the system's tzdata has no time zone 'Mars/Olympus_Mons'"},
+      {"31,35,", nullptr,
+       "'31,35,' is no LAT,LON,ZONE (latitude -90 to 90, longitude -180 to 180)"},
   };
   for (const Case& c : cases) {
     const KeptPlace kept = ReadPlaceText(c.line);

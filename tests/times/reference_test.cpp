@@ -53,12 +53,12 @@ int ReadClock(const std::string& text) {
 // Sheva" and "Beit She'an" among its cities but refuses the names with an apostrophe:
 // those two go by their coordinates (hebcal's -L counts east as negative).
 std::map<Date, HebcalDay> RunHebcal(const City& city) {
-  const std::string where =
-      std::string(city.name).find('\'') == std::string::npos
-          ? "-C \"" + std::string(city.name) + "\""
-          : "-l " + std::to_string(city.latitudeDegrees) + "," + std::to_string(city.latitudeMinutes) +
-                " -L -" + std::to_string(city.longitudeDegrees) + "," +
-                std::to_string(city.longitudeMinutes) + " -z Asia/Jerusalem";
+  const std::string where = std::string(city.name).find('\'') == std::string::npos
+                                ? "-C \"" + std::string(city.name) + "\""
+                                : "-l " + std::to_string(city.latitudeDegrees) + "," +
+                                      std::to_string(city.latitudeMinutes) + " -L -" +
+                                      std::to_string(city.longitudeDegrees) + "," +
+                                      std::to_string(city.longitudeMinutes) + " -z Asia/Jerusalem";
   const std::string command = "hebcal -c -O -i -E " + where + " -b " +
                               std::to_string(city.candleMinutes) + " -m " +
                               std::to_string(kHavdalahMinutes) + " --years " +
@@ -114,8 +114,8 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
   long presence = 0;  // days on which one says candles or havdalah and the other not
   for (const City& city : Cities()) {
     const auto days = RunHebcal(city);
-    ASSERT_GT(days.size(), 18000u) << "hebcal gave no times for " << city.name
-                                   << " (scripts/install-deps test installs it)";
+    ASSERT_GT(days.size(), 18000u)
+        << "hebcal gave no times for " << city.name << " (scripts/install-deps test installs it)";
     const TimesOfDay times =
         TimesAt(FindCity(city.name).value(), {.havdalahMinutes = kHavdalahMinutes});
     for (auto [date, theirs] : days) {
@@ -137,11 +137,13 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
       if (weekday == 7 && ours.chanukahCandles && !ours.candleLighting && theirs.candles >= 0) {
         chanukah.Add(WallMinutes(z, *ours.chanukahCandles, true), theirs.candles);
       }
-      const bool theirCandles = theirs.candles >= 0 && !(weekday == 7 && ours.chanukahCandles && !ours.candleLighting);
+      const bool theirCandles =
+          theirs.candles >= 0 && !(weekday == 7 && ours.chanukahCandles && !ours.candleLighting);
       if (ours.candleLighting.has_value() != theirCandles ||
           ours.havdalah.has_value() != (theirs.havdalah >= 0)) {
         ++presence;
-        ADD_FAILURE() << city.name << " " << DateText(date) << ": candles or havdalah on one side only";
+        ADD_FAILURE() << city.name << " " << DateText(date)
+                      << ": candles or havdalah on one side only";
         continue;
       }
       if (ours.candleLighting) candles.Add(WallMinutes(z, *ours.candleLighting), theirs.candles);
@@ -156,12 +158,13 @@ TEST(Reference, HebcalEveryIsraeliCityFridaysAndSaturdays1990To2040) {
       hdateSunset.Add(WallMinutes(z, *ours.sunset), set + offset);
     }
   }
-  std::printf("hebcal sunrise:  %s\nhebcal sunset:   %s\nhebcal candles:  %s\n"
-              "hebcal havdalah: %s\nhebcal chanukah: %s\nlibhdate sunrise: %s\nlibhdate sunset:  %s\n"
-              "days of summer time after 2037 that hebcal tells in standard time: %ld\n",
-              sunrise.Text().c_str(), sunset.Text().c_str(), candles.Text().c_str(),
-              havdalah.Text().c_str(), chanukah.Text().c_str(), hdateSunrise.Text().c_str(),
-              hdateSunset.Text().c_str(), laterSummers);
+  std::printf(
+      "hebcal sunrise:  %s\nhebcal sunset:   %s\nhebcal candles:  %s\n"
+      "hebcal havdalah: %s\nhebcal chanukah: %s\nlibhdate sunrise: %s\nlibhdate sunset:  %s\n"
+      "days of summer time after 2037 that hebcal tells in standard time: %ld\n",
+      sunrise.Text().c_str(), sunset.Text().c_str(), candles.Text().c_str(),
+      havdalah.Text().c_str(), chanukah.Text().c_str(), hdateSunrise.Text().c_str(),
+      hdateSunset.Text().c_str(), laterSummers);
   EXPECT_EQ(presence, 0);
   // hebcal's sun (NOAA's formulas) and libnova's (VSOP87, Meeus's rise and set) part by
   // some seconds; where a minute begins between the two the minutes differ by one. No
@@ -194,8 +197,10 @@ TEST(Reference, HebcalZmanimInJerusalem1990To2037) {
     const char* label;
     std::optional<Instant> DayTimes::*time;
   } kinds[] = {
-      {"Kriat Shema, sof zeman: ", &DayTimes::shemaGra}, {"Tefilah, sof zeman: ", &DayTimes::prayerGra},
-      {"Chatzot hayom: ", &DayTimes::midday},           {"Mincha Gedolah: ", &DayTimes::minchaGedola},
+      {"Kriat Shema, sof zeman: ", &DayTimes::shemaGra},
+      {"Tefilah, sof zeman: ", &DayTimes::prayerGra},
+      {"Chatzot hayom: ", &DayTimes::midday},
+      {"Mincha Gedolah: ", &DayTimes::minchaGedola},
       {"Plag HaMincha: ", &DayTimes::plag},
   };
   std::map<std::string, Tally> tallies;
@@ -213,7 +218,8 @@ TEST(Reference, HebcalZmanimInJerusalem1990To2037) {
     for (const auto& k : kinds) {
       if (rest.rfind(k.label, 0) != 0) continue;
       ASSERT_TRUE(ours.*k.time) << DateText(day);
-      tallies[k.label].Add(WallMinutes(times.zone(), *(ours.*k.time)), ReadClock(rest.substr(std::strlen(k.label))));
+      tallies[k.label].Add(WallMinutes(times.zone(), *(ours.*k.time)),
+                           ReadClock(rest.substr(std::strlen(k.label))));
     }
   }
   for (const auto& k : kinds) {
@@ -257,8 +263,10 @@ TEST(Reference, SummerTimeSwitches1990To2040) {
         const DayTimes ours = times.Of(friday);
         ASSERT_TRUE(ours.candleLighting) << DateText(friday);
         int theirs = hebcal.at(friday).candles;
-        if (Split(friday).year > 2037 && zone.Offset(*ours.candleLighting) == std::chrono::hours(3)) theirs += 60;
-        EXPECT_LE(std::abs(WallMinutes(zone, *ours.candleLighting) - theirs), 1) << DateText(friday);
+        if (Split(friday).year > 2037 && zone.Offset(*ours.candleLighting) == std::chrono::hours(3))
+          theirs += 60;
+        EXPECT_LE(std::abs(WallMinutes(zone, *ours.candleLighting) - theirs), 1)
+            << DateText(friday);
         ++fridays;
       }
     }

@@ -43,8 +43,9 @@ TEST(Cities, EverySpellingFindsItsCity) {
     const char* city;
     int candles;
   } cases[] = {
-      {"Jerusalem", "Jerusalem", 40}, {"jerusalem", "Jerusalem", 40}, {"ירושלים", "Jerusalem", 40},
-      {"HAIFA", "Haifa", 30},         {"Tzfat", "Safed", 20},         {"beersheba", "Be'er Sheva", 20},
+      {"Jerusalem", "Jerusalem", 40}, {"jerusalem", "Jerusalem", 40},
+      {"ירושלים", "Jerusalem", 40},   {"HAIFA", "Haifa", 30},
+      {"Tzfat", "Safed", 20},         {"beersheba", "Be'er Sheva", 20},
       {"Akko", "Acre", 20},           {"Tel Aviv", "Tel Aviv", 20},
   };
   for (const Case& c : cases) {
@@ -102,15 +103,18 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   const TimesOfDay times = JerusalemTimes();
   const std::string week = "\nשבת: הדלקת נרות 19:08 · הבדלה 20:31";
   const Instant noon{Ymd(2024, 7, 3) + hours(9)};  // 12:00 in Jerusalem
-  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 3), {}), noon), "זריחה 05:39 · שקיעה 19:48" + week);
+  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 3), {}), noon),
+            "זריחה 05:39 · שקיעה 19:48" + week);
   // Friday 29 Sivan: before and after sunset (19:48), and the next morning's Shabbat.
   const Date friday = Ymd(2024, 7, 5);
   const Instant beforeSunset{Ymd(2024, 7, 5) + hours(16) + minutes(40)};
   const Instant afterSunset{Ymd(2024, 7, 5) + hours(16) + minutes(50)};
   EXPECT_EQ(DaySummary(DayAt(times, friday, {}), beforeSunset), "זריחה 05:40 · שקיעה 19:48" + week);
-  EXPECT_EQ(DaySummary(DayAt(times, friday, {}), afterSunset), "זריחה 05:40 · שקיעה 19:48" + week + "\nאור ל־ל׳ בסיון");
+  EXPECT_EQ(DaySummary(DayAt(times, friday, {}), afterSunset),
+            "זריחה 05:40 · שקיעה 19:48" + week + "\nאור ל־ל׳ בסיון");
   // Another day than today never says so; Shabbat itself shows its own havdalah.
-  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 4), {}), afterSunset).find("אור ל"), std::string::npos);
+  EXPECT_EQ(DaySummary(DayAt(times, Ymd(2024, 7, 4), {}), afterSunset).find("אור ל"),
+            std::string::npos);
   EXPECT_NE(DaySummary(DayAt(times, Ymd(2024, 7, 6), {}), noon).find(week), std::string::npos);
 }
 
@@ -137,7 +141,8 @@ TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
     EXPECT_EQ(DaySummary(f, *midnight), DaySummary(f, morning));
     EXPECT_FALSE(NextSummaryChange(f, *midnight));
     // A day to come turns at its own sunset.
-    EXPECT_EQ(NextSummaryChange(DayAt(*times, Ymd(2024, 7, 9), {}), morning), times->Of(Ymd(2024, 7, 9)).sunset);
+    EXPECT_EQ(NextSummaryChange(DayAt(*times, Ymd(2024, 7, 9), {}), morning),
+              times->Of(Ymd(2024, 7, 9)).sunset);
   }
   // A day without a sunset never turns.
   const TimesOfDay tromso = TimesAt("69.65,18.96,Europe/Oslo");
@@ -188,14 +193,16 @@ TEST(ZoneTest, TheOffsetKeptIsTheDatabasesOverTheSpan) {
   using std::chrono::seconds;
   const Instant first = Instant{std::chrono::sys_days(std::chrono::year(1601) / 1 / 1)};
   const Instant last = Instant{std::chrono::sys_days(std::chrono::year(2232) / 1 / 1)};
-  for (const char* name : {"Asia/Jerusalem", "America/New_York", "Pacific/Auckland", "Europe/Oslo"}) {
+  for (const char* name :
+       {"Asia/Jerusalem", "America/New_York", "Pacific/Auckland", "Europe/Oslo"}) {
     SCOPED_TRACE(name);
     const Zone zone = *Zone::Find(name);
     cctz::time_zone database;
     ASSERT_TRUE(cctz::load_time_zone(name, &database));
     const auto truth = [&](Instant t) { return seconds{database.lookup(t).offset}; };
     // In order, a step that is no whole number of hours.
-    for (Instant t = first; t < last; t += seconds(10007)) ASSERT_EQ(zone.Offset(t), truth(t)) << t.time_since_epoch().count();
+    for (Instant t = first; t < last; t += seconds(10007))
+      ASSERT_EQ(zone.Offset(t), truth(t)) << t.time_since_epoch().count();
     // Each change of the clock, the second before it and its own, from the far end back.
     int changes = 0;
     cctz::time_zone::civil_transition change;
@@ -204,7 +211,8 @@ TEST(ZoneTest, TheOffsetKeptIsTheDatabasesOverTheSpan) {
       for (Instant u : {t - seconds(1), t, t - seconds(1)}) ASSERT_EQ(zone.Offset(u), truth(u));
     }
     EXPECT_GT(changes, 100);
-    for (Instant t = last; t > first; t -= seconds(86400 * 97 + 3601)) ASSERT_EQ(zone.Offset(t), truth(t));
+    for (Instant t = last; t > first; t -= seconds(86400 * 97 + 3601))
+      ASSERT_EQ(zone.Offset(t), truth(t));
   }
 }
 
@@ -216,17 +224,19 @@ TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
     Date day;
     int offsetHours;
   } cases[] = {
-      {Ymd(1990, 1, 15), 2},  {Ymd(1990, 7, 15), 3},
-      {Ymd(2005, 4, 1), 3},   {Ymd(2005, 3, 31), 2},   // the Friday before 2 Nisan... switch on 1 April 2005
+      {Ymd(1990, 1, 15), 2},  {Ymd(1990, 7, 15), 3},  {Ymd(2005, 4, 1), 3},
+      {Ymd(2005, 3, 31), 2},  // the Friday before 2 Nisan... switch on 1 April 2005
       {Ymd(2012, 9, 22), 3},  {Ymd(2012, 9, 24), 2},   // the end before Yom Kippur (26 Sep 2012)
-      {Ymd(2013, 3, 29), 3},  {Ymd(2013, 3, 28), 2},   // since 2013: the Friday before the last Sunday of March
+      {Ymd(2013, 3, 29), 3},  {Ymd(2013, 3, 28), 2},   // since 2013: the Friday before the last
+                                                       // Sunday of March
       {Ymd(2013, 10, 26), 3}, {Ymd(2013, 10, 28), 2},  // and the last Sunday of October
       {Ymd(2040, 3, 30), 3},  {Ymd(2040, 10, 29), 2},
   };
   for (const Case& c : cases) {
     const Instant noon = zone.StartOfDay(c.day) + hours(12);
     EXPECT_EQ(zone.Offset(noon), hours(c.offsetHours)) << DateText(c.day);
-    EXPECT_EQ(std::chrono::floor<std::chrono::days>(zone.ToWall(zone.StartOfDay(c.day))).time_since_epoch(),
+    EXPECT_EQ(std::chrono::floor<std::chrono::days>(zone.ToWall(zone.StartOfDay(c.day)))
+                  .time_since_epoch(),
               c.day.time_since_epoch())
         << DateText(c.day);
   }
@@ -253,10 +263,12 @@ TEST(Festivals, TheDaysThatMoveTheCandles) {
   EXPECT_FALSE(IsChanukahEve(Ymd(2300, 12, 25)));
 }
 
-// Every day of the span, in order as a table walks it: the festivals and Chanukah's evenings are the almanac's, as kept in Israel.
+// Every day of the span, in order as a table walks it: the festivals and Chanukah's evenings are
+// the almanac's, as kept in Israel.
 TEST(Festivals, EveryDayOfTheSpanAgreesWithTheAlmanac) {
-  constexpr std::string_view kRest[] = {"rosh-hashana", "yom-kippur", "sukkot", "shmini-atzeret",
-                                        "pesach", "shvii-shel-pesach", "shavuot"};
+  constexpr std::string_view kRest[] = {"rosh-hashana",   "yom-kippur", "sukkot",
+                                        "shmini-atzeret", "pesach",     "shvii-shel-pesach",
+                                        "shavuot"};
   const auto has = [](Date d, auto&& wanted) {
     for (const DayItem& item : DayItems(d, {})) {
       if (wanted(item.id)) return true;
@@ -269,7 +281,8 @@ TEST(Festivals, EveryDayOfTheSpanAgreesWithTheAlmanac) {
     const bool rest = has(d, [&](std::string_view id) {
       return std::find(std::begin(kRest), std::end(kRest), id) != std::end(kRest);
     });
-    const bool chanukahTomorrow = d < last && has(AddDays(1, d), [](std::string_view id) { return id == "chanukah"; });
+    const bool chanukahTomorrow =
+        d < last && has(AddDays(1, d), [](std::string_view id) { return id == "chanukah"; });
     ASSERT_EQ(IsFestival(d), rest) << DateText(d);
     ASSERT_EQ(IsChanukahEve(d), chanukahTomorrow) << DateText(d);
     festivals += rest;
@@ -328,7 +341,8 @@ TEST(TimesOfDayTest, CandlesAndHavdalahByTheDay) {
       {Ymd(2025, 6, 1), true, false, false, false},    // Sunday, the eve of Shavuot
       {Ymd(2025, 6, 2), false, false, true, false},    // Shavuot, a Monday
       {Ymd(2026, 5, 21), true, false, false, false},   // Thursday, the eve of Shavuot 2026
-      {Ymd(2026, 5, 22), true, false, false, false},   // Shavuot on a Friday: Shabbat candles before sunset
+      {Ymd(2026, 5, 22), true, false, false,
+       false},  // Shavuot on a Friday: Shabbat candles before sunset
       {Ymd(2026, 9, 11), true, false, false, false},   // Friday, the eve of Rosh Hashanah 5787
       {Ymd(2024, 12, 27), true, false, false, true},   // a Friday of Chanukah
       {Ymd(2024, 12, 28), false, false, true, true},   // its Shabbat
@@ -351,7 +365,8 @@ TEST(TimesOfDayTest, CandlesAndHavdalahByTheDay) {
   // Chanukah candles: at sunset on a weekday, with the Shabbat candles on Friday, after
   // havdalah on Saturday.
   EXPECT_EQ(times.Of(Ymd(2024, 12, 30)).chanukahCandles, times.Of(Ymd(2024, 12, 30)).sunset);
-  EXPECT_EQ(times.Of(Ymd(2024, 12, 27)).chanukahCandles, times.Of(Ymd(2024, 12, 27)).candleLighting);
+  EXPECT_EQ(times.Of(Ymd(2024, 12, 27)).chanukahCandles,
+            times.Of(Ymd(2024, 12, 27)).candleLighting);
   EXPECT_EQ(times.Of(Ymd(2024, 12, 28)).chanukahCandles, times.Of(Ymd(2024, 12, 28)).havdalah);
 }
 
@@ -432,7 +447,8 @@ TEST(SunTest, SampledPlacesMoveNoTimeByMoreThanTwoSeconds) {
       const SunCrossings b = sampled.Crossings(midnight, altitude);
       ASSERT_TRUE(a.rise && b.rise && a.set && b.set) << DateText(d);
       worst = std::max({worst, std::labs((*a.rise - *b.rise).count()),
-                        std::labs((*a.set - *b.set).count()), std::labs((*a.transit - *b.transit).count())});
+                        std::labs((*a.set - *b.set).count()),
+                        std::labs((*a.transit - *b.transit).count())});
     }
   }
   EXPECT_LE(worst, 2);

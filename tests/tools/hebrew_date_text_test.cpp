@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/text_number.h"
-#include "numerals/hebrew_numerals.h"
 #include "model/month_browser.h"
+#include "numerals/hebrew_numerals.h"
 #include "support/ymd.h"
 
 namespace luach {

@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a daily calendar: the chosen day with mouse and keys, the day panel, the
 // cells' marks and tooltips, names for screen readers, menus right to left.
+#include "view/day_panel.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <optional>
 
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QRadioButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QWheelEvent>
-
-#include "support/ymd.h"
 #include "core/whole_file.h"
 #include "model/settings_file.h"
-#include "view/day_panel.h"
+#include "support/ymd.h"
 #include "view/day_sources.h"
 #include "view/focus_ring.h"
 #include "view/form1.h"
@@ -99,8 +99,8 @@ W* In(QWidget* dialog, const char* name) {
 void TypePlace(PlaceDialog* dialog, const QString& latitude, const QString& longitude,
                const QString& zone) {
   In<QRadioButton>(dialog, "PlaceByPoint")->click();
-  for (auto [name, text] : {std::pair{"PlaceLatitude", latitude}, {"PlaceLongitude", longitude},
-                            {"PlaceZone", zone}}) {
+  for (auto [name, text] :
+       {std::pair{"PlaceLatitude", latitude}, {"PlaceLongitude", longitude}, {"PlaceZone", zone}}) {
     auto* box = In<QLineEdit>(dialog, name);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -121,8 +121,10 @@ QAction* ChoosePlaceAction(Form1& form) {
 TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
   Start(Ymd(2024, 7, 3), true);
   const QString jerusalem = Text("DayTimes");
-  EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48"))) << jerusalem.toStdString();
-  EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31"))) << jerusalem.toStdString();
+  EXPECT_TRUE(jerusalem.startsWith(QString::fromUtf8("ירושלים\nזריחה 05:39 · שקיעה 19:48")))
+      << jerusalem.toStdString();
+  EXPECT_TRUE(jerusalem.contains(QString::fromUtf8("הדלקת נרות 19:08 · הבדלה 20:31")))
+      << jerusalem.toStdString();
   // The button stands at the right edge, under the lines it belongs to, not across the panel.
   const auto* button = Find<QPushButton>("DayPlace");
   const auto* times = Find<QLabel>("DayTimes");
@@ -134,7 +136,8 @@ TEST_F(Daily, ThePanelsTimesAtAPlaceChosenFromTheMenu) {
       [&](PlaceDialog* dialog) {
         EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
         EXPECT_TRUE(In<QRadioButton>(dialog, "PlaceByCity")->isChecked());
-        EXPECT_EQ(In<QComboBox>(dialog, "PlaceCities")->currentText(), QString::fromUtf8("ירושלים"));
+        EXPECT_EQ(In<QComboBox>(dialog, "PlaceCities")->currentText(),
+                  QString::fromUtf8("ירושלים"));
         EXPECT_FALSE(In<QLineEdit>(dialog, "PlaceZone")->isEnabled());
         In<QComboBox>(dialog, "PlaceCities")->setCurrentText(QString::fromUtf8("חיפה"));
         dialog->accept();
@@ -176,9 +179,11 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
   } cases[] = {
       {"91", "35.2", "Asia/Jerusalem", "PlaceLatitude", "קו רוחב: מספר מעלות בין \u200E-90 ל־90"},
       {"", "35.2", "Asia/Jerusalem", "PlaceLatitude", "קו רוחב: "},
-      {"31.7", "-181", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: מספר מעלות בין \u200E-180 ל־180"},
+      {"31.7", "-181", "Asia/Jerusalem", "PlaceLongitude",
+       "קו אורך: מספר מעלות בין \u200E-180 ל־180"},
       {"31.7", "35,2", "Asia/Jerusalem", "PlaceLongitude", "קו אורך: "},
-      {"31.7", "35.2", "Asia/Atlantis", "PlaceZone", "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת"},
+      {"31.7", "35.2", "Asia/Atlantis", "PlaceZone",
+       "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת"},
       {"31.7", "35.2", "", "PlaceZone", "אזור זמן: "},
   };
   for (const Case& c : cases) {
@@ -188,7 +193,8 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
           EXPECT_TRUE(dialog->isVisible()) << c.wrong;  // refused
           auto* problems = In<QLabel>(dialog, "PlaceProblems");
           EXPECT_TRUE(problems->isVisible());
-          EXPECT_TRUE(problems->text().startsWith(QString::fromUtf8(c.says))) << problems->text().toStdString();
+          EXPECT_TRUE(problems->text().startsWith(QString::fromUtf8(c.says)))
+              << problems->text().toStdString();
           EXPECT_EQ(problems->text().count('\n'), 0) << "only the wrong field is named";
           EXPECT_EQ(dialog->focusWidget(), In<QLineEdit>(dialog, c.wrong));
           // The message follows the typing: mended, it goes.
@@ -197,8 +203,9 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
           QTest::keyClick(box, Qt::Key_Delete);
           QTest::keyClicks(box, QString(c.wrong) == "PlaceZone" ? "UTC" : "10");
           EXPECT_FALSE(problems->isVisible()) << problems->text().toStdString();
-          QTest::mouseClick(In<QDialogButtonBox>(dialog, "PlaceButtons")->button(QDialogButtonBox::Cancel),
-                            Qt::LeftButton);
+          QTest::mouseClick(
+              In<QDialogButtonBox>(dialog, "PlaceButtons")->button(QDialogButtonBox::Cancel),
+              Qt::LeftButton);
         },
         [&] { choose->trigger(); });
     EXPECT_EQ(form->place(), "") << c.wrong;  // Cancel keeps the default
@@ -214,11 +221,13 @@ TEST_F(Daily, ATypedPlaceIsTakenOnlyWhenEveryFieldIsRight) {
       [&] { choose->trigger(); });
   EXPECT_EQ(form->place(), "");
   // A right one: New York's sunset on its own clock.
-  WhileOpen([&](PlaceDialog* dialog) { TypePlace(dialog, " 40.71", "-74.01", "America/New_York "); },
-            [&] { choose->trigger(); });
+  WhileOpen(
+      [&](PlaceDialog* dialog) { TypePlace(dialog, " 40.71", "-74.01", "America/New_York "); },
+      [&] { choose->trigger(); });
   EXPECT_EQ(form->place(), "40.71,-74.01,America/New_York");
   const QString newYork = Text("DayTimes");
-  EXPECT_TRUE(newYork.startsWith(QString::fromUtf8("מקום \u200E40.71,-74.01 · America/New_York\nזריחה 05:3")))
+  EXPECT_TRUE(newYork.startsWith(
+      QString::fromUtf8("מקום \u200E40.71,-74.01 · America/New_York\nזריחה 05:3")))
       << newYork.toStdString();
   EXPECT_TRUE(newYork.contains(QString::fromUtf8("שקיעה 20:3"))) << newYork.toStdString();
   // The dialog opens again on the typed place, in its fields.
@@ -265,7 +274,9 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
 
   // A zone the system's tzdata does not have (as after an update that dropped it). A window
   // that nothing else changed leaves the file as it is; one that moved keeps the line.
-  const std::string stale = "# the point of the trip\n[window]\nmaximised=false\ndayPanel=true\ntimesPlace=31.5,35,Asia/Atlantis\n";
+  const std::string stale =
+      "# the point of the "
+      "trip\n[window]\nmaximised=false\ndayPanel=true\ntimesPlace=31.5,35,Asia/Atlantis\n";
   ASSERT_FALSE(WriteWholeFile(file, stale));
   {
     Form1::Options o;
@@ -282,10 +293,12 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
     EXPECT_EQ(ReadSmallFile(file, kSettingsLimit).bytes, stale);
   }
   auto keeper = reopen();
-  EXPECT_TRUE(Text("DayTimes").startsWith(QString::fromUtf8("ירושלים\n"))) << Text("DayTimes").toStdString();
+  EXPECT_TRUE(Text("DayTimes").startsWith(QString::fromUtf8("ירושלים\n")))
+      << Text("DayTimes").toStdString();
   keeper->KeepTimesPlace(form->place());
   EXPECT_FALSE(keeper->Save());
-  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=31.5,35,Asia/Atlantis\n"), std::string::npos);
+  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=31.5,35,Asia/Atlantis\n"),
+            std::string::npos);
   // The dialog shows it for mending; choosing a city replaces it.
   WhileOpen(
       [&](PlaceDialog* dialog) {
@@ -297,7 +310,8 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
       [&] { ChoosePlaceAction(*form)->trigger(); });
   keeper->KeepTimesPlace(form->place());
   EXPECT_FALSE(keeper->Save());
-  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=צפת\n"), std::string::npos);
+  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ntimesPlace=צפת\n"),
+            std::string::npos);
 }
 
 // The window's clock is local time: these tests keep Israel's.
@@ -413,11 +427,13 @@ TEST_F(Daily, ClickAndArrowsChooseADayThePanelShows) {
 TEST_F(Daily, ChosenOutlineIsDrawnAtLeastTwoPixelsWide) {
   Start(Ymd(2006, 11, 30));
   const QImage image = form->grab().toImage();
-  const QRect cell = form->d(32)->geometry() | form->dh(32)->geometry() | form->hodaa(32)->geometry();
+  const QRect cell =
+      form->d(32)->geometry() | form->dh(32)->geometry() | form->hodaa(32)->geometry();
   const QColor outline = form->inks().outline;
   auto near = [](QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) <= 6;
+               std::abs(a.blue() - b.blue()) <=
+           6;
   };
   EXPECT_GE(form->overlay()->OutlineWidth(), 2);
   // Along the cell's left edge, just outside it, the outline's colour for two pixels.
@@ -449,7 +465,8 @@ TEST_F(Daily, NoSeamsInsideACell) {
     const QRect cell = form->d(10)->geometry() | form->hodaa(10)->geometry();
     const QColor grey = form->palette().color(QPalette::Window);
     for (int y = cell.top(); y <= cell.bottom(); ++y)
-      EXPECT_NE(image.pixelColor(cell.left() + 2, y), grey) << y - cell.top() << " at " << size.width();
+      EXPECT_NE(image.pixelColor(cell.left() + 2, y), grey)
+          << y - cell.top() << " at " << size.width();
   }
 }
 
@@ -597,11 +614,12 @@ TEST_F(Daily, MarkAndToolTipForItemsTheNoteLeavesOut) {
   QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
   ASSERT_EQ(Text("Text1"), "3 / 2024");
   const int fast = 5 + 20, purim = 5 + 23;  // March 2024 begins on a Friday
-  const int weekday = 5 + 19;  // Tuesday 19 March
+  const int weekday = 5 + 19;               // Tuesday 19 March
   EXPECT_TRUE(form->overlay()->marked(fast));
   EXPECT_FALSE(form->overlay()->marked(purim));
   EXPECT_FALSE(form->overlay()->marked(weekday));
-  for (int saturday = 6; saturday < 6 + 31; saturday += 7) EXPECT_TRUE(form->overlay()->marked(saturday));
+  for (int saturday = 6; saturday < 6 + 31; saturday += 7)
+    EXPECT_TRUE(form->overlay()->marked(saturday));
   QTest::mouseClick(form->hodaa(fast), Qt::LeftButton);
   EXPECT_EQ(Text("DayItems"), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
   QTest::mouseClick(form->hodaa(purim), Qt::LeftButton);
@@ -651,17 +669,17 @@ TEST_F(Daily, EveryFocusableControlHasAHebrewName) {
   for (QWidget* w : form->findChildren<QWidget*>()) {
     if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get())) continue;
     ++focusable;
-    const QString name = w->accessibleName().isEmpty() ? w->property("text").toString()
-                                                       : w->accessibleName();
-    const bool hebrew = std::any_of(name.begin(), name.end(),
-                                    [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
+    const QString name =
+        w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
+    const bool hebrew = std::any_of(name.begin(), name.end(), [](QChar c) {
+      return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+    });
     EXPECT_TRUE(hebrew) << w->objectName().toStdString() << " " << name.toStdString();
   }
   EXPECT_GT(focusable, 20);
   const std::pair<const char*, const char*> expected[] = {
-      {"Command3", "חודש הבא"},       {"Command6", "שנה קודמת"},
-      {"Command10", "חזרה לשנה הנוכחית"}, {"Text7", "שנה להצגה"},
-      {"txtTo(0)", "תאריך התחלה"},    {"Image1", "תמונת לוח שנה"},
+      {"Command3", "חודש הבא"}, {"Command6", "שנה קודמת"},   {"Command10", "חזרה לשנה הנוכחית"},
+      {"Text7", "שנה להצגה"},   {"txtTo(0)", "תאריך התחלה"}, {"Image1", "תמונת לוח שנה"},
   };
   for (const auto& [control, name] : expected)
     EXPECT_EQ(Find<QWidget>(control)->accessibleName(), QString::fromUtf8(name)) << control;
@@ -685,8 +703,8 @@ TEST_F(Daily, FocusRingTwoPixelsAroundTheFocusedControl) {
     EXPECT_GE(ring->Width(), 2);
     EXPECT_TRUE(ring->isVisible());
     const QRect around(w->mapTo(form.get(), QPoint()), w->size());
-    EXPECT_EQ(ring->geometry(), around.adjusted(-ring->Width(), -ring->Width(), ring->Width(),
-                                                ring->Width()))
+    EXPECT_EQ(ring->geometry(),
+              around.adjusted(-ring->Width(), -ring->Width(), ring->Width(), ring->Width()))
         << name;
     // Its pixels, just outside the control, are the ring's colour.
     const QImage image = form->grab().toImage();
@@ -734,7 +752,8 @@ TEST(DailyEngine, ConversionBothWaysAndTheDayInFull) {
   // Today, the moved fast: in the panel, and marked in its cell.
   QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(form.findChild<QLabel*>("DayHebrew")->text(), QString::fromUtf8("י״א באדר ב׳ תשפ״ד"));
-  EXPECT_EQ(form.findChild<QLabel*>("DayItems")->text(), QString::fromUtf8("• תענית אסתר (מוקדמת)"));
+  EXPECT_EQ(form.findChild<QLabel*>("DayItems")->text(),
+            QString::fromUtf8("• תענית אסתר (מוקדמת)"));
   EXPECT_EQ(form.findChild<QLabel*>("DayPortion")->text(),
             QString::fromUtf8("בשבת: פרשת ויקרא, שבת זכור"));
   ASSERT_EQ(form.model().state.CurMonth, 3);
@@ -790,7 +809,8 @@ TEST_F(Daily, MenusReadRightToLeftAndTheMenuKeyOpensAtTheFocus) {
     direction = menu->layoutDirection();
     menu->close();
   });
-  QContextMenuEvent boxEvent(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+  QContextMenuEvent boxEvent(QContextMenuEvent::Mouse, QPoint(3, 3),
+                             box->mapToGlobal(QPoint(3, 3)));
   QApplication::sendEvent(box, &boxEvent);
   QTest::qWait(50);
   EXPECT_EQ(direction, Qt::RightToLeft);

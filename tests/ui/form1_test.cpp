@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself, driven with real clicks and keys on the offscreen platform.
-#include "support/palettes.h"
-#include "support/ymd.h"
 #include "view/form1.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -31,18 +31,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <sys/mount.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include "core/version.h"
 #include "core/whole_file.h"
-#include "model/settings_file.h"
-#include "view/inks.h"
 #include "model/month_browser.h"
+#include "model/settings_file.h"
+#include "support/palettes.h"
+#include "support/ymd.h"
+#include "view/inks.h"
 #include "view/month_page.h"
 #include "view/window_settings.h"
 
@@ -50,7 +49,6 @@ namespace luach {
 namespace {
 
 using namespace std::chrono;
-
 
 class Window : public ::testing::Test {
  protected:
@@ -127,7 +125,8 @@ TEST_F(Window, HeaderAndDayCountRowAlignWithTheGrid) {
     EXPECT_EQ(Find<QLabel>("Text4")->geometry().right(), gridRight);
     EXPECT_EQ(Find<QLabel>("Label3(1)")->geometry().right(), gridRight);
     const int row = Find<QLineEdit>("txtTo(0)")->y();
-    for (const char* box : {"txtTo(1)", "txtTo(2)"}) EXPECT_EQ(Find<QLineEdit>(box)->y(), row) << box;
+    for (const char* box : {"txtTo(1)", "txtTo(2)"})
+      EXPECT_EQ(Find<QLineEdit>(box)->y(), row) << box;
   }
 }
 
@@ -377,7 +376,8 @@ TEST_F(Window, EveryTextBoxKeepsTheFirst256LettersOfALongPaste) {
     EXPECT_EQ(box->text(), box->isReadOnly() ? page.left(256) : "7")
         << box->objectName().toStdString();
     const QString name = box->objectName();
-    EXPECT_EQ(box->isReadOnly(), name.startsWith("d(") || name.startsWith("dh(")) << name.toStdString();
+    EXPECT_EQ(box->isReadOnly(), name.startsWith("d(") || name.startsWith("dh("))
+        << name.toStdString();
   }
 }
 
@@ -435,8 +435,7 @@ TEST_F(Window, Screenshot) {
     // holds the mark of a day with more to say), the note's bottom left.
     const QRect day = form->d(c.cell)->geometry(), note = form->hodaa(c.cell)->geometry();
     EXPECT_EQ(image.pixelColor(day.bottomLeft() + QPoint(2, -2)).name(), c.back.name()) << c.cell;
-    EXPECT_EQ(image.pixelColor(note.bottomLeft() + QPoint(2, -2)).name(), c.back.name())
-        << c.cell;
+    EXPECT_EQ(image.pixelColor(note.bottomLeft() + QPoint(2, -2)).name(), c.back.name()) << c.cell;
   }
   // "30" in the layout's dark red on today's tint.
   int ink = 0;
@@ -659,16 +658,17 @@ TEST_F(Window, EveryTextShowsWholeWhateverTheFont) {
         for (QLabel* label : form->findChildren<QLabel*>()) {
           if (!label->isVisible() || label->text().isEmpty()) continue;
           QWidget* behind = label;
-          while (behind->parentWidget() && !behind->autoFillBackground()) behind = behind->parentWidget();
+          while (behind->parentWidget() && !behind->autoFillBackground())
+            behind = behind->parentWidget();
           const QColor back = behind->palette().color(QPalette::Window);
           const int shown = Ink(label->grab().toImage(), label->rect(), back);
           const int whole = UnclippedInk(label, back);
           EXPECT_GT(whole, 0) << label->objectName().toStdString();
           // The two drawings' edges smooth a few percent of small letters differently; a cut
           // word or line takes a quarter or more of a text's ink.
-          EXPECT_GE(shown, 0.95 * whole) << label->objectName().toStdString() << " \""
-                                         << label->text().toStdString() << "\" at "
-                                         << size.width() << " in " << Text("Text1").toStdString();
+          EXPECT_GE(shown, 0.95 * whole)
+              << label->objectName().toStdString() << " \"" << label->text().toStdString()
+              << "\" at " << size.width() << " in " << Text("Text1").toStdString();
         }
         for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
           if (!box->isVisible() || box->text().isEmpty()) continue;
@@ -681,7 +681,8 @@ TEST_F(Window, EveryTextShowsWholeWhateverTheFont) {
           const QImage image = box->grab().toImage();
           const QColor back = box->palette().color(QPalette::Base);
           const int w = image.width(), h = image.height();
-          EXPECT_EQ(Ink(image, QRect(0, 0, 1, h), back) + Ink(image, QRect(w - 1, 0, 1, h), back), 0)
+          EXPECT_EQ(Ink(image, QRect(0, 0, 1, h), back) + Ink(image, QRect(w - 1, 0, 1, h), back),
+                    0)
               << box->objectName().toStdString() << " " << box->text().toStdString();
         }
       }
@@ -750,7 +751,8 @@ TEST_F(Window, CtrlHomeGoesToTheCurrentYearFromEveryTextBoxAndHomeEditsInside) {
   EXPECT_EQ(text8->cursorPosition(), 7);
   EXPECT_EQ(Text("Text1"), "11 / 2007");
   // In a read-only day cell and on a button, Home is the current year.
-  for (QWidget* w : {static_cast<QWidget*>(form->d(3)), static_cast<QWidget*>(Find<QPushButton>("Command7"))}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(form->d(3)), static_cast<QWidget*>(Find<QPushButton>("Command7"))}) {
     Click("Command5");
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Home);
@@ -817,8 +819,10 @@ TEST_F(Window, LinksOpenWithEnterSpaceAndTheAccessiblePressAction) {
     Qt::KeyboardModifiers modifiers;
     bool opens;
   } cases[] = {
-      {"Label8", Qt::Key_Return, {}, true},          {"Label7", Qt::Key_Space, {}, true},
-      {"Label11", Qt::Key_Enter, Qt::KeypadModifier, true}, {"Label8", Qt::Key_Space, Qt::ShiftModifier, false},
+      {"Label8", Qt::Key_Return, {}, true},
+      {"Label7", Qt::Key_Space, {}, true},
+      {"Label11", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Label8", Qt::Key_Space, Qt::ShiftModifier, false},
       {"Label7", Qt::Key_A, {}, false},
   };
   for (const Case& c : cases) {
@@ -1097,7 +1101,7 @@ TEST_F(Window, ASettingsFileItCannotReadIsLeftAlone) {
     EXPECT_FALSE(keeper.Save());
   }
   EXPECT_EQ(ReadSmallFile(big, garbage.size()).bytes, garbage);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
@@ -1143,8 +1147,9 @@ Ran LuachWith(const QStringList& changes, const QStringList& args) {
 }
 
 Ran Luach(const QStringList& args, bool display = true) {
-  return LuachWith(display ? QStringList() : QStringList{"-QT_QPA_PLATFORM", "-DISPLAY", "-WAYLAND_DISPLAY"},
-                   args);
+  return LuachWith(
+      display ? QStringList() : QStringList{"-QT_QPA_PLATFORM", "-DISPLAY", "-WAYLAND_DISPLAY"},
+      args);
 }
 
 // A small tmpfs of its own at `dir`, unmounted when the test ends; empty, or why not.
@@ -1237,10 +1242,12 @@ TEST_F(Window, ASaveThatFailsKeepsTheFileAndSaysWhyInHebrew) {
   auto* box = form->findChild<QMessageBox*>("PdfFailed");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(file));
-  EXPECT_TRUE(box->text().contains(QString::fromUtf8("אין די מקום בדיסק"))) << box->text().toStdString();
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("אין די מקום בדיסק")))
+      << box->text().toStdString();
   box->close();
   EXPECT_EQ(Bytes(file), QByteArray(16 * 1024, 'g'));
-  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"month.pdf"});
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"month.pdf"});
 }
 
 // A PDF that cannot be written whole leaves the file that was there as it was, and says why.
@@ -1267,7 +1274,8 @@ TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(filled.status, 1);
   EXPECT_EQ(filled.err, "luach: cannot write " + good + ": No space left on device\n");
   EXPECT_EQ(Bytes(good), before);
-  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"good.pdf"});
+  EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"good.pdf"});
   ExpectNovember2006Page(good);
 
   ASSERT_TRUE(disk.ReadOnly());
@@ -1317,28 +1325,42 @@ TEST(Program, NoAbortWhateverTheDisplaySays) {
   } cases[] = {
       {{"QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
       {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--pdf", pdf, "11", "2006"}, 0, nullptr},
-      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {"--pdf", pdf, "11", "2006"}, 0,
+      {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"},
+       {"--pdf", pdf, "11", "2006"},
+       0,
        nullptr},
       {{"DISPLAY=:199"}, {"-platform", "xcb", "--pdf", pdf, "11", "2006"}, 0, nullptr},
       {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--version"}, 0, nullptr},
       {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--help"}, 0, nullptr},
       {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {"--bogus"}, 2, "luach: Unknown option 'bogus'."},
-      {{}, {}, 1,
+      {{},
+       {},
+       1,
        "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
-      {{"DISPLAY=:199"}, {}, 1,
+      {{"DISPLAY=:199"},
+       {},
+       1,
        "luach: a graphical display is needed to show the calendar window (no X server answers "
        "at DISPLAY=:199)"},
-      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"}, {}, 1,
+      {{"DISPLAY=:199", "QT_QPA_PLATFORM=xcb"},
+       {},
+       1,
        "luach: a graphical display is needed to show the calendar window (no X server answers "
        "at DISPLAY=:199)"},
-      {{}, {"-display", ":198"}, 1,
+      {{},
+       {"-display", ":198"},
+       1,
        "luach: a graphical display is needed to show the calendar window (no X server answers "
        "at DISPLAY=:198)"},
-      {{"WAYLAND_DISPLAY=wayland-9"}, {}, 1,
+      {{"WAYLAND_DISPLAY=wayland-9"},
+       {},
+       1,
        "luach: a graphical display is needed to show the calendar window (DISPLAY is not set)"},
       {{"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=wayland"}, {}, 1, nullptr},
       {{"WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=wayland"}, {}, 1, nullptr},
-      {{"QT_QPA_PLATFORM=nosuch"}, {}, 1,
+      {{"QT_QPA_PLATFORM=nosuch"},
+       {},
+       1,
        "luach: a graphical display is needed to show the calendar window (there is no Qt "
        "platform named 'nosuch')"},
   };
@@ -1364,10 +1386,11 @@ TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
   QDir().mkpath(dir.filePath("fonts"));
   QFile conf(dir.filePath("fonts.conf"));
   ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write(("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
-              dir.filePath("fonts") + "</dir><cachedir>" + dir.filePath("cache") +
-              "</cachedir></fontconfig>\n")
-                 .toUtf8());
+  conf.write(
+      ("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+       dir.filePath("fonts") + "</dir><cachedir>" + dir.filePath("cache") +
+       "</cachedir></fontconfig>\n")
+          .toUtf8());
   conf.close();
   const QStringList env{"FONTCONFIG_FILE=" + conf.fileName(), "HOME=" + dir.path(),
                         "-XDG_CONFIG_HOME"};
@@ -1382,7 +1405,8 @@ TEST(Program, WithoutAHebrewFontSaysSoInOneLine) {
   QProcess window;
   StartLuach(window, {}, env);
   QString err;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); },
+                              20000));
   EXPECT_EQ(window.state(), QProcess::Running);
   window.kill();
   window.waitForFinished();
@@ -1400,7 +1424,8 @@ TEST(Program, AKeptPlaceThatNoLongerReadsSaysSoInOneLine) {
   QProcess window;
   StartLuach(window, {}, {"XDG_CONFIG_HOME=" + dir.path()});
   QString err;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (err += window.readAllStandardError()).contains('\n'); },
+                              20000));
   EXPECT_EQ(window.state(), QProcess::Running);
   window.kill();
   window.waitForFinished();
@@ -1414,7 +1439,8 @@ TEST(Program, AKeptPlaceThatNoLongerReadsSaysSoInOneLine) {
 
 // With the system clock outside the span, --pdf without a month writes the nearest one.
 TEST(Program, AClockOutsideTheSpanWritesTheNearestMonth) {
-  if (QStandardPaths::findExecutable("faketime").isEmpty()) GTEST_SKIP() << "faketime is not installed";
+  if (QStandardPaths::findExecutable("faketime").isEmpty())
+    GTEST_SKIP() << "faketime is not installed";
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "faketime's preloaded library would come before AddressSanitizer's runtime";
 #endif

@@ -3,11 +3,13 @@
 // panel and the tooltips, seen by a second window when one saves, and kept in the editor
 // with every field checked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,17 +18,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <sys/stat.h>
-
-#include <QFileInfo>
 #include <filesystem>
 #include <functional>
 
+#include "almanac/hebrew_date.h"
 #include "anniversaries/dates_store.h"
 #include "anniversaries/store_fixture.h"
-#include "almanac/hebrew_date.h"
 #include "view/date_editor.h"
-#include "view/day_panel.h"
 #include "view/day_panel.h"
 #include "view/form1.h"
 #include "view/grid_overlay.h"
@@ -90,7 +88,8 @@ TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   EXPECT_FALSE(form->overlay()->marked(kCell30November - 1));
   EXPECT_EQ(PanelItems(*form), U("• יום השנה ה־12 לפטירת אבא\n• דנה: יום הולדת 40"));
   EXPECT_EQ(ToolTipText(form->dayPanel()->day()),
-            FormatHebrewDate(*form->dayPanel()->day().hebrew) + "\nיום השנה ה־12 לפטירת אבא\nדנה: יום הולדת 40");
+            FormatHebrewDate(*form->dayPanel()->day().hebrew) +
+                "\nיום השנה ה־12 לפטירת אבא\nדנה: יום הולדת 40");
   // The next year's month shows the 13th.
   QTest::keyClick(form.get(), Qt::Key_PageDown, Qt::ControlModifier);
   const auto next = dates.calendar().Between(Ymd(2007, 11, 1), Ymd(2007, 11, 30));
@@ -159,7 +158,8 @@ TEST_F(WindowDates, AFileThatCannotBeReadIsKeptAsideAndTheUserIsTold) {
   EXPECT_TRUE(said.starts_with("luach: " + file() + " could not be read")) << said;
   auto form = Window(dates);
   QMessageBox* box = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (box = form->findChild<QMessageBox*>("DatesNotice")); }, 2000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (box = form->findChild<QMessageBox*>("DatesNotice")); }, 2000));
   EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(box->informativeText(), dates.notice());
   // The broken file is beside the new one, byte for byte, after the next save.
@@ -192,7 +192,9 @@ struct FieldCase {
 
 TEST_F(WindowDates, EveryFieldIsCheckedWithAClearMessage) {
   auto text = [](const char* name, std::string value) {
-    return [=](DateEditor& e) { e.findChild<QLineEdit*>(name)->setText(QString::fromStdString(value)); };
+    return [=](DateEditor& e) {
+      e.findChild<QLineEdit*>(name)->setText(QString::fromStdString(value));
+    };
   };
   auto hebrew = [](int day, HebMonth m, int year) {
     return [=](DateEditor& e) {
@@ -219,11 +221,13 @@ TEST_F(WindowDates, EveryFieldIsCheckedWithAClearMessage) {
        "התאריך הלועזי אינו תאריך קיים; יש להקליד יום/חודש/שנה, כמו 23/09/2006."},
       {"before the span", named(text("DateGregorian", "1/1/1500")),
        "התאריך הלועזי מחוץ לטווח הלוח (1601 עד 2230)."},
-      {"Adar in a leap year", hebrew(10, HebMonth::Adar, 5784), "בשנה מעוברת יש לבחור אדר א׳ או אדר ב׳."},
+      {"Adar in a leap year", hebrew(10, HebMonth::Adar, 5784),
+       "בשנה מעוברת יש לבחור אדר א׳ או אדר ב׳."},
       {"Adar I in a common year", hebrew(10, HebMonth::AdarI, 5783),
        "בשנה פשוטה יש לבחור אדר, לא אדר א׳ או ב׳."},
       {"30 Tevet", hebrew(30, HebMonth::Tevet, 5783), "בחודש טבת של שנה זו אין יום 30."},
-      {"30 Cheshvan of a short year", hebrew(30, HebMonth::Cheshvan, 5784), "בחודש חשון של שנה זו אין יום 30."},
+      {"30 Cheshvan of a short year", hebrew(30, HebMonth::Cheshvan, 5784),
+       "בחודש חשון של שנה זו אין יום 30."},
   };
   UserDatesView dates(file());
   dates.Load();
@@ -269,7 +273,8 @@ TEST_F(WindowDates, TheEditorAddsChangesAndRemovesThroughTheFile) {
   EXPECT_EQ(onDisk.dates[0].kind, DateKind::kBirthday);
   EXPECT_EQ(onDisk.dates[0].adar, AdarRule::kBoth);
   EXPECT_EQ(std::get<HebrewDate>(onDisk.dates[0].origin), (HebrewDate{5784, HebMonth::AdarI, 30}));
-  EXPECT_EQ(std::get<GregorianOrigin>(onDisk.dates[1].origin), (GregorianOrigin{Ymd(1990, 12, 15), true}));
+  EXPECT_EQ(std::get<GregorianOrigin>(onDisk.dates[1].origin),
+            (GregorianOrigin{Ymd(1990, 12, 15), true}));
 
   // Choosing a row shows it; a change keeps its id.
   auto* list = editor.findChild<QListWidget*>("DateList");
@@ -310,7 +315,8 @@ TEST_F(WindowDates, ABirthdaysBarOrBatMitzvahIsOfferedSavedAndShown) {
   EXPECT_EQ(choices, (QStringList{U("ללא"), U("בר מצווה"), U("בת מצווה")}));
   auto choose = [](QComboBox* box, int value) { box->setCurrentIndex(box->findData(value)); };
   // Offered for a birthday alone.
-  for (DateKind k : {DateKind::kYahrzeit, DateKind::kBirthday, DateKind::kAnniversary, DateKind::kBirthday}) {
+  for (DateKind k :
+       {DateKind::kYahrzeit, DateKind::kBirthday, DateKind::kAnniversary, DateKind::kBirthday}) {
     choose(kind, static_cast<int>(k));
     EXPECT_EQ(mitzvah->isVisible(), k == DateKind::kBirthday) << static_cast<int>(k);
   }
@@ -331,9 +337,11 @@ TEST_F(WindowDates, ABirthdaysBarOrBatMitzvahIsOfferedSavedAndShown) {
   EXPECT_TRUE(form->overlay()->marked(kCell30November));
   EXPECT_EQ(PanelItems(*form), U("• יוסי: יום הולדת 13\n• בר המצווה של יוסי"));
   EXPECT_EQ(ToolTipText(form->dayPanel()->day()),
-            FormatHebrewDate(*form->dayPanel()->day().hebrew) + "\nיוסי: יום הולדת 13\nבר המצווה של יוסי");
+            FormatHebrewDate(*form->dayPanel()->day().hebrew) +
+                "\nיוסי: יום הולדת 13\nבר המצווה של יוסי");
   auto* list = editor->findChild<QListWidget*>("DateList");
-  EXPECT_TRUE(list->item(0)->text().endsWith(U(" – בר מצווה"))) << list->item(0)->text().toStdString();
+  EXPECT_TRUE(list->item(0)->text().endsWith(U(" – בר מצווה")))
+      << list->item(0)->text().toStdString();
 
   // A bat mitzvah instead: twelve, a year earlier, so not on this day.
   list->setCurrentRow(0);

@@ -2,12 +2,13 @@
 // The window as users start it, through the one start that the program and the startup
 // benchmark share: what the user's files say reaches the window, and what the user changes
 // is kept for the next start.
+#include "app/window_start.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
 
-#include "app/window_start.h"
 #include "support/temp_folder.h"
 #include "support/ymd.h"
 #include "view/day_panel.h"
@@ -66,7 +67,8 @@ TEST_F(Start, TheWindowHasWhatUsersGetAndKeepsWhatTheyChange) {
 #ifdef LUACH_HAVE_DATES
     // The user's dates: marked in their cell, listed in the panel, and the editor in the menu.
     EXPECT_TRUE(f.overlay()->marked(kCell30November));
-    EXPECT_TRUE(Panel(f, "DayItems").contains(QString::fromUtf8("אבא"))) << Panel(f, "DayItems").toStdString();
+    EXPECT_TRUE(Panel(f, "DayItems").contains(QString::fromUtf8("אבא")))
+        << Panel(f, "DayItems").toStdString();
     EXPECT_TRUE(HasAction(f, "EditUserDates"));
 #endif
     f.SetDayPanelShown(false);

@@ -13,7 +13,8 @@ namespace {
 
 // The backgrounds the calendar names: the cells' white, today's tint, the mourning grey,
 // the light, festival and Shabbat pinks; then the window's grey and the day-count yellow.
-constexpr Rgb kCellBacks[] = {kWhite, kTodayTint, {214, 214, 214}, {255, 237, 238}, {255, 200, 200}};
+constexpr Rgb kCellBacks[] = {
+    kWhite, kTodayTint, {214, 214, 214}, {255, 237, 238}, {255, 200, 200}};
 
 QPalette Light() {
   // Fusion's light palette, as Qt's own style hands it over.
@@ -26,7 +27,6 @@ QPalette Light() {
   p.setColor(QPalette::HighlightedText, Qt::white);
   return p;
 }
-
 
 TEST(Inks, LightPaletteKeepsTheCalendarsColoursExactly) {
   const Inks k = InksFor(Light());
@@ -69,7 +69,8 @@ TEST(Inks, EveryPairReadsUnderEitherPalette) {
       EXPECT_GE(Contrast(k.DayNumber(back), back), kMinContrast) << which;
       EXPECT_GE(Contrast(k.HebrewDay(back), back), kMinContrast) << which;
       EXPECT_GE(Contrast(k.Note(back), back), kMinContrast) << which;
-      EXPECT_GE(Contrast(k.outline, back), kMinMarkContrast) << which << " " << back.name().toStdString();
+      EXPECT_GE(Contrast(k.outline, back), kMinMarkContrast)
+          << which << " " << back.name().toStdString();
     }
     EXPECT_GE(Contrast(k.outline, k.grey), kMinMarkContrast) << which;
     for (Rgb ink : {kDarkRed, kDarkBlue, kRangeRed, kLinkBlue})

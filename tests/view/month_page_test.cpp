@@ -44,7 +44,8 @@ TEST(MonthPage, NoTodayTint) {
   const QImage page = PagePicture(m);
   int tinted = 0;
   for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) tinted += QColor(page.pixel(x, y)) == ToQColor(kTodayTint);
+    for (int x = 0; x < page.width(); ++x)
+      tinted += QColor(page.pixel(x, y)) == ToQColor(kTodayTint);
   EXPECT_EQ(tinted, 0);
 }
 
@@ -69,7 +70,8 @@ TEST(MonthPage, HeaderInkEndsAtTheGridsRightEdge) {
   QRect header, grid;
   for (int y = paper.top(); y <= paper.bottom(); ++y)
     for (int x = paper.left(); x <= paper.right(); ++x)
-      if (QColor(page.pixel(x, y)).lightness() < 200) (y < headerBottom ? header : grid) |= QRect(x, y, 1, 1);
+      if (QColor(page.pixel(x, y)).lightness() < 200)
+        (y < headerBottom ? header : grid) |= QRect(x, y, 1, 1);
   ASSERT_FALSE(header.isEmpty());
   ASSERT_FALSE(grid.isEmpty());
   EXPECT_LE(header.right(), grid.right());
