@@ -115,6 +115,7 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
   storage.emplace_back("luach-cli");
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& a : storage) argv.push_back(a.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(storage.size());

@@ -212,13 +212,16 @@ void Form1::Build() {
   ApplyInks();
 
   // Events.
-  for (auto [button, click] : {std::pair{Command3_, &WindowModel::Command3_Click},
-                               {Command4_, &WindowModel::Command4_Click},
-                               {Command5_, &WindowModel::Command5_Click},
-                               {Command6_, &WindowModel::Command6_Click},
-                               {Command10_, &WindowModel::Command10_Click}})
-    connect(button, &QPushButton::clicked, this,
+  for (const auto& button : {std::pair{Command3_, &WindowModel::Command3_Click},
+                             {Command4_, &WindowModel::Command4_Click},
+                             {Command5_, &WindowModel::Command5_Click},
+                             {Command6_, &WindowModel::Command6_Click},
+                             {Command10_, &WindowModel::Command10_Click}}) {
+    // A plain copy of the action for the lambdas: clang 14 cannot capture a structured binding.
+    const auto click = button.second;
+    connect(button.first, &QPushButton::clicked, this,
             [this, click] { Run([this, click] { (model_.*click)(); }); });
+  }
   connect(Command9_, &QPushButton::clicked, this, [this] {
     model_.Text7 = Text7_->text().toStdString();
     Run([this] { model_.Command9_Click(); });

@@ -42,7 +42,7 @@ void WindowInput::HighlightText(QLineEdit* box) {
 void WindowInput::AddMonthKeys(QPushButton* nextMonth, QPushButton* previousMonth,
                                QPushButton* nextYear, QPushButton* previousYear,
                                QPushButton* thisYear) {
-  auto key = [this](QKeySequence seq, QPushButton* target) {
+  auto key = [this](const QKeySequence& seq, QPushButton* target) {
     auto* s = new QShortcut(seq, window_);
     connect(s, &QShortcut::activated, target, [target] {
       if (target->isVisibleTo(target->parentWidget()) && target->isEnabled()) target->click();

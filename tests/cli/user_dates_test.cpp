@@ -141,10 +141,10 @@ TEST_F(UserDatesCli, TheMonthsTextListsThem) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   // After the month's notes, before the blank line that ends it.
-  EXPECT_NE(r.out.find("‎30/12/2025 טבת · צום עשרה בטבת‎\n‎18/12/2025 יום השנה ה־35 לפטירת "
-                       "אבא‎\n\n"),
-            std::string::npos)
-      << r.out;
+  const std::string lines =
+      "‎30/12/2025 טבת · צום עשרה בטבת‎\n"
+      "‎18/12/2025 יום השנה ה־35 לפטירת אבא‎\n\n";
+  EXPECT_NE(r.out.find(lines), std::string::npos) << r.out;
   // Not in the other months, nor twice.
   const CliResult year = Cli({"2025", "--color=never"});
   EXPECT_EQ(year.out.find("לפטירת"), year.out.rfind("לפטירת"));

@@ -224,13 +224,15 @@ TEST(ZoneTest, IsraelSummerTimeByTheDatabase) {
     Date day;
     int offsetHours;
   } cases[] = {
+      // clang-format off
       {Ymd(1990, 1, 15), 2},  {Ymd(1990, 7, 15), 3},  {Ymd(2005, 4, 1), 3},
-      {Ymd(2005, 3, 31), 2},  // the Friday before 2 Nisan... switch on 1 April 2005
+      {Ymd(2005, 3, 31), 2},   // the Friday before 2 Nisan... switch on 1 April 2005
       {Ymd(2012, 9, 22), 3},  {Ymd(2012, 9, 24), 2},   // the end before Yom Kippur (26 Sep 2012)
-      {Ymd(2013, 3, 29), 3},  {Ymd(2013, 3, 28), 2},   // since 2013: the Friday before the last
-                                                       // Sunday of March
+      {Ymd(2013, 3, 29), 3},  {Ymd(2013, 3, 28), 2},   // since 2013: the Friday before the
+                                                       // last Sunday of March
       {Ymd(2013, 10, 26), 3}, {Ymd(2013, 10, 28), 2},  // and the last Sunday of October
       {Ymd(2040, 3, 30), 3},  {Ymd(2040, 10, 29), 2},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const Instant noon = zone.StartOfDay(c.day) + hours(12);
