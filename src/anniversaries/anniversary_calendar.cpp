@@ -134,4 +134,9 @@ std::vector<Occurrence> AnniversaryCalendar::Between(Date first, Date last) cons
   return out;
 }
 
+UserItem ItemOf(const UserDate& u, const Occurrence& o) {
+  return {u.id, std::string(KindKey(u.kind)), OccurrenceText(u, o), o.number,
+          std::string(MitzvahKey(o.mitzvah))};
+}
+
 }  // namespace luach

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "anniversaries/user_date.h"
+#include "anniversaries/user_items.h"
 
 namespace luach {
 
@@ -29,6 +30,8 @@ struct Occurrence {
 
 // The line shown for an occurrence of `u`: its anniversary's, or its bar or bat mitzvah's.
 std::string OccurrenceText(const UserDate& u, const Occurrence& o);
+// The occurrence as a day's item for the day model and its printers.
+UserItem ItemOf(const UserDate& u, const Occurrence& o);
 
 class AnniversaryCalendar {
  public:

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "anniversaries/user_items.h"
 #include "cli/request.h"
 #include "export/ics_module.h"
 #include "export/text_writer.h"
-#include "model/user_items.h"
 
 namespace luach {
 

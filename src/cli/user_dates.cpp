@@ -9,11 +9,7 @@ namespace luach {
 
 std::vector<UserItem> UserItemsOn(const AnniversaryCalendar& dates, Date d) {
   std::vector<UserItem> items;
-  for (const Occurrence& o : dates.On(d)) {
-    const UserDate& u = dates.dates()[o.index];
-    items.push_back({u.id, std::string(KindKey(u.kind)), OccurrenceText(u, o), o.number,
-                     std::string(MitzvahKey(o.mitzvah))});
-  }
+  for (const Occurrence& o : dates.On(d)) items.push_back(ItemOf(dates.dates()[o.index], o));
   return items;
 }
 

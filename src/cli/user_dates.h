@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "anniversaries/anniversary_calendar.h"
+#include "anniversaries/user_items.h"
 #include "export/ics_module.h"
 #include "export/text_writer.h"
-#include "model/user_items.h"
 
 namespace luach {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "almanac/day_items.h"
+#include "anniversaries/user_items.h"
 #include "core/date.h"
 #include "export/text_map.h"
-#include "model/user_items.h"
 #include "model/window_model.h"
 
 namespace luach {

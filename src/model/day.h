@@ -14,8 +14,8 @@
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
 #include "almanac/portion.h"
+#include "anniversaries/user_items.h"
 #include "core/date.h"
-#include "model/user_items.h"
 
 namespace luach {
 

@@ -78,11 +78,7 @@ UserItems UserDatesView::Own() const {
     const std::shared_ptr<const AnniversaryCalendar> c = calendar_;
     const std::span<const Occurrence> on = c->On(d);
     const std::size_t shown = on.size() <= kShownPerDay ? on.size() : kShownPerDay - 1;
-    for (const Occurrence& o : on.first(shown)) {
-      const UserDate& u = c->dates()[o.index];
-      items.push_back({u.id, std::string(KindKey(u.kind)), OccurrenceText(u, o), o.number,
-                       std::string(MitzvahKey(o.mitzvah))});
-    }
+    for (const Occurrence& o : on.first(shown)) items.push_back(ItemOf(c->dates()[o.index], o));
     if (shown < on.size())
       items.push_back(
           {{}, {}, "ועוד " + std::to_string(on.size() - shown) + " מהתאריכים שלי", 0, {}});

@@ -9,7 +9,7 @@
 
 #include "anniversaries/anniversary_calendar.h"
 #include "anniversaries/dates_store.h"
-#include "model/user_items.h"
+#include "anniversaries/user_items.h"
 #include "view/editable_dates.h"
 
 class QFileSystemWatcher;
