@@ -19,7 +19,7 @@
 
 namespace luach {
 
-struct WindowModel;
+class WindowModel;
 // The day's times at a place (times/day_at_place.h): only builds with the times have them,
 // and only their printers look inside.
 struct DayAtPlace;
