@@ -1067,7 +1067,10 @@ TEST(LuachCli, NotesInText) {
   EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"),
             std::string::npos);
   EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
-  EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
+  // The diaspora's grid writes its second day in the note.
+  EXPECT_NE(WithoutMarks(Cli({"4", "2024", "--diaspora"}).out)
+                .find("24/04/2024 ניסן ·  פסח · יום טוב שני\n"),
+            std::string::npos);
 }
 
 TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {
