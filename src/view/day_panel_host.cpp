@@ -36,11 +36,13 @@ void DayPanelHost::Build(const Inks& inks) {
 
 void DayPanelHost::SetPlace(std::string place) {
   place_ = std::move(place);
+  if (placeChanged_) placeChanged_();
   RefreshTimes();
 }
 
 Day DayPanelHost::DayOf(Date d, bool withTimes) const {
-  DayInputs in;  // as kept in Israel, the days by law included
+  DayInputs in;  // the days by law included
+  in.customs.diaspora = model_.diaspora;
   in.shown = &model_;
   in.own = own_;
   if (withTimes && times_) in.times = times_.at(place_);

@@ -371,6 +371,14 @@ void Form1::BuildDaily() {
   toggle->setShortcutContext(Qt::WindowShortcut);
   connect(toggle, &QAction::toggled, this, &Form1::SetDayPanelShown);
   addAction(toggle);
+  // Checked: the diaspora's days, chosen from now on over what the place would say.
+  QAction* diaspora =
+      AddWindowAction(*this, QString::fromUtf8("ימי חוץ לארץ"), QKeySequence(), [] {});
+  diaspora->setObjectName("Diaspora");
+  diaspora->setCheckable(true);
+  connect(diaspora, &QAction::triggered, this,
+          [this](bool checked) { SetDiasporaChoice(checked); });
+  host_->OnPlaceChanged([this] { ApplyCustoms(); });
 
   NameControls(*this);
   // The links take the focus from the keyboard; Enter, Space and a screen reader's press
@@ -407,6 +415,23 @@ void Form1::ItemsChanged() {
 }
 
 const std::string& Form1::place() const { return host_->place(); }
+
+void Form1::SetDiasporaChoice(std::optional<bool> choice) {
+  diasporaChoice_ = choice;
+  ApplyCustoms();
+}
+
+void Form1::ApplyCustoms() {
+  const bool diaspora = diasporaChoice_.value_or(host_->PlaceAbroad());
+  if (auto* a = findChild<QAction*>("Diaspora")) a->setChecked(diaspora);
+  if (diaspora == model_.diaspora) return;
+  // The month on show drawn again with the other festivals; the chosen day stays.
+  Run([this, diaspora] {
+    model_.diaspora = diaspora;
+    model_.Drow_Cal();
+    model_.Command2_Click();
+  });
+}
 
 void Form1::SetPlace(std::string place) { host_->SetPlace(std::move(place)); }
 

@@ -39,6 +39,8 @@ class WindowPlaceKeeper : public QObject {
   void KeepDayPanel(bool shown) { kept_.dayPanel = shown; }
   // The place of the day's times (a city's name or LAT,LON,ZONE), kept likewise.
   void KeepTimesPlace(std::string place) { kept_.timesPlace = std::move(place); }
+  // Whose days the window shows as the user chose (none: the place decides), likewise.
+  void KeepDiaspora(std::optional<bool> diaspora) { kept_.diaspora = diaspora; }
   // Writes the place the window is left at, whole or not at all; a file read at the start
   // that would say the same again is left as it is.
   std::optional<FileError> Save();
