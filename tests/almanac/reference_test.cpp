@@ -5,6 +5,8 @@
 // reason below, with the number of days it accounts for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -379,26 +381,30 @@ std::vector<Fact> GridFacts(Date d, std::string_view note) {
   return facts;
 }
 
-// The grid's notes, set to the diaspora's festivals, against hebcal without -i from 1990 to
-// 2040: every festival, fast, eve and national day the grid names, and Rosh Chodesh.
-TEST_F(Reference, HebcalAgainstTheDiasporasGrid) {
-  const Date first = Ymd(1990, 1, 1), last = Ymd(2040, 12, 31);
+// The grid's notes, set to the diaspora's festivals, against hebcal without -i over the
+// Gregorian years `from` to `to`, within the span: every festival, fast, eve and national day
+// the grid names, and Rosh Chodesh. `counts` are the days each reason below accounts for.
+void CompareTheDiasporasGrid(int from, int to, const std::array<long, 6>& counts) {
   Facts ours;
   MonthBrowser browser(Ymd(1500, 1, 1), true);
-  ForEachMonthOfYears(1990, 2040, [&](int m, int y) {
+  ForEachMonthOfYears(from, to, [&](int m, int y) {
+    if (!luach::InSpan(m, y)) return;
     for (const Cell& c : browser.Show(m, y).grid.cells)
       if (c.date)
         for (const Fact& f : GridFacts(*c.date, c.hodaa)) ours.insert(f);
   });
   const std::set<std::string> ids = GridIds();
   EXPECT_EQ(IdsOf(ours), ids);
+  const Date first = std::max(Ymd(from, 1, 1), FirstDayOfSpan());
+  const Date last = std::min(Ymd(to, 12, 31), Ymd(2231, 8, 31));  // the grids' last day
   Facts theirs;
-  for (const Fact& f : HebcalFacts(Output("hebcal -g --years 51 1990")))
+  const std::string command =
+      "hebcal -g --years " + std::to_string(to - from + 1) + " " + std::to_string(from);
+  for (const Fact& f : HebcalFacts(Output(command)))
     if (ids.count(f.id) && f.date >= first && f.date <= last) theirs.insert(f);
-  ASSERT_GT(theirs.size(), 3000u);
+  ASSERT_GT(theirs.size(), 60u * static_cast<size_t>(to - from + 1));
   auto hebrew = [](const Fact& f) { return *ToHebrew(f.date); };
   std::vector<Reason> reasons = HebcalReasons(false);
-  reasons[0].expected = 12;  // Purim Meshulash: six years of the fifty-one, both sides
   reasons.push_back(
       {"a fast on Shabbat: the grid notes its date, hebcal the day it is kept (Tzom Gedaliah "
        "and Tish'a B'Av on the Sunday, Ta'anit Esther on the Thursday before)",
@@ -410,28 +416,45 @@ TEST_F(Reference, HebcalAgainstTheDiasporasGrid) {
                      : (kept == 1 && hebrew(f).day != 9 && hebrew(f).day != 3) ||
                            (kept == 5 && hebrew(f).day == 11);
        },
-       96});
+       0});
   reasons.push_back(
       {"the 30th of a month, the first day of a two-day Rosh Chodesh: the grid "
        "marks the 1st only",
        [&](const Fact& f, bool ours) {
          return !ours && f.id == "rosh-chodesh" && hebrew(f).day == 30;
        },
-       334});
+       0});
   reasons.push_back({"1 Tevet, Rosh Chodesh in Chanukah: the grid's note gives Chanukah's day",
                      [&](const Fact& f, bool ours) {
                        return !ours && f.id == "rosh-chodesh" && hebrew(f).month == Tevet &&
                               hebrew(f).day == 1;
                      },
-                     51});
+                     0});
   reasons.push_back(
       {"Yom HaShoah on a Sunday moves to the Monday only from 5757, when the law was "
        "amended; hebcal moves it in every year",
        [](const Fact& f, bool ours) {
          return f.id == "yom-hashoah" && YearOf(f.date) < 5757 && Weekday(f.date) == (ours ? 1 : 2);
        },
-       4});
+       0});
+  reasons.push_back(
+      {"the first Independence and Memorial Day by the law's table is 5708; hebcal "
+       "begins in 5709",
+       [](const Fact& f, bool ours) {
+         return ours && (f.id == "yom-haatzmaut" || f.id == "yom-hazikaron") &&
+                YearOf(f.date) == 5708;
+       },
+       0});
+  for (size_t k = 0; k < counts.size(); ++k) reasons[k].expected = counts[k];
   CompareWithReasons(theirs, ours, reasons, "hebcal, the diaspora's grid", first, last);
+}
+
+TEST_F(Reference, HebcalAgainstTheDiasporasGrid1990To2040) {
+  CompareTheDiasporasGrid(1990, 2040, {12, 96, 334, 51, 4, 0});
+}
+
+TEST_F(Reference, HebcalAgainstTheDiasporasGridOverTheSpan) {
+  CompareTheDiasporasGrid(kFirstSpanYear, kLastSpanYear, {146, 1160, 4136, 630, 30, 2});
 }
 
 // pyluach's festival and fast names, and the items each one stands for.
@@ -510,6 +533,47 @@ TEST_F(Reference, PyluachInIsraelAndTheDiaspora) {
                      "pyluach (Israel)");
   CompareWithReasons(PyluachFacts(output, 2), OurPyluachFacts({.diaspora = true}),
                      PyluachReasons(true), "pyluach (diaspora)");
+}
+
+// The diaspora's grid over the span against pyluach's days outside Israel: the names of
+// the days the grid's notes state.
+TEST_F(Reference, PyluachAgainstTheDiasporasGrid) {
+  Facts ours;
+  MonthBrowser browser(Ymd(1500, 1, 1), true);
+  ForEachMonthOfSpan([&](int m, int y) {
+    for (const Cell& c : browser.Show(m, y).grid.cells) {
+      if (!c.date) continue;
+      for (const Fact& f : GridFacts(*c.date, c.hodaa))
+        for (const auto& [name, ids] : kPyluachNames) {
+          if (!ids.count(f.id)) continue;
+          // Chol HaMoed is Sukkot's in Tishrei and Pesach's in Nisan.
+          if (f.id == "chol-hamoed" && (ToHebrew(f.date)->month == Tishrei) != (name == "Succos"))
+            continue;
+          ours.insert({f.date, name, ""});
+        }
+    }
+  });
+  const std::set<std::string> names = IdsOf(ours);
+  Facts theirs;
+  const std::string output =
+      Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " + "1601-09-01 2231-08-31");
+  for (const Fact& f : PyluachFacts(output, 2))
+    if (names.count(f.id)) theirs.insert(f);
+  std::vector<Reason> reasons = PyluachReasons(true);
+  reasons[0].expected = 3780;  // the span's grids end a month before its days
+  reasons.push_back(
+      {"a fast on Shabbat: the grid notes its date, pyluach the day it is kept (Tzom Gedaliah "
+       "and Tish'a B'Av on the Sunday, Ta'anit Esther on the Thursday before)",
+       [](const Fact& f, bool ours) {
+         if (f.id != "Tzom Gedalia" && f.id != "Taanis Esther" && f.id != "9 of Av") return false;
+         const HebrewDate h = *ToHebrew(f.date);
+         const int kept = Weekday(f.date);
+         return ours ? kept == 7
+                     : (kept == 1 && h.day != 9 && h.day != 3) || (kept == 5 && h.day == 11);
+       },
+       1160});
+  CompareWithReasons(theirs, ours, reasons, "pyluach, the diaspora's grid", FirstDayOfSpan(),
+                     Ymd(2231, 8, 31));
 }
 
 }  // namespace
