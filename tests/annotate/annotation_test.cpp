@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/hebrew_date.h"
@@ -313,6 +316,12 @@ TEST(Annotation, TheDiasporaChangesOnlyItsOwnDays) {
           (h.month == HebMonth::Nisan && h.day >= 16 && h.day <= 23) ||
           (h.month == HebMonth::Sivan && h.day == 7);
       EXPECT_TRUE(own) << DateText(*x.date) << ": " << x.hodaa << " / " << z.hodaa;
+      // Chol HaMoed of Pesach counts from 17 Nisan, one below Israel's count.
+      static constexpr std::array<std::string_view, 4> kCount = {"א", "ב", "ג", "ד"};
+      if (h.month == HebMonth::Nisan && h.day >= 17 && h.day <= 20) {
+        EXPECT_EQ(z.hodaa, "ניסן\n פסח\n" + std::string(kCount[h.day - 17]) + "' דחול המועד")
+            << DateText(*x.date);
+      }
     }
   });
   EXPECT_GT(cells, 230000);
