@@ -282,9 +282,7 @@ std::optional<std::string> DatesStore::Modify(Change&& change) {
   switch (ReadCurrent(current, Judge::kMayKeepAside, "nothing was changed")) {
     case Reread::kOk:
       break;
-    case Reread::kNotNow:
-      // Never a new file in the place of one that could not be read: its dates would go.
-      return notice_;
+    case Reread::kNotNow:  // never a new file in the place of one that could not be read
     case Reread::kNewer:
       return notice_;
     case Reread::kReadOnly:
