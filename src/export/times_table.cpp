@@ -69,12 +69,6 @@ RoundTo RoundingOn(const Column& c, Date day) {
                                                                      : c.rounding;
 }
 
-int DaysIn(int month, int year) {
-  using namespace std::chrono;
-  return static_cast<int>(unsigned(
-      year_month_day_last(std::chrono::year(year) / std::chrono::month(month) / last).day()));
-}
-
 std::string Offset(std::chrono::seconds offset) {
   const long minutes = offset.count() / 60;
   const long a = minutes < 0 ? -minutes : minutes;
@@ -199,7 +193,7 @@ std::string TimesTable::Text(int month, int year) const {
   std::string out = fmt::format("{} {}\n{:<10} {:<3}", kMonths[month - 1], year, "date", "day");
   for (const Column& c : kColumns) out += fmt::format(" {:>6}", c.label);
   out += '\n';
-  for (int d = 1; d <= DaysIn(month, year); ++d) {
+  for (int d = 1; d <= DaysInMonth(month, year); ++d) {
     const Date day = MakeDate(year, month, d);
     const DayTimes t = times_.Of(day);
     // The format strings compiled: a year's table is 5,000 of them.
@@ -236,7 +230,7 @@ std::string TimesTable::JsonLine(int month, int year) const {
   WritePlace(w, times_);
   key("days");
   w.StartArray();
-  for (int d = 1; d <= DaysIn(month, year); ++d) {
+  for (int d = 1; d <= DaysInMonth(month, year); ++d) {
     const Date day = MakeDate(year, month, d);
     const DayTimes t = times_.Of(day);
     w.StartObject();

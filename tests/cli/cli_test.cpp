@@ -185,6 +185,35 @@ TEST(LuachCli, Refusals) {
   }
 }
 
+// A day that cannot be shown says what is wrong with it, in one line.
+TEST(LuachCli, DayRefusalsNameWhatIsWrong) {
+  const struct {
+    const char* day;
+    const char* why;
+  } cases[] = {
+      {"29/2/2025", "February 2025 has 28 days"},
+      {"31/4/2026", "April 2026 has 30 days"},
+      {"2026-13-01", "there is no month 13"},
+      {"2025-02-29", "February 2025 has 28 days"},
+      {"1/x/2025", "not a date D/M/YYYY"},
+      {"ט״ו באדר תשפ״ד", "5784 has two Adars: write אדר א׳ (24/02/2024) or אדר ב׳ (25/03/2024)"},
+      // The days of the months, one span for every view.
+      {"1/9/2231", "the calendar's days run from 01/09/1601 to 31/08/2231"},
+      {"31/8/1601", "the calendar's days run from 01/09/1601 to 31/08/2231"},
+      {"ב׳ באלול תתקצ״א", "to 31 August 2231 (1 Elul 5991)"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli({"--day", c.day});
+    EXPECT_EQ(r.code, 2) << c.day;
+    EXPECT_EQ(r.out, "") << c.day;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << c.day << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  // The span's ends themselves are days.
+  for (const char* day : {"1/9/1601", "31/8/2231", "א׳ באלול תתקצ״א", "2231-08-31"})
+    EXPECT_EQ(Cli({"--day", day}).code, 0) << day;
+}
+
 // A command line that cannot be (an unknown option or argument, a missing value, options
 // that do not go together) points to --help on a second line, as util-linux's tools do; a
 // value out of range or unreadable says what is wrong and stops there. Range messages
