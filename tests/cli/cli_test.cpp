@@ -741,6 +741,39 @@ TEST(LuachCli, WriteErrorsOfTheProgram) {
   }
 }
 
+// Past the file size limit (ulimit -f, in 1024-byte blocks) the program is not killed by
+// SIGXFSZ: the write fails as a full disk does, with its line and exit code 1, and the user's
+// dates file stays as it was.
+TEST(LuachCli, PastTheFileSizeLimitAWriteFailsWithItsLine) {
+  char folder[] = "/tmp/luach-cli-limit-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(folder));
+  const std::string dir = folder;
+  for (const std::string args : {"1601 --years 631", "--json 2006", "--ics 2006"}) {
+    const ShellRun run = Shell("ulimit -f 1; exec " + kCli + " " + args + " >" + dir + "/out");
+    EXPECT_EQ(run.status, 1) << args;
+    EXPECT_EQ(run.err, "luach-cli: could not write the output: File too large\n") << args;
+  }
+#ifdef LUACH_HAVE_DATES
+  const std::string dates = dir + "/dates.json", from = dir + "/yahrzeits";
+  std::ofstream(from) << "12 15 1990 father\n";
+  const ShellRun first = Shell(kCli + " --dates " + dates + " --import-yahrzeits " + from);
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::ifstream in(dates, std::ios::binary);
+  const std::string before(std::istreambuf_iterator<char>(in), {});
+  {
+    std::ofstream more(from);
+    for (int day = 1; day <= 28; ++day) more << "2 " << day << " 1990 a yahrzeit of February\n";
+  }
+  const ShellRun past =
+      Shell("ulimit -f 1; exec " + kCli + " --dates " + dates + " --import-yahrzeits " + from);
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "luach-cli: cannot write " + dates + ": File too large\n");
+  std::ifstream after(dates, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+#endif
+  std::system(("rm -rf " + dir).c_str());
+}
+
 #endif
 
 TEST(LuachCli, Color) {
