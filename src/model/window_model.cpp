@@ -213,8 +213,10 @@ void WindowModel::Command11_Click() {
     // else leaves the box empty, as for a Gregorian date that does not exist.
     if (readHebrew && HasHebrewLetter(Text8)) {
       const TypedHebrewDate typed = readHebrew(Text8);
+      // A line for each Adar, its name held together by no-break spaces.
       if (typed.date && typed.adarII)
-        Label16 = "באדר א׳ " + DateText(*typed.date) + ", באדר ב׳ " + DateText(*typed.adarII);
+        Label16 =
+            "באדר\u00A0א׳: " + DateText(*typed.date) + "\nבאדר\u00A0ב׳: " + DateText(*typed.adarII);
       else
         Label16 = typed.date ? GregorianDayText(*typed.date) : typed.error;
     }

@@ -244,7 +244,7 @@ TEST(Conversion, BothWays) {
       {"2027-01-23", "heb 23/1/2027"},  // the ISO form too
       {"2027-02-30", ""},
       // Plain Adar of a leap year: both days.
-      {"ט״ו באדר תשפ״ד", "באדר א׳ 24/02/2024, באדר ב׳ 25/03/2024"},
+      {"ט״ו באדר תשפ״ד", "באדר\u00A0א׳: 24/02/2024\nבאדר\u00A0ב׳: 25/03/2024"},
       {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
       {"ל׳ בטבת תשפ״ז", "אין תאריך כזה"},  // refused, in one line
       {"abc", ""},                         // no Hebrew letter: nothing, as before
