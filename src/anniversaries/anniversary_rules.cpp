@@ -51,10 +51,12 @@ AnniversaryDays Yahrzeit(const HebrewDate& death, const HebrewYearCalendar& y, A
   switch (death.month) {
     case Cheshvan:
     case Kislev:
-      // The first anniversary decides: when the year after the death has no 30th, the
-      // 29th is kept ever after.
+      // The first anniversary decides. When the year after the death has no 30th, the
+      // yahrzeit is the day before the 1st of the next month ever after: the 30th in a year
+      // that has it, else the 29th. When it has one, the 30th is kept where there is one,
+      // else the 1st of the next month.
       if (d == 30 && MonthLength(death.year + 1, death.month) == 29)
-        return One(year, death.month, 29);
+        return One(year, death.month, y.Length(death.month));
       return WithOverflow(y, death.month, d);
     case AdarII:
       return One(year, y.leap ? AdarII : Adar, d);

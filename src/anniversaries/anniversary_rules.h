@@ -33,11 +33,12 @@ struct AnniversaryDays {
   const HebrewDate* end() const { return days.data() + count; }
 };
 
-// The yahrzeit in `year` of a death on `death`: the 30th of Cheshvan or Kislev becomes the
-// 29th for good when the year after the death had no such 30th, and otherwise the 1st of
-// the next month in a year that lacks it; Adar II is the last Adar of the year; 30 Adar I
-// is kept on 30 Shevat in a common year. Nothing for a year not after the death or
-// outside the span.
+// The yahrzeit in `year` of a death on `death`: a death on the 30th of Cheshvan or Kislev
+// is kept on the day before the 1st of the next month when the year after the death had
+// no such 30th (the 30th in a year that has it, else the 29th), and otherwise on the 30th,
+// or the 1st of the next month in a year that lacks it; Adar II is the last Adar of the
+// year; 30 Adar I is kept on 30 Shevat in a common year. Nothing for a year not after the
+// death or outside the span.
 AnniversaryDays YahrzeitIn(const HebrewDate& death, int year, AdarRule adar = AdarRule::kDefault);
 // A Hebrew birthday (or any anniversary other than a yahrzeit) in `year`: a missing 30th
 // moves to the 1st of the next month, so 30 Adar I of a birth becomes 1 Nisan in a

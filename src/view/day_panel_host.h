@@ -4,6 +4,7 @@
 // and for their tooltips: with the user's own dates, and for the panel the times at the place
 // the user chose, turned at sunset by a timer of their own.
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class DayPanelHost : public QObject {
   // The place of the panel's times, as the settings keep it; empty: the default place.
   const std::string& place() const { return place_; }
   void SetPlace(std::string place);
+  // Called whenever the place becomes another, by SetPlace() or by the user's choice.
+  void OnPlaceChanged(std::function<void()> changed) { placeChanged_ = std::move(changed); }
   // The place's dialog: a city or a typed place; the one chosen is kept by the caller's
   // settings.
   void ChoosePlace();
@@ -64,6 +67,7 @@ class DayPanelHost : public QObject {
   PanelTimes times_;
   std::vector<std::string> places_;
   std::string place_;
+  std::function<void()> placeChanged_;
   DayPanel* panel_ = nullptr;
   // One single-shot timer for the next moment the panel's times read otherwise (the chosen
   // day's sunset, the end of its evening) or the clock's day ends, whichever comes first.

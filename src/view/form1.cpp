@@ -61,6 +61,7 @@ Form1::Form1(Options options, QWidget* parent)
           {std::move(options.own), std::move(options.times), std::move(options.places)}, model_,
           this)) {
   model_.readHebrew = std::move(options.readHebrew);
+  host_->OnPlaceChanged([this] { emit panelOrPlaceChanged(); });
   Build();
 }
 
@@ -399,6 +400,7 @@ void Form1::SetDayPanelShown(bool shown) {
   }
   SetMinimum();
   Layout();
+  emit panelOrPlaceChanged();
 }
 
 void Form1::ItemsChanged() {

@@ -84,6 +84,11 @@ class Form1 : public QWidget {
   void SavePdf();
   void ShowToday();
 
+ signals:
+  // The day panel was shown or hidden, or the place of its times became another: what the
+  // settings keep between runs.
+  void panelOrPlaceChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yahrzeits of every day of the twentieth century over the hundred years 2000-2099,
-// against Debian's hebcal 4.31 (`hebcal -Y FILE -h -x YEAR`), an implementation of the
-// same rules written by others.
+// The yahrzeits of every day from 1900 to 2030 over the hundred years 2000-2099, against
+// Debian's hebcal 4.31 (`hebcal -Y FILE -h -x YEAR`), an implementation of the same rules
+// written by others: not one day apart.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,11 +62,11 @@ std::string Describe(const HebrewDate& h, Date death) {
          std::to_string(h.year) + " (" + DateText(death) + ")";
 }
 
-TEST(HebcalYahrzeits, TwentiethCenturyOverAHundredYears) {
+TEST(HebcalYahrzeits, DeathsFrom1900To2030OverAHundredYears) {
   ASSERT_EQ(std::system("hebcal --version >/dev/null 2>&1"), 0)
       << "hebcal is missing: scripts/install-deps test installs it";
   std::vector<Date> deaths;
-  for (Date d = Ymd(1900, 1, 1); d <= Ymd(1999, 12, 31); d = AddDays(1, d)) deaths.push_back(d);
+  for (Date d = Ymd(1900, 1, 1); d <= Ymd(2030, 12, 31); d = AddDays(1, d)) deaths.push_back(d);
 
   char folder[] = "/tmp/luach-hebcal-XXXXXX";
   ASSERT_TRUE(::mkdtemp(folder));
@@ -96,44 +95,32 @@ TEST(HebcalYahrzeits, TwentiethCenturyOverAHundredYears) {
       }
   }
 
-  // hebcal keeps a death on 30 Cheshvan or 30 Kislev on the 30th in every year that has
-  // one, also when the year after the death had none. The rule here (Reingold and
-  // Dershowitz) is that the first anniversary decides: kept then on the 29th, the
-  // yahrzeit stays on the 29th, one day before hebcal's. That is the only difference.
-  std::map<std::string, int> explained;
-  int unexplained = 0;
+  // hebcal prints a date's anniversary in any year asked for; a yahrzeit comes only after
+  // the death.
+  Events after;
+  for (const auto& [day, index] : hebcal)
+    if (day > deaths[static_cast<std::size_t>(index)]) after.insert({day, index});
+  int oursOnly = 0, hebcalOnly = 0;
   for (const auto& [day, index] : ours) {
-    if (hebcal.count({day, index})) continue;
-    const HebrewDate death = *ToHebrew(deaths[static_cast<std::size_t>(index)]);
-    const HebrewDate h = *ToHebrew(day);
-    const bool firstYearRule = (death.month == Cheshvan || death.month == Kislev) &&
-                               death.day == 30 && MonthLength(death.year + 1, death.month) == 29 &&
-                               h.day == 29 && MonthLength(h.year, h.month) == 30 &&
-                               hebcal.count({AddDays(1, day), index}) == 1;
-    if (firstYearRule) {
-      ++explained[std::string("30 ") + std::string(MonthKey(death.month))];
-    } else if (++unexplained <= 10) {
-      ADD_FAILURE() << "ours only: " << DateText(day) << " for " << Describe(death, deaths[index]);
-    }
+    if (after.count({day, index})) continue;
+    if (++oursOnly <= 10)
+      ADD_FAILURE() << "ours only: " << DateText(day) << " for "
+                    << Describe(*ToHebrew(deaths[static_cast<std::size_t>(index)]),
+                                deaths[static_cast<std::size_t>(index)]);
   }
-  for (const auto& [day, index] : hebcal) {
+  for (const auto& [day, index] : after) {
     if (ours.count({day, index})) continue;
-    // The other side of each explained difference: hebcal's day is the day after ours.
-    if (ours.count({AddDays(-1, day), index}) && ToHebrew(day)->day == 30) continue;
-    if (++unexplained <= 20)
+    if (++hebcalOnly <= 10)
       ADD_FAILURE() << "hebcal only: " << DateText(day) << " for "
-                    << Describe(*ToHebrew(deaths[index]), deaths[index]);
+                    << Describe(*ToHebrew(deaths[static_cast<std::size_t>(index)]),
+                                deaths[static_cast<std::size_t>(index)]);
   }
   std::printf(
-      "compared: %zu deaths, %zu yahrzeits ours, %zu hebcal's; differences: "
-      "30 Cheshvan %d, 30 Kislev %d, unexplained %d\n",
-      deaths.size(), ours.size(), hebcal.size(), explained["30 cheshvan"], explained["30 kislev"],
-      unexplained);
-  EXPECT_EQ(ours.size(), hebcal.size());
-  EXPECT_EQ(unexplained, 0);
-  // The counts for this century and these years, so that a change of either side shows.
-  EXPECT_EQ(explained["30 cheshvan"], 1540);
-  EXPECT_EQ(explained["30 kislev"], 1924);
+      "compared: %zu deaths, %zu yahrzeits ours, %zu hebcal's; differences: ours only %d, "
+      "hebcal only %d\n",
+      deaths.size(), ours.size(), after.size(), oursOnly, hebcalOnly);
+  EXPECT_EQ(oursOnly, 0);
+  EXPECT_EQ(hebcalOnly, 0);
 }
 
 }  // namespace
