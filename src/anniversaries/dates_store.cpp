@@ -300,9 +300,17 @@ std::optional<std::string> DatesStore::Modify(Change&& change) {
     return "the dates file would take " + std::to_string(text.size()) + " bytes, more than the " +
            std::to_string(kMaxDatesFileBytes) + " it may hold; nothing was changed";
   // The user's own data: readable by the user alone, the last version kept beside it.
-  if (auto why = files_.write(path_, text, {path_ + ".bak", 0600}))
+  const std::string backup = path_ + ".bak";
+  const bool hadFile = ::access(path_.c_str(), F_OK) == 0;
+  if (auto why = files_.write(path_, text, {backup, 0600}))
     return "cannot write " + path_ + ": " + why->reason;
   dates_ = std::move(current);
+  // The previous version goes to the backup's name only where a plain file may take it; the
+  // user is told when another thing there (a folder) kept it from being kept.
+  struct stat b {};
+  if (hadFile && ::lstat(backup.c_str(), &b) == 0 && !S_ISREG(b.st_mode))
+    notice_ = "the previous version was not kept: " + backup + " is " +
+              (S_ISDIR(b.st_mode) ? "a folder" : "not a plain file");
   return std::nullopt;
 }
 

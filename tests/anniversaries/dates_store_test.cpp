@@ -355,6 +355,26 @@ TEST_F(DatesStoreTest, AFolderInTheFilesPlaceIsTheReasonGiven) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.lock"}));
 }
 
+// A folder where the previous version goes: the change is saved, and the user is told that
+// no previous version was kept; with a plain file there, nothing to tell.
+TEST_F(DatesStoreTest, AFolderInTheBackupsPlaceIsSaid) {
+  const std::string file = Path("dates.json");
+  DatesStore store(file);
+  ASSERT_TRUE(store.Load());
+  ASSERT_EQ(store.Add(Yahrzeit("a").On(Ymd(2000, 1, 1))), std::nullopt);  // no file before
+  EXPECT_EQ(store.notice(), "");
+  ASSERT_EQ(::mkdir((file + ".bak").c_str(), 0700), 0);
+  ASSERT_EQ(store.Add(Yahrzeit("b").On(Ymd(2000, 1, 2))), std::nullopt);
+  EXPECT_EQ(store.notice(), "the previous version was not kept: " + file + ".bak is a folder");
+  EXPECT_EQ(store.dates().size(), 2u);
+  ASSERT_EQ(::rmdir((file + ".bak").c_str()), 0);
+  ASSERT_EQ(store.Add(Yahrzeit("c").On(Ymd(2000, 1, 3))), std::nullopt);
+  EXPECT_EQ(store.notice(), "");
+  DatesStore previous(file + ".bak");
+  ASSERT_TRUE(previous.Load());
+  EXPECT_EQ(previous.dates().size(), 2u);  // the version before the last change
+}
+
 // Two programs with the file open: neither's change is lost, and each sees the other's
 // after its own next change.
 TEST_F(DatesStoreTest, TwoWritersMergeByEntry) {
