@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The conversion box: a text that is no date empties the answer; a date gives the long
-// date of the day it spells, whatever else the text holds (leading zeros, a time), and
-// that long date names the Hebrew year the calendar's own computation gives.
+// The conversion box: a text that is no date (d/m/yyyy or ISO) empties the answer; a date
+// gives the long date of the day it spells, whatever else the text holds (leading zeros, a
+// time), and that long date names the Hebrew year the calendar's own computation gives.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   model.Text8 = text;
   model.Command11_Click();
   Require(model.Text8 == text, "the box stays as typed");
-  const auto date = luach::ReadDate(text);
+  // d/m/yyyy, or the ISO form beside it.
+  auto date = luach::ReadDate(text);
+  if (!date) date = luach::ReadIsoDate(text);
   if (!date) {
     Require(model.Label16.empty(), "no date, no answer");
     return 0;

@@ -10,7 +10,7 @@ enum class ItemKind : std::uint8_t {
   Festival,     // the festivals and their eves, Chanukah, Purim
   Fast,         // on the day it is kept
   RoshChodesh,  // both days of a two-day one
-  Minor,        // Pesach Sheni, Tu B'Av, Lag BaOmer, Purim Katan, Purim Meshulash ...
+  Minor,        // Pesach Sheni, Lag BaOmer, Purim Katan, Selichot, the notice of a moved fast ...
   Modern,       // Israel's days by law
   Omer,         // the count, from 16 Nisan
   Mevarchim,    // the Shabbat that blesses the month, and the month's molad

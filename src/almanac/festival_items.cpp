@@ -35,9 +35,11 @@ constexpr auto kFixedItems = std::to_array<FixedItem>({
     {kIsruChagSukkotDiaspora, Minor, "isru-chag", W::Diaspora},
     {kErevChanukah, Festival, "erev-chanukah"},
     {kTuBiShvat, Minor, "tu-bishvat"},
+    {{Adar, 13, "ערב פורים"}, Festival, "erev-purim"},
     {kPurim, Festival, "purim"},
     {kShushanPurim, Festival, "shushan-purim"},
     {{AdarI, 14, "פורים קטן"}, Minor, "purim-katan"},
+    {{AdarI, 15, "שושן פורים קטן"}, Minor, "shushan-purim-katan"},
     {kErevPesach, Festival, "erev-pesach"},
     {kPesach, Festival, "pesach"},
     {kCholHamoedPesach[0], Festival, "chol-hamoed", W::Israel},
@@ -59,20 +61,32 @@ constexpr auto kFixedItems = std::to_array<FixedItem>({
     {kLagBaOmer, Minor, "lag-baomer"},
     {kErevShavuot, Festival, "erev-shavuot"},
     {kShavuot, Festival, "shavuot"},
+    {{Sivan, 7, "אסרו חג"}, Minor, "isru-chag-shavuot", W::Israel},
     {kShavuot2, Festival, "shavuot-2", W::Diaspora, true},
+    {{Sivan, 8, "אסרו חג"}, Minor, "isru-chag-shavuot", W::Diaspora},
     {{Av, 15, "ט״ו באב"}, Minor, "tu-bav"},
+    {{Elul, 1, "ראש השנה למעשר בהמה"}, Minor, "rosh-hashana-labehemot"},
     {kErevRoshHashana, Festival, "erev-rosh-hashana"},
 });
 
 constexpr auto kFasts = std::to_array<FastRule>({
-    // the day (date, name, the grid's text),  days off a Saturday, id, name when moved
-    {kTzomGedaliah, +1, "tzom-gedaliah", "צום גדליהו (נדחה)"},
+    // the day (date, name, the grid's text),  days off a Saturday, id, name when moved,
+    // what its own Saturday says
+    {kTzomGedaliah, +1, "tzom-gedaliah", "צום גדליהו (נדחה)", "צום גדליהו נדחה ליום ראשון"},
     // 10 Tevet is never a Saturday; it is kept even on a Friday.
-    {kAsaraBTevet, 0, "asara-btevet", ""},
-    {kTaanitEsther, -2, "taanit-esther", "תענית אסתר (מוקדמת)"},
-    {{Nisan, 14, "תענית בכורות"}, -2, "taanit-bechorot", "תענית בכורות (מוקדמת)"},
-    {{Tammuz, 17, "צום שבעה עשר בתמוז"}, +1, "tzom-tammuz", "צום שבעה עשר בתמוז (נדחה)"},
-    {kTishaBAv, +1, "tisha-bav", "תשעה באב (נדחה)"},
+    {kAsaraBTevet, 0, "asara-btevet", "", ""},
+    {kTaanitEsther, -2, "taanit-esther", "תענית אסתר (מוקדמת)", "תענית אסתר מוקדמת ליום חמישי"},
+    {{Nisan, 14, "תענית בכורות"},
+     -2,
+     "taanit-bechorot",
+     "תענית בכורות (מוקדמת)",
+     "תענית בכורות מוקדמת ליום חמישי"},
+    {{Tammuz, 17, "צום שבעה עשר בתמוז"},
+     +1,
+     "tzom-tammuz",
+     "צום שבעה עשר בתמוז (נדחה)",
+     "צום שבעה עשר בתמוז נדחה ליום ראשון"},
+    {kTishaBAv, +1, "tisha-bav", "תשעה באב (נדחה)", "תשעה באב נדחה ליום ראשון"},
 });
 
 std::string_view Trimmed(std::string_view line) {

@@ -30,6 +30,8 @@ struct FastRule {
   FestivalDay day;  // Adar as in FixedItem
   int offSaturday;  // days from the Saturday to the day it is kept
   std::string_view id, movedName;
+  // The grid leaves a fast on its date, so its Saturday says where it went.
+  std::string_view movedNotice;
 };
 
 // The festivals and the lesser days, in calendar order; a day's items in the order shown.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/span.h"
+
 namespace luach {
 
 namespace {
@@ -126,18 +128,31 @@ std::optional<HebMonth> MonthOf(std::string_view word) {
   return std::nullopt;
 }
 
-// The reason alone: the caller names the text it read, escaped for where it shows it.
-std::string Refuse(std::string_view why) { return std::string(why); }
+// The reason alone, in English and in Hebrew: the caller names the text it read, escaped
+// for where it shows it.
+HebrewDateReading Refuse(std::string why, std::string hebrew) {
+  return {std::nullopt, std::nullopt, std::move(why), std::move(hebrew)};
+}
 
 }  // namespace
 
 HebrewDateReading ReadHebrewDate(std::string_view text) {
   const std::vector<std::string> w = Words(text);
-  constexpr std::string_view kForm = "write it as day, month and year, e.g. ט״ו בשבט תשפ״ז";
-  if (w.size() < 3 || w.size() > 5) return {std::nullopt, Refuse(kForm)};
+  const auto form = [] {
+    return Refuse("write it as day, month and year, e.g. ט״ו בשבט תשפ״ז",
+                  "יש לכתוב יום, חודש ושנה, כמו ט״ו בשבט תשפ״ז");
+  };
+  const auto span = [](const std::string& but) {
+    return Refuse(
+        "the calendar's days run from 1 September 1601 (4 Elul 5361) to 31 August 2231 "
+        "(1 Elul 5991)" +
+            but,
+        "מחוץ לימי הלוח, 1/9/1601 עד 31/8/2231");
+  };
+  if (w.size() < 3 || w.size() > 5) return form();
   const std::optional<int> day = DayNumber(w[0]);
   std::optional<HebMonth> month = MonthOf(w[1]);
-  if (!day || !month) return {std::nullopt, Refuse(kForm)};
+  if (!day || !month) return form();
   size_t next = 2;
   // Adar I or II: "אדר א", "אדר ב", also in digits or Roman numerals.
   int adarPart = 0;
@@ -153,29 +168,35 @@ HebrewDateReading ReadHebrewDate(std::string_view text) {
     thousands = 5000;
     ++next;
   }
-  if (w.size() != next + 1) return {std::nullopt, Refuse(kForm)};
+  if (w.size() != next + 1) return form();
   std::optional<int> year = YearNumber(w[next]);
-  if (!year) return {std::nullopt, Refuse(kForm)};
+  if (!year) return form();
   if (thousands) {
-    if (*year >= 6000) return {std::nullopt, Refuse(kForm)};
+    if (*year >= 6000) return form();
     *year = thousands + *year % 1000;
   }
-  constexpr std::string_view kSpan = "the calendar runs from 1 September 1601 (Elul 5361) to 5991";
   if (*year < kFirstHebrewYear - 1 || *year > kLastHebrewYear)
-    return {std::nullopt, Refuse(std::string(kSpan) + ", not " + std::to_string(*year))};
+    return span(", not " + std::to_string(*year));
   const bool leap = IsLeapHebrewYear(*year);
   if (adarPart && !leap)
-    return {std::nullopt, Refuse(std::to_string(*year) + " is a common year, with one Adar")};
+    return Refuse(std::to_string(*year) + " is a common year, with one Adar",
+                  "בשנה פשוטה יש אדר אחד");
   if (*month == Adar && leap) month = adarPart == 2 ? AdarII : AdarI;
   const HebrewDate h{*year, *month, *day};
-  if (!ToGregorian(h)) {
-    if (*year < kFirstHebrewYear && MonthLength(*year, *month) >= h.day && h.day >= 1)
-      return {std::nullopt, Refuse(kSpan)};
+  const std::optional<Date> g = ToGregorian(h);
+  if (!g || !IsShownDay(*g)) {
     const int len = MonthLength(*year, *month);
-    return {std::nullopt, Refuse(std::string(HebMonthName(*month)) + " " + std::to_string(*year) +
-                                 " has " + std::to_string(len) + " days")};
+    if (h.day >= 1 && h.day <= len) return span("");
+    const std::string name(HebMonthName(*month));
+    return Refuse(name + " " + std::to_string(*year) + " has " + std::to_string(len) + " days",
+                  "ב" + name + " " + std::to_string(len) + " ימים בשנה זו");
   }
-  return {h, {}};
+  HebrewDateReading r{h, std::nullopt, {}, {}};
+  if (*month == AdarI && adarPart == 0) {
+    const HebrewDate second{*year, AdarII, *day};
+    if (const auto g2 = ToGregorian(second); g2 && IsShownDay(*g2)) r.adarII = second;
+  }
+  return r;
 }
 
 }  // namespace luach

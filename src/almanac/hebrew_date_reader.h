@@ -13,10 +13,15 @@ namespace luach {
 
 struct HebrewDateReading {
   std::optional<HebrewDate> date;  // set when the text names an existing day of the span
-  std::string error;               // otherwise one line that says why not
+  // Plain Adar typed for a leap year names either Adar: `date` is then the day of Adar I
+  // (as hebcal reads it) and this the same day of Adar II, when that is in the span too.
+  std::optional<HebrewDate> adarII;
+  std::string error;        // otherwise one line that says why not
+  std::string hebrewError;  // the same line in Hebrew, short enough for the window
 };
 
-// Reads a typed Hebrew date. Plain Adar in a leap year is Adar I, as in hebcal.
+// Reads a typed Hebrew date of the days the calendar shows (1 September 1601 to 31 August
+// 2231).
 HebrewDateReading ReadHebrewDate(std::string_view text);
 
 }  // namespace luach

@@ -86,12 +86,25 @@ void FestivalsAndFasts(const HebrewYearCalendar& y, const AlmanacOptions& o, Col
     const FestivalDay& day = kChanukah[static_cast<size_t>(k)];
     out.Add(AddDays(k, first), Festival, "chanukah", day.name, GridPhrase(day));
   }
+  // One Shabbat of Chanukah, or two when 25 Kislev is a Saturday.
+  for (Date d = AddDays(kSaturday - DayOfWeek(first), first); d < AddDays(8, first);
+       d = AddDays(7, d))
+    out.Add(d, Festival, "shabbat-chanukah", std::string_view("שבת חנוכה"));
   for (const FastRule& f : Fasts()) {
     const Date own = *y.DateOf(InYear(f.day.month, y), f.day.day);
     const bool moved = DayOfWeek(own) == kSaturday && f.offSaturday != 0;
-    out.Add(AddDays(moved ? f.offSaturday : 0, own), Fast, f.id, moved ? f.movedName : f.day.name,
-            GridPhrase(f.day));
+    const Date kept = AddDays(moved ? f.offSaturday : 0, own);
+    out.Add(kept, Fast, f.id, moved ? f.movedName : f.day.name, GridPhrase(f.day));
+    // A notice and not a fast: the Saturday keeps its own times.
+    if (moved) out.Add(own, Minor, "fast-moved", f.movedNotice);
+    if (f.id == "tisha-bav")
+      out.Add(AddDays(-1, kept), Minor, "erev-tisha-bav", std::string_view("ערב תשעה באב"));
   }
+  // Selichot begin on the night after the last Shabbat that leaves at least four days of
+  // them before Rosh Hashanah; the item is that Saturday's.
+  const Date fourBefore = AddDays(y.length - 4, y.rosh);
+  out.Add(AddDays(-(DayOfWeek(fourBefore) % 7), fourBefore), Minor, "leil-selichot",
+          std::string_view("ליל סליחות"));
 }
 
 // Rosh Chodesh of every month but Tishrei (whose first day is Rosh Hashanah): the 30th of

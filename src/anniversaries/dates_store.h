@@ -7,16 +7,23 @@
 // removed, made under a lock on dates.json.lock to the file as it is on disk at that
 // moment, re-read under the lock: a change of one never undoes the other's.
 //
-// A file that cannot be read is never written over: it is moved aside to
-// dates.json.unreadable-YYYYMMDD-HHMMSS (and a number when that is taken), and notice()
-// says so in one line. A file of a newer version is not read and left alone: the store is
-// then read-only.
+// A read that fails says nothing about the file. No permission, an I/O error, a short
+// read or a file that changed while it was read (another program rewriting it in place)
+// are "not now": the file is left alone, the dates last read stay, and a change is refused
+// until the file can be read. Only a file that is broken in the same bytes at two reads a
+// second apart is moved aside, to dates.json.unreadable-YYYYMMDD-HHMMSS (and a number when
+// that is taken), by Load or a change, never by ReadAgain; notice() says so in one line. A
+// file of a newer version, or a folder in the file's place, is left alone: the store is
+// then read-only. A change whose file would be longer than the reader takes is refused.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "anniversaries/dates_file.h"
 #include "anniversaries/user_date.h"
+#include "core/whole_file.h"
 
 namespace luach {
 
@@ -29,13 +36,31 @@ std::optional<std::string> DefaultDatesPath();
 // file is an empty list, a file that cannot be read is refused with the reason.
 DatesRead PeekDates(const std::string& path);
 
+// What the store asks of the file system, gathered so that a test can put a fault in its
+// way (a refused or failed read, a short one, a full disk, a file rewritten meanwhile).
+struct DatesFiles {
+  std::function<ReadResult(const std::string& path, std::size_t limit)> read = ReadSmallFile;
+  std::function<std::optional<FileError>(const std::string& path, std::string_view bytes,
+                                         const WholeFileOptions& options)>
+      write = WriteWholeFile;
+  // Between the two reads of a file that looks broken: a program that rewrites the file in
+  // place and pauses midway (cp, an editor, a sync tool) has finished by then. A second.
+  std::function<void()> pause = PauseBeforeSecondRead;
+  static void PauseBeforeSecondRead();
+};
+
 class DatesStore {
  public:
-  explicit DatesStore(std::string path);
+  explicit DatesStore(std::string path, DatesFiles files = {});
 
-  // Reads the file; a missing file is an empty list. False when it could not be read
-  // (the list is then empty and notice() tells why and where the file went).
+  // Reads the file; a missing file is an empty list. False when it could not be read: the
+  // list is then as it was (empty at the start), and notice() tells why, and where the file
+  // went when it was broken at both reads.
   bool Load();
+  // Reads the file again for a program that shows the dates while others change them (the
+  // window, when its folder changes): moves nothing aside, whatever it finds. False when
+  // the file cannot be read now; dates() is then the list last read and notice() says why.
+  bool ReadAgain();
   const std::vector<UserDate>& dates() const { return dates_; }
   const std::string& path() const { return path_; }
   bool readOnly() const { return readOnly_; }
@@ -53,15 +78,28 @@ class DatesStore {
   std::optional<std::string> AddAll(const std::vector<UserDate>& dates);
 
  private:
-  enum class Reread { kOk, kNewer, kFailed };
-  Reread ReadCurrent(std::vector<UserDate>& into);
-  void KeepAside(const std::string& reason);
+  enum class Reread {
+    kOk,         // the file's dates, or none when there is no file
+    kNotNow,     // not read, for now; the file is left as it is
+    kKeptAside,  // broken at two reads, and moved aside
+    kNewer,      // a newer version: left alone, and the store read-only
+    kReadOnly,   // a folder, or a broken file that cannot be moved aside: the same
+  };
+  // Whether a file broken at two reads may be moved aside: never from ReadAgain.
+  enum class Judge { kMayKeepAside, kNeverMove };
+  struct Attempt;
+  Attempt ReadOnce() const;
+  // `meanwhile` ends the notice of a file that cannot be read now: what happens instead.
+  Reread ReadCurrent(std::vector<UserDate>& into, Judge judge, const char* meanwhile);
+  bool KeepAside(const Attempt& broken);
   template <class Change>
   std::optional<std::string> Modify(Change&& change);
 
   std::string path_;
+  DatesFiles files_;
   std::vector<UserDate> dates_;
   bool readOnly_ = false;
+  std::string readOnlyWhy_;  // what a change is told while readOnly_
   std::string notice_;
 };
 

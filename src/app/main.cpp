@@ -12,6 +12,7 @@
 #include "app/display_check.h"
 #include "app/qt_setup.h"
 #include "app/window_start.h"
+#include "core/file_size_limit.h"
 #include "core/span.h"
 #include "core/version.h"
 #include "model/month_browser.h"
@@ -83,6 +84,8 @@ void QuietRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A PDF, the settings or the user's dates past `ulimit -f`: a failed write, told as such.
+  luach::FailWritesPastTheSizeLimit();
   qtHandler = qInstallMessageHandler(QuietRuntimeDirNotice);
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

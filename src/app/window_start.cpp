@@ -59,6 +59,15 @@ WindowStart::WindowStart(Options start) {
         stderr,
         "luach: the kept place of the day's times cannot be used (%s); showing Jerusalem's\n",
         problem->c_str());
+  // Kept a moment after each change, so that a kill or a logout does not lose it.
+  QObject::connect(window_.get(), &Form1::panelOrPlaceChanged, place_.get(), [this] {
+    place_->KeepDayPanel(window_->dayPanelShown());
+    place_->KeepTimesPlace(window_->place());
+    place_->KeepDiaspora(window_->diasporaChoice());
+  });
+  place_->OnSaveFailed([](const FileError& error) {
+    std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error.reason.c_str());
+  });
 }
 
 WindowStart::~WindowStart() = default;

@@ -34,7 +34,8 @@ class WindowStart {
     std::string settingsPath;
   };
   // Builds and loads the window with the day panel and the times' place from the settings,
-  // not yet shown. Notes about files that cannot be used go to stderr.
+  // not yet shown; from then on the settings are written a moment after each change. Notes
+  // about files that cannot be used or written go to stderr.
   explicit WindowStart(Options options);
   ~WindowStart();
 
@@ -45,7 +46,8 @@ class WindowStart {
 #endif
   // Shows the window where it was last left, and says so when no Hebrew font is installed.
   void Show();
-  // Keeps the window's place, its day panel and the times' place for the next start.
+  // Keeps the window's place, its day panel and the times' place for the next start, at
+  // once: the program's end.
   void Keep();
 
  private:

@@ -18,30 +18,44 @@ namespace luach {
 
 namespace {
 
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
 constexpr std::array<std::string_view, 7> kWeekdays = {"ראשון", "שני",  "שלישי", "רביעי",
                                                        "חמישי", "שישי", "שבת"};
-
-// "2024-04-06", read by <chrono>'s own check of the day.
-std::optional<Date> ReadIso(std::string_view t) {
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
-  int y = 0;
-  unsigned m = 0, d = 0;
-  auto num = [&](size_t at, size_t len, auto& v) {
-    const auto r = std::from_chars(t.data() + at, t.data() + at + len, v);
-    return r.ec == std::errc() && r.ptr == t.data() + at + len;
-  };
-  if (!num(0, 4, y) || !num(5, 2, m) || !num(8, 2, d)) return std::nullopt;
-  const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(m),
-                                        std::chrono::day(d)};
-  if (!ymd.ok()) return std::nullopt;
-  return std::chrono::sys_days(ymd);
-}
 
 // The coming Shabbat's reading by its name: the portion, or the festival read instead.
 std::string ComingPortion(const Day& day) {
   if (!day.reading) return {};
   if (!day.reading->name.empty()) return "פרשת " + std::string(day.reading->name);
   return std::string(day.reading->festival);
+}
+
+// "2026-13-45": the shape of an ISO date, whatever its numbers.
+bool IsoShaped(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (i != 4 && i != 7 && (t[i] < '0' || t[i] > '9')) return false;
+  return true;
+}
+
+// Why the day, month and year typed are no day: the month there is not, or the days the
+// month has; a part that is no number says how to write a date.
+std::string WhyNot(std::string_view day, std::string_view month, std::string_view year) {
+  constexpr std::string_view kForm = "not a date D/M/YYYY";
+  int dd = 0, mm = 0, yy = 0;
+  for (auto [part, into] : {std::pair{day, &dd}, {month, &mm}, {year, &yy}}) {
+    const auto r = std::from_chars(part.data(), part.data() + part.size(), *into);
+    if (part.empty() || part.size() > 4 || r.ec != std::errc() ||
+        r.ptr != part.data() + part.size())
+      return std::string(kForm);
+  }
+  if (mm < 1 || mm > 12) return fmt::format("there is no month {}", mm);
+  const int days = DaysInMonth(mm, yy);
+  if (dd < 1 || dd > days)
+    return fmt::format("{} {} has {} days", kMonthNames[static_cast<size_t>(mm - 1)], yy, days);
+  return std::string(kForm);
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -53,19 +67,28 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 std::variant<Date, std::string> ReadDayArgument(std::string_view text) {
-  std::optional<Date> d = ReadIso(text);
+  std::optional<Date> d = ReadIsoDate(text);
+  if (!d && IsoShaped(text)) return WhyNot(text.substr(8, 2), text.substr(5, 2), text.substr(0, 4));
   if (!d && text.find('/') != std::string_view::npos) {
     d = ReadDate(text);
-    if (!d) return std::string("not a date D/M/YYYY");
+    if (!d) {
+      const auto first = text.find('/'), second = text.find('/', first + 1);
+      if (second == std::string_view::npos) return std::string("not a date D/M/YYYY");
+      return WhyNot(text.substr(0, first), text.substr(first + 1, second - first - 1),
+                    text.substr(second + 1));
+    }
   }
   if (!d) {
     const HebrewDateReading r = ReadHebrewDate(text);
     if (!r.date) return r.error;
     d = ToGregorian(*r.date);
+    if (r.adarII)
+      return fmt::format("{} has two Adars: write אדר א׳ ({}) or אדר ב׳ ({})", r.date->year,
+                         DateText(*d), DateText(*ToGregorian(*r.adarII)));
   }
-  if (*d < FirstDayOfSpan() || *d > LastDayOfSpan())
-    return fmt::format("the calendar's days run from {} to {}", DateText(FirstDayOfSpan()),
-                       DateText(LastDayOfSpan()));
+  if (!IsShownDay(*d))
+    return fmt::format("the calendar's days run from {} to {}", DateText(FirstShownDay()),
+                       DateText(LastShownDay()));
   return *d;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "cli/terminal_style.h"
 #include "cli/times_runner.h"
+#include "core/span.h"
 
 namespace luach {
 
@@ -20,7 +21,7 @@ int RunDay(const Request& request, Date today, const UserDates& dates, std::ostr
     if (const auto* why = std::get_if<std::string>(&read))
       return Refuse(err, {"--day: '" + Echo(*request.dayText) + "': " + *why});
     day = std::get<Date>(read);
-  } else if (day < FirstDayOfSpan() || day > LastDayOfSpan()) {
+  } else if (!IsShownDay(day)) {
     return Refuse(err, {"--day: today lies outside the calendar's days"});
   }
   DayInputs inputs;

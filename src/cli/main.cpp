@@ -16,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "cli/fd_stream.h"
+#include "core/file_size_limit.h"
 
 #ifdef _WIN32
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   const Utf8Output utf8;
 #endif
+  // Output to a file or the user's dates past `ulimit -f`: a failed write, told as such.
+  luach::FailWritesPastTheSizeLimit();
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::ios::sync_with_stdio(false);
   luach::FdBuf stdoutBuf(STDOUT_FILENO);

@@ -58,7 +58,7 @@ DateEvents::DateEvents(const AnniversaryCalendar& dates, Date first, Date last) 
 
 std::optional<std::string> ImportYahrzeits(const std::string& from,
                                            const std::optional<std::string>& file,
-                                           std::string& done) {
+                                           std::string& done, const DatesFiles& files) {
   const std::optional<std::string> path = file ? file : DefaultDatesPath();
   if (!path)
     return std::string(
@@ -69,7 +69,7 @@ std::optional<std::string> ImportYahrzeits(const std::string& from,
   if (f.kind == ReadResult::kUnreadable) return "cannot read " + from + ": " + f.error.reason;
   const HebcalImport in = ReadHebcalYahrzeits(f.bytes);
   if (!in.error.empty()) return from + ": " + in.error;
-  DatesStore store(*path);
+  DatesStore store(*path, files);
   store.Load();
   std::string notice = store.notice();
   if (auto why = store.AddAll(in.dates)) return *why;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "anniversaries/anniversary_calendar.h"
+#include "anniversaries/dates_store.h"
 #include "anniversaries/user_items.h"
 #include "export/ics_module.h"
 #include "export/text_writer.h"
@@ -49,9 +50,11 @@ class DateEvents {
 };
 
 // Adds the yahrzeits of hebcal's file `from` to the dates file (`file` or the user's
-// own). Nothing when it worked, with `done` saying how many were added where; else why not.
+// own), reached through `files`. Nothing when it worked, with `done` saying how many were
+// added where; else why not, and the dates file is as it was: one that cannot be read now
+// is never replaced by a file of the yahrzeits alone.
 std::optional<std::string> ImportYahrzeits(const std::string& from,
                                            const std::optional<std::string>& file,
-                                           std::string& done);
+                                           std::string& done, const DatesFiles& files = {});
 
 }  // namespace luach

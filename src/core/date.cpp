@@ -110,4 +110,27 @@ std::optional<Date> ReadDate(std::string_view text) {
 
 bool IsDateText(std::string_view text) { return ReadDate(text).has_value(); }
 
+int DaysInMonth(int month, int year) {
+  return static_cast<int>(static_cast<unsigned>(
+      year_month_day_last(std::chrono::year(year) /
+                          std::chrono::month(static_cast<unsigned>(month)) / last)
+          .day()));
+}
+
+std::optional<Date> ReadIsoDate(std::string_view t) {
+  // Read by <chrono>'s own check of the day.
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+  int y = 0;
+  unsigned m = 0, d = 0;
+  auto num = [&](size_t at, size_t len, auto& v) {
+    const auto r = std::from_chars(t.data() + at, t.data() + at + len, v);
+    return r.ec == std::errc() && r.ptr == t.data() + at + len;
+  };
+  if (!num(0, 4, y) || !num(5, 2, m) || !num(8, 2, d)) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(m),
+                                        std::chrono::day(d)};
+  if (!ymd.ok()) return std::nullopt;
+  return std::chrono::sys_days(ymd);
+}
+
 }  // namespace luach

@@ -28,6 +28,8 @@ std::string DateText(Date d);
 std::optional<Date> ReadDate(std::string_view text);
 // True exactly when ReadDate reads the text.
 bool IsDateText(std::string_view text);
+// Reads an ISO 8601 calendar date, "2024-04-06"; nothing if the text names no existing day.
+std::optional<Date> ReadIsoDate(std::string_view text);
 
 // Day, month and year as plain integers.
 struct DayMonthYear {
@@ -37,5 +39,8 @@ struct DayMonthYear {
   friend bool operator==(const DayMonthYear&, const DayMonthYear&) = default;
 };
 DayMonthYear Split(Date d);
+
+// The days of `month` (1 to 12) of `year`: 28 to 31.
+int DaysInMonth(int month, int year);
 
 }  // namespace luach

@@ -16,6 +16,10 @@ bool InSpan(int month, int year) {
          Index(month, year) <= Index(kLastSpanMonth, kLastSpanYear);
 }
 
+Date FirstShownDay() { return MakeDate(kFirstSpanYear, kFirstSpanMonth, 1); }
+Date LastShownDay() { return AddDays(-1, MakeDate(kLastSpanYear, kLastSpanMonth + 1, 1)); }
+bool IsShownDay(Date d) { return d >= FirstShownDay() && d <= LastShownDay(); }
+
 SpanMonth NearestSpanMonth(int month, int year) {
   if (Index(month, year) < Index(kFirstSpanMonth, kFirstSpanYear))
     return {kFirstSpanMonth, kFirstSpanYear};

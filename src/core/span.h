@@ -2,6 +2,8 @@
 #pragma once
 // The months the calendar covers: those some Hebrew year from 5362 (autumn 1601) to
 // 5991 (autumn 2230) reaches, September 1601 to August 2231.
+#include "core/date.h"
+
 namespace luach {
 
 inline constexpr int kFirstSpanMonth = 9, kFirstSpanYear = 1601;
@@ -9,6 +11,11 @@ inline constexpr int kLastSpanMonth = 8, kLastSpanYear = 2231;
 
 // Whether the month lies in the span.
 bool InSpan(int month, int year);
+// The days of those months, 1 September 1601 to 31 August 2231: the days every view shows,
+// the window's chosen day, luach-cli --day and a typed Hebrew date alike.
+Date FirstShownDay();
+Date LastShownDay();
+bool IsShownDay(Date d);
 // The month of the span nearest to `month` of `year`: the month itself when it lies in
 // the span, else the first or the last month (a clock set outside it still shows a month).
 struct SpanMonth {

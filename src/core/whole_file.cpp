@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -31,11 +33,14 @@ void DelayForTests() {
   if (n > 0 && n <= 60000) std::this_thread::sleep_for(std::chrono::milliseconds(n));
 }
 
+// A temporary's name ends in this many of these.
+constexpr std::size_t kSuffixLength = 8;
+constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string RandomSuffix() {
   static std::mt19937_64 random{std::random_device{}()};
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string s(8, 'x');
-  for (char& c : s) c = kLetters[random() % (sizeof kLetters - 1)];
+  std::string s(kSuffixLength, 'x');
+  for (char& c : s) c = kSuffixLetters[random() % kSuffixLetters.size()];
   return s;
 }
 
@@ -102,17 +107,30 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
   const std::string hidden = folder + "/." + NameOf(path) + ".";
   Temporary t;
   const auto mode = static_cast<mode_t>(options.newFileMode);
+  // The temporary is locked for as long as this writer lives, before it has a name, so that
+  // RemoveLeftoverTemporaries() tells it from one a killed writer left.
   t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (t.fd >= 0) ::flock(t.fd, LOCK_EX | LOCK_NB);
   if (t.fd < 0) {
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ErrorFrom(errno);
     // No unnamed files here: a hidden name beside the file, removed on failure.
     for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
       std::string name = hidden + RandomSuffix();
       t.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-      if (t.fd >= 0)
-        t.name = std::move(name);
-      else if (errno != EEXIST)
-        return ErrorFrom(errno);
+      if (t.fd < 0) {
+        if (errno != EEXIST) return ErrorFrom(errno);
+        continue;
+      }
+      // Named a moment before it was locked: a sweep in that moment may have taken it for
+      // a leftover (it holds the lock, or it has removed the name). Another name, then.
+      struct stat st {};
+      if ((::flock(t.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+          (::fstat(t.fd, &st) == 0 && st.st_nlink == 0)) {
+        ::close(t.fd);
+        t.fd = -1;
+        continue;
+      }
+      t.name = std::move(name);
     }
     if (t.fd < 0) return ErrorFrom(EEXIST);
   }
@@ -157,6 +175,46 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
     ::close(dir);
   }
   return std::nullopt;
+}
+
+int RemoveLeftoverTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path), stem = "." + NameOf(path) + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  const auto now = std::chrono::system_clock::now();
+  int removed = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name.size() != stem.size() + kSuffixLength || !name.starts_with(stem) ||
+        name.find_first_not_of(kSuffixLetters, stem.size()) != std::string_view::npos)
+      continue;
+    const std::string file = folder + "/" + std::string(name);
+    // Opened without following a link and without waiting on a FIFO; a writer's own
+    // temporary is a plain file.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    bool leftover = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        leftover = true;  // no writer holds it: its writer is gone
+      } else if (errno != EWOULDBLOCK) {
+        // No locks on this file system: only a temporary long untouched is taken for a
+        // leftover, since no write takes anything like this long.
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+        leftover = now - changed > kLeftoverAge;
+      }
+    }
+    // Still the file that was looked at, not one that took its name meanwhile.
+    struct stat named {};
+    if (leftover && ::lstat(file.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+        named.st_ino == st.st_ino && ::unlink(file.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
@@ -268,6 +326,10 @@ std::optional<FileError> WriteWholeFile(const std::string& path, std::string_vie
   if (error) DeleteFileW(temporary.c_str());
   return error;
 }
+
+// A writer here names its temporary as it opens it and removes it on failure; nothing is
+// swept.
+int RemoveLeftoverTemporaries(const std::string&) { return 0; }
 
 ReadResult ReadSmallFile(const std::string& path, std::size_t limit) {
   ReadResult r;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files written whole or not at all, and small files read only when they are plain files.
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ struct WholeFileOptions {
 };
 std::optional<FileError> WriteWholeFile(const std::string& path, std::string_view bytes,
                                         const WholeFileOptions& options = {});
+
+// Removes the temporaries that writers of `path` left when they were killed after naming
+// them and before the rename (".NAME." and eight letters or digits, beside it): those that
+// no live writer holds, or, on a file system without locks, those untouched for
+// kLeftoverAge. Not for a file written with a backup: its writers sweep under a lock of
+// their own. Returns how many were removed.
+inline constexpr std::chrono::hours kLeftoverAge{1};
+int RemoveLeftoverTemporaries(const std::string& path);
 
 // Reads `path` when it is a plain file of at most `limit` bytes. A FIFO, a device or a
 // folder is not opened for reading (a FIFO would wait for a writer forever), and a longer

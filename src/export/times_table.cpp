@@ -20,6 +20,8 @@ namespace luach {
 
 namespace {
 
+constexpr int kSaturday = 7;
+
 // The columns, in order: the JSON key, the text column's name, the time's Hebrew name in a
 // day's list, the time, the way its seconds are rounded, whether the day has it (none: every
 // day) and the altitude whose crossing it needs, to say why it is missing.
@@ -69,12 +71,6 @@ RoundTo RoundingOn(const Column& c, Date day) {
                                                                      : c.rounding;
 }
 
-int DaysIn(int month, int year) {
-  using namespace std::chrono;
-  return static_cast<int>(unsigned(
-      year_month_day_last(std::chrono::year(year) / std::chrono::month(month) / last).day()));
-}
-
 std::string Offset(std::chrono::seconds offset) {
   const long minutes = offset.count() / 60;
   const long a = minutes < 0 ? -minutes : minutes;
@@ -113,6 +109,10 @@ struct Entry {
   std::optional<Instant> time;
   RoundTo rounding;
   std::string_view reason;  // why the time is missing, if it is
+  // A fast's beginning: the day it begins on, and, when that is the evening before, which
+  // evening, for a reader who would take the time for the fast day's own.
+  std::optional<Date> on;
+  std::string_view evening;
 };
 
 // The times the day has, in the table's order and with its rounding, the fast's last.
@@ -130,20 +130,35 @@ std::vector<Entry> EntriesOf(const DayAtPlace& p) {
   for (const Column& c : kColumns) {
     if (c.has && !(t.*c.has)) continue;
     const std::optional<Instant>& time = t.*c.time;
-    entries.push_back({c.key, c.hebrew, time, RoundingOn(c, day),
-                       time ? std::string_view() : why(t, {c.stays, &DayTimes::nightStays})});
+    entries.push_back({c.key,
+                       c.hebrew,
+                       time,
+                       RoundingOn(c, day),
+                       time ? std::string_view() : why(t, {c.stays, &DayTimes::nightStays}),
+                       std::nullopt,
+                       {}});
   }
   if (p.fast) {
     const FastTimes& f = p.fastTimes;
     // A fast begins at dawn, rounded as dawn is, or at the sunset before, as sunset is.
     const bool atDawn = *p.fast == FastStart::kDawn;
     const DayTimes& eve = atDawn ? t : p.eve;
+    const Date begins = atDawn ? day : AddDays(-1, day);
+    const std::string_view evening = atDawn                           ? std::string_view()
+                                     : DayOfWeek(begins) == kSaturday ? "במוצאי שבת"
+                                                                      : "בערב הקודם";
     entries.push_back({"fast_begins", "תחילת הצום", f.begins, RoundTo::kEarlier,
                        f.begins
                            ? std::string_view()
-                           : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays})});
-    entries.push_back({"fast_ends", "סוף הצום", f.ends, RoundTo::kLater,
-                       f.ends ? std::string_view() : why(t, {&DayTimes::nightStays})});
+                           : why(eve, {atDawn ? &DayTimes::twilightStays : &DayTimes::sunStays}),
+                       begins, evening});
+    entries.push_back({"fast_ends",
+                       "סוף הצום",
+                       f.ends,
+                       RoundTo::kLater,
+                       f.ends ? std::string_view() : why(t, {&DayTimes::nightStays}),
+                       std::nullopt,
+                       {}});
   }
   return entries;
 }
@@ -199,7 +214,7 @@ std::string TimesTable::Text(int month, int year) const {
   std::string out = fmt::format("{} {}\n{:<10} {:<3}", kMonths[month - 1], year, "date", "day");
   for (const Column& c : kColumns) out += fmt::format(" {:>6}", c.label);
   out += '\n';
-  for (int d = 1; d <= DaysIn(month, year); ++d) {
+  for (int d = 1; d <= DaysInMonth(month, year); ++d) {
     const Date day = MakeDate(year, month, d);
     const DayTimes t = times_.Of(day);
     // The format strings compiled: a year's table is 5,000 of them.
@@ -236,7 +251,7 @@ std::string TimesTable::JsonLine(int month, int year) const {
   WritePlace(w, times_);
   key("days");
   w.StartArray();
-  for (int d = 1; d <= DaysIn(month, year); ++d) {
+  for (int d = 1; d <= DaysInMonth(month, year); ++d) {
     const Date day = MakeDate(year, month, d);
     const DayTimes t = times_.Of(day);
     w.StartObject();
@@ -278,7 +293,11 @@ std::string DayTimesText(const DayAtPlace& at) {
     const std::string shown = e.time             ? ClockText(times.zone(), e.time, e.rounding)
                               : e.reason.empty() ? std::string("--")
                                                  : std::string(e.reason);
-    out += fmt::format("  {}: {}\n", e.label, shown);
+    if (e.time && !e.evening.empty()) {
+      out += fmt::format("  {}: {} ({})\n", e.label, shown, e.evening);
+    } else {
+      out += fmt::format("  {}: {}\n", e.label, shown);
+    }
   }
   return out;
 }
@@ -310,6 +329,11 @@ std::string DayTimesJson(const DayAtPlace& at) {
     text(ClockText(times.zone(), e.time, e.rounding));
     key("instant");
     text(IsoInstant(times.zone(), *e.time));
+    if (e.on) {
+      const DayMonthYear on = Split(*e.on);
+      key("date");
+      text(fmt::format(FMT_COMPILE("{:04}-{:02}-{:02}"), on.year, on.month, on.day));
+    }
     w.EndObject();
   }
   if (missing) {

@@ -204,14 +204,21 @@ void WindowModel::Command1_Click() {
 }
 
 void WindowModel::Command11_Click() {
-  const auto date = ReadDate(Text8);
+  // d/m/yyyy, and the ISO form beside it.
+  std::optional<Date> date = ReadDate(Text8);
+  if (!date) date = ReadIsoDate(Text8);
   if (!date) {
     Label16.clear();
     // Not a Gregorian date: a Hebrew one, when the text holds Hebrew letters. Anything
     // else leaves the box empty, as for a Gregorian date that does not exist.
     if (readHebrew && HasHebrewLetter(Text8)) {
       const TypedHebrewDate typed = readHebrew(Text8);
-      Label16 = typed.date ? GregorianDayText(*typed.date) : typed.error;
+      // A line for each Adar, its name held together by no-break spaces.
+      if (typed.date && typed.adarII)
+        Label16 =
+            "באדר\u00A0א׳: " + DateText(*typed.date) + "\nבאדר\u00A0ב׳: " + DateText(*typed.adarII);
+      else
+        Label16 = typed.date ? GregorianDayText(*typed.date) : typed.error;
     }
     return;
   }

@@ -20,7 +20,8 @@ namespace luach {
 // A typed Hebrew date read: its Gregorian day, or one line that says why there is none.
 struct TypedHebrewDate {
   std::optional<Date> date;
-  std::string error;
+  std::optional<Date> adarII;  // plain Adar of a leap year: `date` in Adar I, this in Adar II
+  std::string error;           // in Hebrew, one line
 };
 using HebrewDateReader = std::function<TypedHebrewDate(std::string_view text)>;
 

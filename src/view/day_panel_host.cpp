@@ -35,9 +35,10 @@ void DayPanelHost::Build(const Inks& inks) {
 }
 
 void DayPanelHost::SetPlace(std::string place) {
+  const bool changed = place != place_;
   place_ = std::move(place);
-  if (placeChanged_) placeChanged_();
   RefreshTimes();
+  if (changed && placeChanged_) placeChanged_();
 }
 
 Day DayPanelHost::DayOf(Date d, bool withTimes) const {

@@ -43,7 +43,7 @@ class DayPanelHost : public QObject {
   void SetPlace(std::string place);
   // Whether the place of the times lies outside Israel; false without times.
   bool PlaceAbroad() const { return times_ && times_.abroad && times_.abroad(place_); }
-  // Called after every change of the place, before the panel shows its times.
+  // Called whenever the place becomes another, by SetPlace() or by the user's choice.
   void OnPlaceChanged(std::function<void()> changed) { placeChanged_ = std::move(changed); }
   // The place's dialog: a city or a typed place; the one chosen is kept by the caller's
   // settings.

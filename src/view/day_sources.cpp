@@ -25,9 +25,10 @@ Instant InstantOf(const LocalDateTime& now) {
 HebrewDateReader EngineHebrewReader() {
   return [](std::string_view text) {
     const HebrewDateReading r = ReadHebrewDate(text);
-    if (r.date)
-      if (const auto day = ToGregorian(*r.date)) return TypedHebrewDate{*day, {}};
-    return TypedHebrewDate{std::nullopt, r.error};
+    if (!r.date) return TypedHebrewDate{std::nullopt, std::nullopt, r.hebrewError};
+    std::optional<Date> adarII;
+    if (r.adarII) adarII = ToGregorian(*r.adarII);
+    return TypedHebrewDate{ToGregorian(*r.date), adarII, {}};
   };
 }
 

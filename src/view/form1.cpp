@@ -61,6 +61,11 @@ Form1::Form1(Options options, QWidget* parent)
           {std::move(options.own), std::move(options.times), std::move(options.places)}, model_,
           this)) {
   model_.readHebrew = std::move(options.readHebrew);
+  // Another place may bring the other customs, unless the user chose them.
+  host_->OnPlaceChanged([this] {
+    ApplyCustoms();
+    emit panelOrPlaceChanged();
+  });
   Build();
 }
 
@@ -378,7 +383,6 @@ void Form1::BuildDaily() {
   diaspora->setCheckable(true);
   connect(diaspora, &QAction::triggered, this,
           [this](bool checked) { SetDiasporaChoice(checked); });
-  host_->OnPlaceChanged([this] { ApplyCustoms(); });
 
   NameControls(*this);
   // The links take the focus from the keyboard; Enter, Space and a screen reader's press
@@ -407,6 +411,7 @@ void Form1::SetDayPanelShown(bool shown) {
   }
   SetMinimum();
   Layout();
+  emit panelOrPlaceChanged();
 }
 
 void Form1::ItemsChanged() {
@@ -417,8 +422,10 @@ void Form1::ItemsChanged() {
 const std::string& Form1::place() const { return host_->place(); }
 
 void Form1::SetDiasporaChoice(std::optional<bool> choice) {
+  const bool changed = choice != diasporaChoice_;
   diasporaChoice_ = choice;
   ApplyCustoms();
+  if (changed) emit panelOrPlaceChanged();
 }
 
 void Form1::ApplyCustoms() {

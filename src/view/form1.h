@@ -89,6 +89,11 @@ class Form1 : public QWidget {
   void SavePdf();
   void ShowToday();
 
+ signals:
+  // The day panel was shown or hidden, the place of its times became another or the user
+  // chose whose days to show: what the settings keep between runs.
+  void panelOrPlaceChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

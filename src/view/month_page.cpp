@@ -136,7 +136,11 @@ std::optional<FileError> WriteMonthPdf(const QString& file, const WindowModel& m
                                        const QPageLayout& layout) {
   const QByteArray bytes = MonthPdf(m, inks, layout);
   if (bytes.isEmpty()) return FileError{EIO, "the page could not be drawn"};
-  return WriteWholeFile(QFile::encodeName(file).toStdString(),
+  const std::string path = QFile::encodeName(file).toStdString();
+  // What a writer of this name killed before its rename left: gone first, and the room
+  // it took on the disk with it.
+  RemoveLeftoverTemporaries(path);
+  return WriteWholeFile(path,
                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 

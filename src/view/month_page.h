@@ -27,6 +27,7 @@ QPageLayout MonthPageLayout();
 QByteArray MonthPdf(const WindowModel& m, const Inks& inks,
                     const QPageLayout& layout = MonthPageLayout());
 // Writes that PDF to `file` whole or not at all: on failure the file that was there stays.
+// The temporaries that writers of that name left when they were killed go first.
 std::optional<FileError> WriteMonthPdf(const QString& file, const WindowModel& m, const Inks& inks,
                                        const QPageLayout& layout = MonthPageLayout());
 // The name a month's page is saved and printed under: luach-YYYY-MM.pdf.

@@ -17,15 +17,21 @@
 
 namespace luach {
 
-UserDatesView::UserDatesView(std::string path, QObject* parent)
+UserDatesView::UserDatesView(std::string path, QObject* parent, DatesFiles files)
     : EditableDates(parent),
-      store_(std::move(path)),
+      store_(std::move(path), std::move(files)),
       calendar_(std::make_shared<AnniversaryCalendar>()),
       watcher_(new QFileSystemWatcher(this)),
-      settle_(new QTimer(this)) {
+      settle_(new QTimer(this)),
+      recheck_(new QTimer(this)) {
+  settle_->setObjectName("DatesSettle");
   settle_->setSingleShot(true);
   settle_->setInterval(50);
   connect(settle_, &QTimer::timeout, this, &UserDatesView::Reread);
+  recheck_->setObjectName("DatesRecheck");
+  recheck_->setSingleShot(true);
+  recheck_->setInterval(1000);
+  connect(recheck_, &QTimer::timeout, this, &UserDatesView::Recheck);
   connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
 }
@@ -37,6 +43,12 @@ bool UserDatesView::Load() {
   calendar_ = std::make_shared<AnniversaryCalendar>(store_.dates());
   Watch();
   if (!store_.notice().empty()) Tell(store_.notice());
+  if (!read && !store_.readOnly()) {
+    // Out of reach at the start (told already): looked at again in a second, as after a
+    // read again.
+    troubled_ = told_ = true;
+    recheck_->start();
+  }
   return read;
 }
 
@@ -58,11 +70,31 @@ void UserDatesView::Watch() {
 
 void UserDatesView::Reread() {
   const std::vector<UserDate> before = store_.dates();
-  store_.Load();
+  // Never Load: a background read moves nothing aside, whatever it finds.
+  const bool read = store_.ReadAgain();
   Watch();
+  if (!read) {
+    // The dates last read stay on show.
+    if (!troubled_) {
+      troubled_ = true;
+      recheck_->start();
+    }
+    return;
+  }
+  recheck_->stop();
+  if (troubled_) notice_.clear();  // read again: a later fault is told afresh
+  troubled_ = told_ = false;
   if (!store_.notice().empty()) Tell(store_.notice());
   if (store_.dates() == before) return;
   Refresh();
+}
+
+void UserDatesView::Recheck() {
+  Reread();
+  if (troubled_ && !told_) {
+    told_ = true;
+    Tell(store_.notice());
+  }
 }
 
 void UserDatesView::Refresh() {

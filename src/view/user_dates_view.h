@@ -2,7 +2,8 @@
 #pragma once
 // The user's dates in the window: read from their file at start, shown as the days' items
 // (the cells' marks, the day panel, the tooltips), and read again when another window
-// saves the file.
+// saves the file. A read again that fails leaves the dates on show as they were: the file
+// may be half written by a program that rewrites it in place, or out of reach for a moment.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -29,11 +30,12 @@ class UserDatesView : public EditableDates {
   Q_OBJECT
 
  public:
-  explicit UserDatesView(std::string path, QObject* parent = nullptr);
+  // `files` is the file system as the store reaches it (a test's faults).
+  explicit UserDatesView(std::string path, QObject* parent = nullptr, DatesFiles files = {});
   ~UserDatesView() override;
 
-  // Reads the file. False when it could not be read: notice() then says why and where the
-  // file went, and the list is empty.
+  // Reads the file. False when it could not be read: notice() then says why (and where the
+  // file went, when it was broken at two reads a second apart), and the list is empty.
   bool Load();
   // The day's anniversaries of the user's dates, for the day model. The view must outlive
   // the source.
@@ -44,7 +46,8 @@ class UserDatesView : public EditableDates {
 
   DatesStore& store() override { return store_; }
   const AnniversaryCalendar& calendar() const { return *calendar_; }
-  // The one line about the file that the user was last told, empty when nothing.
+  // The one line about the file that the user was last told, empty when nothing or when
+  // the file has been read since.
   const QString& notice() const { return notice_; }
 
   // After a change of the store's own: the calendar from its list, the window repainted.
@@ -53,12 +56,18 @@ class UserDatesView : public EditableDates {
  private:
   void Watch();
   void Reread();
+  void Recheck();
   void Tell(const std::string& line);
 
   DatesStore store_;
   std::shared_ptr<const AnniversaryCalendar> calendar_;
   QFileSystemWatcher* watcher_;
   QTimer* settle_;  // a save is a temporary, a rename and a backup: one re-read for them all
+  // A second after a read again failed, once: a writer midway has finished by then, and a
+  // file still out of reach is worth telling the user about.
+  QTimer* recheck_;
+  bool troubled_ = false;  // the last read failed; the dates last read are on show
+  bool told_ = false;      // and the user was told so, once
   Form1* form_ = nullptr;
   QString notice_;
 };

@@ -21,6 +21,8 @@ QString HebrewReason(const FileError& error) {
       return QString::fromUtf8("התיקייה אינה קיימת");
     case EISDIR:
       return QString::fromUtf8("זו תיקייה, לא קובץ");
+    case EFBIG:  // past the size limit of files (ulimit -f) or of the file system
+      return QString::fromUtf8("הקובץ גדול מהמותר");
   }
   return QString::fromStdString(error.reason);
 }

@@ -89,6 +89,101 @@ TEST(DayItems, FastsOnTheDayTheyAreKept) {
   for (const ItemCase& c : cases) Expect(c);
 }
 
+TEST(DayItems, TheDaysAroundTheFestivals) {
+  const ItemCase cases[] = {
+      // Shavuot 5784 on Wednesday 12/06/2024: Isru Chag on 7 Sivan, abroad on 8 Sivan.
+      {Ymd(2024, 6, 13), "isru-chag-shavuot", "אסרו חג"},
+      {Ymd(2024, 6, 14), "isru-chag-shavuot", nullptr},
+      {Ymd(2024, 6, 13), "isru-chag-shavuot", nullptr, false, true},
+      {Ymd(2024, 6, 14), "isru-chag-shavuot", "אסרו חג", false, true},
+      // The eve of Purim is 13 Adar, also on a Saturday whose fast was kept on Thursday.
+      {Ymd(2025, 3, 13), "erev-purim", "ערב פורים"},
+      {Ymd(2024, 3, 23), "erev-purim", "ערב פורים"},
+      {Ymd(2024, 2, 22), "erev-purim", nullptr},  // 13 Adar I
+      {Ymd(2024, 2, 24), "shushan-purim-katan", "שושן פורים קטן"},
+      {Ymd(2025, 3, 15), "shushan-purim-katan", nullptr},
+      // The eve of Tisha B'Av is the day before the fast as kept: Saturday 9 Av 5785.
+      {Ymd(2024, 8, 12), "erev-tisha-bav", "ערב תשעה באב"},
+      {Ymd(2025, 8, 2), "erev-tisha-bav", "ערב תשעה באב"},
+      {Ymd(2025, 8, 1), "erev-tisha-bav", nullptr},
+      // Selichot: Rosh Hashanah on a Thursday (3/10/2024), a Tuesday (23/9/2025, not the
+      // Saturday three days before), a Monday (26/9/2022) and a Saturday (19/9/2020).
+      {Ymd(2024, 9, 28), "leil-selichot", "ליל סליחות"},
+      {Ymd(2025, 9, 13), "leil-selichot", "ליל סליחות"},
+      {Ymd(2025, 9, 20), "leil-selichot", nullptr},
+      {Ymd(2022, 9, 17), "leil-selichot", "ליל סליחות"},
+      {Ymd(2020, 9, 12), "leil-selichot", "ליל סליחות"},
+      // Chanukah 5785 from Thursday 26/12/2024; 5787's from Saturday 5/12/2026 has two.
+      {Ymd(2024, 12, 28), "shabbat-chanukah", "שבת חנוכה"},
+      {Ymd(2026, 12, 5), "shabbat-chanukah", "שבת חנוכה"},
+      {Ymd(2026, 12, 12), "shabbat-chanukah", "שבת חנוכה"},
+      {Ymd(2026, 12, 19), "shabbat-chanukah", nullptr},
+      {Ymd(2024, 9, 4), "rosh-hashana-labehemot", "ראש השנה למעשר בהמה"},
+      {Ymd(2024, 9, 4), "rosh-chodesh", "ראש חודש אלול, יום ב׳", true},
+  };
+  for (const ItemCase& c : cases) Expect(c);
+}
+
+// A fast that the grid leaves on its Saturday: that Saturday says which day keeps it.
+TEST(DayItems, TheSaturdayOfAMovedFastSaysWhere) {
+  const ItemCase cases[] = {
+      {Ymd(2024, 10, 5), "fast-moved", "צום גדליהו נדחה ליום ראשון"},
+      {Ymd(2024, 10, 6), "fast-moved", nullptr},
+      {Ymd(2024, 3, 23), "fast-moved", "תענית אסתר מוקדמת ליום חמישי"},
+      {Ymd(2022, 8, 6), "fast-moved", "תשעה באב נדחה ליום ראשון"},
+      {Ymd(2019, 7, 20), "fast-moved", "צום שבעה עשר בתמוז נדחה ליום ראשון"},
+      {Ymd(2021, 3, 27), "fast-moved", "תענית בכורות מוקדמת ליום חמישי"},
+      {Ymd(2025, 9, 25), "fast-moved", nullptr},
+  };
+  for (const ItemCase& c : cases) Expect(c);
+  // A notice, not a fast: the Saturday has no fast of its own to time.
+  for (const DayItem& i : DayItems(Ymd(2024, 10, 5), {}))
+    EXPECT_NE(i.kind, ItemKind::Fast) << i.name;
+}
+
+// Over the span: Selichot once a year, on the last Saturday at least four days before Rosh
+// Hashanah; a Shabbat Chanukah on every Saturday of Chanukah and no other; every moved
+// fast's notice on the Saturday of its date, two days after it or one before it.
+TEST(DayItems, SelichotShabbatChanukahAndMovedFastsOverTheSpan) {
+  long selichot = 0, moved = 0;
+  Date lastSelichot{};
+  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d)) {
+    const std::vector<DayItem> items = DayItems(d, {});
+    const bool saturday = DayOfWeek(d) == 7;
+    if (Find(items, "leil-selichot")) {
+      ++selichot;
+      EXPECT_TRUE(saturday) << DateText(d);
+      const HebrewDate h = *ToHebrew(d);
+      const HebrewYearCalendar year = CalendarOf(h.year);
+      const long before = DaysBetween(d, AddDays(year.length, year.rosh));
+      EXPECT_TRUE(h.month == Elul && before >= 4 && before <= 10) << DateText(d);
+      if (selichot > 1) {
+        EXPECT_GT(DaysBetween(lastSelichot, d), 300) << DateText(d);
+      }
+      lastSelichot = d;
+    }
+    EXPECT_EQ(Find(items, "shabbat-chanukah") != nullptr, saturday && Find(items, "chanukah"))
+        << DateText(d);
+    if (const DayItem* notice = Find(items, "fast-moved")) {
+      ++moved;
+      EXPECT_TRUE(saturday) << DateText(d);
+      const bool later = notice->name.find(" נדחה ליום ראשון") != std::string_view::npos;
+      EXPECT_TRUE(later || notice->name.ends_with(" מוקדמת ליום חמישי")) << notice->name;
+      // The fast itself, named as moved: "צום גדליהו (נדחה)" for "צום גדליהו נדחה ...".
+      bool isKept = false;
+      for (const DayItem& i : DayItems(AddDays(later ? 1 : -2, d), {})) {
+        const size_t open = i.name.find(" (");
+        isKept |= i.kind == ItemKind::Fast && open != std::string_view::npos &&
+                  notice->name.starts_with(i.name.substr(0, open + 1));
+      }
+      EXPECT_TRUE(isKept) << DateText(d) << " " << notice->name;
+    }
+  }
+  // One a year, from September 1601 (5361's Elul) to September 2231 (5991's).
+  EXPECT_EQ(selichot, 2231 - 1601 + 1);
+  EXPECT_GT(moved, 580);
+}
+
 TEST(DayItems, RoshChodeshOnBothDays) {
   const ItemCase cases[] = {
       // 30 Nisan and 1 Iyar 5784; the grid marks only the first of the month.
@@ -303,6 +398,9 @@ TEST(DayItems, EveryGridNoteIsAnItemOrAListedDifference) {
         // The grid notes a fast on its date even on a Saturday; it is kept on another day.
         if (DayOfWeek(d) == 7 &&
             (line == "צום גדליהו" || line == "תענית אסתר" || line == "תשעה באב")) {
+          // ... and the day says so.
+          const DayItem* moved = Find(items, "fast-moved");
+          EXPECT_TRUE(moved && !moved->inGrid && moved->name.starts_with(line)) << DateText(d);
           ++shabbatFasts;
           shabbatFastsTo5990 += ToHebrew(d)->year <= 5990;
           continue;

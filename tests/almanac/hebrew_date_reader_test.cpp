@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/span.h"
+
 namespace luach {
 namespace {
 
@@ -37,7 +39,7 @@ TEST(HebrewDateReader, ReadsEveryForm) {
       {"א מרחשון 5786", {5786, Cheshvan, 1}},
       {"ל׳ בניסן תשפ״ה", {5785, Nisan, 30}},
       {"29 אלול 5361", {5361, Elul, 29}},
-      {"כט אלול התתקצא", {5991, Elul, 29}},
+      {"א אלול התתקצא", {5991, Elul, 1}},  // 31 August 2231, the calendar's last day
   };
   for (const Case& c : cases) {
     const HebrewDateReading r = ReadHebrewDate(c.text);
@@ -59,7 +61,9 @@ TEST(HebrewDateReader, RefusesWhatDoesNotExistInOneLine) {
       {"א׳ באדר א׳ תשפ״ו", "5786 is a common year, with one Adar"},
       {"א׳ בתשרי ה׳תתקצ״ב", "not 5992"},
       {"1 תשרי 5000", "not 5000"},
-      {"1 תשרי 5361", "the calendar runs from 1 September 1601"},
+      {"1 תשרי 5361", "the calendar's days run from 1 September 1601"},
+      // Beyond August 2231, where the months end: one span for every view.
+      {"ב׳ באלול תתקצ״א", "to 31 August 2231 (1 Elul 5991)"},
       {"ל בחשון תשפו", "חשון 5786 has 29 days"},
       {"", "write it as day, month and year"},
       {"ט״ו בשבט", "write it as day, month and year"},
@@ -74,12 +78,37 @@ TEST(HebrewDateReader, RefusesWhatDoesNotExistInOneLine) {
     EXPECT_FALSE(r.date) << c.text;
     EXPECT_NE(r.error.find(c.why), std::string::npos) << c.text << ": " << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    EXPECT_FALSE(r.hebrewError.empty()) << c.text;
+    EXPECT_EQ(r.hebrewError.find('\n'), std::string::npos) << r.hebrewError;
+  }
+}
+
+// Plain Adar in a leap year names either Adar: the reading gives both days; Adar I, Adar II
+// and Adar of a common year give one.
+TEST(HebrewDateReader, PlainAdarOfALeapYearNamesBoth) {
+  struct Case {
+    const char* text;
+    HebrewDate date;
+    std::optional<HebrewDate> adarII;
+  };
+  const Case cases[] = {
+      {"ט״ו באדר תשפ״ד", {5784, AdarI, 15}, HebrewDate{5784, AdarII, 15}},
+      {"30 אדר 5784", {5784, AdarI, 30}, std::nullopt},  // Adar II has 29 days
+      {"ט״ו באדר א׳ תשפ״ד", {5784, AdarI, 15}, std::nullopt},
+      {"ט״ו באדר ב׳ תשפ״ד", {5784, AdarII, 15}, std::nullopt},
+      {"ט״ו באדר תשפ״ה", {5785, Adar, 15}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const HebrewDateReading r = ReadHebrewDate(c.text);
+    ASSERT_TRUE(r.date) << c.text;
+    EXPECT_EQ(*r.date, c.date) << c.text;
+    EXPECT_EQ(r.adarII, c.adarII) << c.text;
   }
 }
 
 // Every date of the span, written out, reads back as itself.
 TEST(HebrewDateReader, ReadsBackItsOwnTextForEveryDayOfTheSpan) {
-  for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d)) {
+  for (Date d = FirstShownDay(); d <= LastShownDay(); d = AddDays(1, d)) {
     const HebrewDate h = *ToHebrew(d);
     const HebrewDateReading r = ReadHebrewDate(FormatHebrewDate(h));
     ASSERT_TRUE(r.date) << FormatHebrewDate(h) << ": " << r.error;

@@ -62,8 +62,11 @@ std::optional<Date> IsoDate(std::string_view s) {
 
 bool InSpan(Date d) { return d >= FirstDayOfSpan() && d <= LastDayOfSpan(); }
 
-// hebcal's names for the items it shares with us.
+// hebcal's names for the items it shares with us. hebcal 4.31 prints no Isru Chag, Shushan
+// Purim Katan, Shabbat Chanukah or notice of a moved fast, so those items have no reference.
 const std::map<std::string, std::string, std::less<>> kHebcalNames = {
+    {"Leil Selichot", "leil-selichot"},
+    {"Rosh Hashana LaBehemot", "rosh-hashana-labehemot"},
     {"Erev Rosh Hashana", "erev-rosh-hashana"},
     {"Rosh Hashana II", "rosh-hashana"},
     {"Tzom Gedaliah", "tzom-gedaliah"},
@@ -84,6 +87,7 @@ const std::map<std::string, std::string, std::less<>> kHebcalNames = {
     {"Tu BiShvat", "tu-bishvat"},
     {"Purim Katan", "purim-katan"},
     {"Ta'anit Esther", "taanit-esther"},
+    {"Erev Purim", "erev-purim"},
     {"Purim", "purim"},
     {"Shushan Purim", "shushan-purim"},
     {"Ta'anit Bechorot", "taanit-bechorot"},
@@ -103,6 +107,7 @@ const std::map<std::string, std::string, std::less<>> kHebcalNames = {
     {"Shavuot I", "shavuot"},
     {"Shavuot II", "shavuot-2"},
     {"Tzom Tammuz", "tzom-tammuz"},
+    {"Erev Tish'a B'Av", "erev-tisha-bav"},
     {"Tish'a B'Av", "tisha-bav"},
     {"Tish'a B'Av (observed)", "tisha-bav"},
     {"Tu B'Av", "tu-bav"},
@@ -134,8 +139,7 @@ std::optional<Molad> HebcalMolad(std::string_view s) {
 }
 
 // hebcal's lines as facts, for the items named above, the Omer, Rosh Chodesh, Chanukah
-// and the molad; everything else it prints (special Shabbatot, Selichot, eves we do not
-// list) is left out.
+// and the molad; everything else it prints (special Shabbatot) is left out.
 Facts HebcalFacts(const std::string& output) {
   Facts facts;
   std::istringstream in(output);
@@ -148,7 +152,7 @@ Facts HebcalFacts(const std::string& output) {
       facts.insert({*date, it->second, ""});
       // Hoshana Raba is also the last day of Chol HaMoed.
       if (it->second == "hoshana-raba") facts.insert({*date, "chol-hamoed", ""});
-    } else if (name.starts_with("Rosh Hashana ") && name != "Rosh Hashana LaBehemot") {
+    } else if (name.starts_with("Rosh Hashana ")) {
       facts.insert({*date, "rosh-hashana", ""});
     } else if (name.starts_with("Rosh Chodesh ")) {
       facts.insert({*date, "rosh-chodesh", ""});

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "anniversaries/dates_file.h"
@@ -202,6 +203,176 @@ TEST_F(DatesStoreTest, AFailedWriteChangesNothing) {
   });
   EXPECT_EQ(said, "cannot write " + file + ": File too large|unchanged");
   EXPECT_EQ(Contents(file), before);
+}
+
+// A read that fails says nothing of the file: it is left in place, the dates last read
+// stay, and a change is refused in one line rather than written over what could not be read.
+TEST_F(DatesStoreTest, AFailedReadIsNotABrokenFile) {
+  const std::string file = Path("dates.json");
+  const std::vector<UserDate> kept{Yahrzeit("אבא").On(Ymd(1990, 12, 15)),
+                                   Birthday("דנה").On(Ymd(2012, 12, 12))};
+  Put(file, WriteDatesFile(kept));
+  const std::string bytes = Contents(file);
+  struct {
+    const char* what;
+    std::function<ReadResult(const std::string&, std::size_t)> read;
+    std::string reason;
+  } cases[] = {
+      {"no permission", [](auto&, auto) { return FailedRead(EACCES); }, "Permission denied"},
+      {"an I/O error", [](auto&, auto) { return FailedRead(EIO); }, "Input/output error"},
+      {"a short read", [](auto& p, auto n) { return ShortRead(p, n, 100); },
+       "only 100 of its " + std::to_string(bytes.size()) + " bytes could be read"},
+      {"rewritten while read",
+       [](auto& p, auto n) {
+         ReadResult r = ReadSmallFile(p, n);
+         InPlaceWriter w(p);  // done by the time the read returns
+         w.Start();
+         return r;
+       },
+       "it changed while it was read"},
+  };
+  for (const auto& c : cases) {
+    bool fail = false;
+    DatesFiles files;
+    files.read = [&](const std::string& p, std::size_t n) {
+      return fail ? c.read(p, n) : ReadSmallFile(p, n);
+    };
+    files.pause = [] {};
+    DatesStore store(file, files);
+    ASSERT_TRUE(store.Load()) << c.what;
+    fail = true;
+    EXPECT_FALSE(store.ReadAgain()) << c.what;
+    EXPECT_EQ(store.dates(), kept) << c.what;
+    EXPECT_EQ(store.notice(),
+              file + " cannot be read now (" + c.reason + "); the dates last read are shown")
+        << c.what;
+    EXPECT_EQ(store.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))),
+              file + " cannot be read now (" + c.reason + "); nothing was changed")
+        << c.what;
+    EXPECT_EQ(store.dates(), kept) << c.what;
+    DatesStore fresh(file, files);
+    EXPECT_FALSE(fresh.Load()) << c.what;
+    EXPECT_EQ(fresh.notice(), file + " cannot be read now (" + c.reason + "); it is left as it is")
+        << c.what;
+    EXPECT_EQ(fresh.AddAll({Yahrzeit("y").On(Ymd(2000, 1, 1))}).value_or("saved").find('\n'),
+              std::string::npos);
+    EXPECT_EQ(Contents(file), bytes) << c.what;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.lock"})) << c.what;
+    // Readable again: the same store goes on.
+    fail = false;
+    EXPECT_TRUE(store.ReadAgain()) << c.what;
+    EXPECT_EQ(store.notice(), "");
+  }
+}
+
+// A file that is broken at one read is judged by a second a moment later: only the same
+// broken bytes go aside. The pause between the two reads does what another program does
+// meanwhile.
+TEST_F(DatesStoreTest, ABrokenFileIsJudgedByASecondRead) {
+  const std::string file = Path("dates.json");
+  const std::vector<UserDate> kept{Yahrzeit("אבא").On(Ymd(1990, 12, 15))};
+  struct {
+    const char* what;
+    std::function<void()> meanwhile;
+    bool read;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"finished writing",
+       [&] { Put(file, WriteDatesFile(kept)); },
+       true,
+       {"dates.json", "dates.json.lock"}},
+      {"still writing",
+       [&] { Put(file, WriteDatesFile(kept).substr(0, 40)); },
+       false,
+       {"dates.json", "dates.json.lock"}},
+      {"replaced by a rename",
+       [&] {
+         Put(Path("new"), WriteDatesFile(kept));
+         ::rename(Path("new").c_str(), file.c_str());
+       },
+       true,
+       {"dates.json", "dates.json.lock"}},
+      {"left broken", [] {}, false, {"dates.json.lock", "dates.json.unreadable-"}},
+  };
+  for (const auto& c : cases) {
+    std::system(("rm -f " + dir_ + "/*").c_str());
+    Put(file, WriteDatesFile(kept).substr(0, 20));
+    DatesFiles files;
+    int pauses = 0;
+    files.pause = [&] {
+      ++pauses;
+      c.meanwhile();
+    };
+    // The window's read again never judges: it moves nothing, whatever it finds.
+    DatesStore window(file, files);
+    EXPECT_FALSE(window.ReadAgain()) << c.what;
+    EXPECT_EQ(pauses, 0) << c.what;
+    DatesStore store(file, files);
+    EXPECT_EQ(store.Load(), c.read) << c.what << ": " << store.notice();
+    EXPECT_EQ(pauses, 1) << c.what;
+    EXPECT_EQ(store.dates(), c.read ? kept : std::vector<UserDate>{}) << c.what;
+    std::vector<std::string> names = Names();
+    for (std::string& n : names)
+      if (n.starts_with("dates.json.unreadable-")) n = "dates.json.unreadable-";
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
+// The writer never writes what its reader refuses: a change that lands exactly at the limit
+// is saved and read back, one a byte longer is refused and the file stays as it was.
+TEST_F(DatesStoreTest, AChangePastTheReadersLimitIsRefused) {
+  const std::string file = Path("dates.json");
+  const UserDate last = Yahrzeit(std::string(100, 'z')).On(Ymd(2000, 1, 1));
+  const UserDate longer = Yahrzeit(std::string(101, 'z')).On(Ymd(2000, 1, 1));
+  const std::size_t cost = WriteDatesFile({last, last}).size() - WriteDatesFile({last}).size();
+  DatesStore store(file);
+  ASSERT_EQ(store.AddAll(DatesOfSize(kMaxDatesFileBytes - cost)), std::nullopt);
+  const std::string before = Contents(file);
+  ASSERT_EQ(before.size(), kMaxDatesFileBytes - cost);
+  EXPECT_EQ(store.Add(longer), "the dates file would take " +
+                                   std::to_string(kMaxDatesFileBytes + 1) +
+                                   " bytes, more than the " + std::to_string(kMaxDatesFileBytes) +
+                                   " it may hold; nothing was changed");
+  EXPECT_EQ(Contents(file), before);
+  EXPECT_EQ(store.dates().size(), ReadDatesFile(before).dates.size());
+  ASSERT_EQ(store.Add(last), std::nullopt);
+  EXPECT_EQ(Contents(file).size(), kMaxDatesFileBytes);
+  DatesStore next(file);
+  EXPECT_TRUE(next.Load()) << next.notice();
+  EXPECT_EQ(next.dates(), store.dates());
+}
+
+// A folder where the file should be: a change is told so, not "read-only".
+TEST_F(DatesStoreTest, AFolderInTheFilesPlaceIsTheReasonGiven) {
+  const std::string file = Path("dates.json");
+  ASSERT_EQ(::mkdir(file.c_str(), 0700), 0);
+  const std::string why = file + " is a folder, not a dates file: no dates can be saved there";
+  DatesStore loaded(file);
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_EQ(loaded.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))), why);
+  DatesStore unloaded(file);  // the folder found by the change itself
+  EXPECT_EQ(unloaded.Add(Yahrzeit("x").On(Ymd(2000, 1, 1))), why);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dates.json", "dates.json.lock"}));
+}
+
+// A folder where the previous version goes: the change is saved, and the user is told that
+// no previous version was kept; with a plain file there, nothing to tell.
+TEST_F(DatesStoreTest, AFolderInTheBackupsPlaceIsSaid) {
+  const std::string file = Path("dates.json");
+  DatesStore store(file);
+  ASSERT_TRUE(store.Load());
+  ASSERT_EQ(store.Add(Yahrzeit("a").On(Ymd(2000, 1, 1))), std::nullopt);  // no file before
+  EXPECT_EQ(store.notice(), "");
+  ASSERT_EQ(::mkdir((file + ".bak").c_str(), 0700), 0);
+  ASSERT_EQ(store.Add(Yahrzeit("b").On(Ymd(2000, 1, 2))), std::nullopt);
+  EXPECT_EQ(store.notice(), "the previous version was not kept: " + file + ".bak is a folder");
+  EXPECT_EQ(store.dates().size(), 2u);
+  ASSERT_EQ(::rmdir((file + ".bak").c_str()), 0);
+  ASSERT_EQ(store.Add(Yahrzeit("c").On(Ymd(2000, 1, 3))), std::nullopt);
+  EXPECT_EQ(store.notice(), "");
+  DatesStore previous(file + ".bak");
+  ASSERT_TRUE(previous.Load());
+  EXPECT_EQ(previous.dates().size(), 2u);  // the version before the last change
 }
 
 // Two programs with the file open: neither's change is lost, and each sees the other's

@@ -188,6 +188,35 @@ TEST(LuachCli, Refusals) {
   }
 }
 
+// A day that cannot be shown says what is wrong with it, in one line.
+TEST(LuachCli, DayRefusalsNameWhatIsWrong) {
+  const struct {
+    const char* day;
+    const char* why;
+  } cases[] = {
+      {"29/2/2025", "February 2025 has 28 days"},
+      {"31/4/2026", "April 2026 has 30 days"},
+      {"2026-13-01", "there is no month 13"},
+      {"2025-02-29", "February 2025 has 28 days"},
+      {"1/x/2025", "not a date D/M/YYYY"},
+      {"ט״ו באדר תשפ״ד", "5784 has two Adars: write אדר א׳ (24/02/2024) or אדר ב׳ (25/03/2024)"},
+      // The days of the months, one span for every view.
+      {"1/9/2231", "the calendar's days run from 01/09/1601 to 31/08/2231"},
+      {"31/8/1601", "the calendar's days run from 01/09/1601 to 31/08/2231"},
+      {"ב׳ באלול תתקצ״א", "to 31 August 2231 (1 Elul 5991)"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli({"--day", c.day});
+    EXPECT_EQ(r.code, 2) << c.day;
+    EXPECT_EQ(r.out, "") << c.day;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << c.day << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  // The span's ends themselves are days.
+  for (const char* day : {"1/9/1601", "31/8/2231", "א׳ באלול תתקצ״א", "2231-08-31"})
+    EXPECT_EQ(Cli({"--day", day}).code, 0) << day;
+}
+
 // A command line that cannot be (an unknown option or argument, a missing value, options
 // that do not go together) points to --help on a second line, as util-linux's tools do; a
 // value out of range or unreadable says what is wrong and stops there. Range messages
@@ -375,6 +404,9 @@ TEST(LuachCli, DayInFull) {
        {"יום שבת, 23/01/2027", "ט״ו בשבט תשפ״ז", "שבט · טו בשבט", "  ט״ו בשבט"}},
       {{"--day=15 שבט 5787"}, {"יום שבת, 23/01/2027"}},
       {{"--day", "2024-10-06"}, {"ד׳ בתשרי תשפ״ה", "תשרי", "  צום גדליהו (נדחה)"}},
+      // The Saturday the grid notes the fast on says which day keeps it.
+      {{"--day", "5/10/2024"}, {"תשרי · צום גדליהו", "  צום גדליהו נדחה ליום ראשון"}},
+      {{"--day", "13/9/2025"}, {"יום שבת, 13/09/2025", "  ליל סליחות"}},
       // The diaspora's second day; the modern days left out.
       {{"--day", "24/4/2024", "--diaspora"}, {"  פסח, יום טוב שני", "  יום א׳ לעומר"}},
       {{"--day", "24/4/2024"}, {"  חול המועד פסח", "  יום א׳ לעומר"}},
@@ -758,6 +790,39 @@ TEST(LuachCli, WriteErrorsOfTheProgram) {
                                    "; echo \"status $?\" >&2; } | head -c 10 >/dev/null");
     EXPECT_EQ(ignored.err, "status 1\n") << args;
   }
+}
+
+// Past the file size limit (ulimit -f, in 1024-byte blocks) the program is not killed by
+// SIGXFSZ: the write fails as a full disk does, with its line and exit code 1, and the user's
+// dates file stays as it was.
+TEST(LuachCli, PastTheFileSizeLimitAWriteFailsWithItsLine) {
+  char folder[] = "/tmp/luach-cli-limit-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(folder));
+  const std::string dir = folder;
+  for (const std::string args : {"1601 --years 631", "--json 2006", "--ics 2006"}) {
+    const ShellRun run = Shell("ulimit -f 1; exec " + kCli + " " + args + " >" + dir + "/out");
+    EXPECT_EQ(run.status, 1) << args;
+    EXPECT_EQ(run.err, "luach-cli: could not write the output: File too large\n") << args;
+  }
+#ifdef LUACH_HAVE_DATES
+  const std::string dates = dir + "/dates.json", from = dir + "/yahrzeits";
+  std::ofstream(from) << "12 15 1990 father\n";
+  const ShellRun first = Shell(kCli + " --dates " + dates + " --import-yahrzeits " + from);
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::ifstream in(dates, std::ios::binary);
+  const std::string before(std::istreambuf_iterator<char>(in), {});
+  {
+    std::ofstream more(from);
+    for (int day = 1; day <= 28; ++day) more << "2 " << day << " 1990 a yahrzeit of February\n";
+  }
+  const ShellRun past =
+      Shell("ulimit -f 1; exec " + kCli + " --dates " + dates + " --import-yahrzeits " + from);
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "luach-cli: cannot write " + dates + ": File too large\n");
+  std::ifstream after(dates, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+#endif
+  std::system(("rm -rf " + dir).c_str());
 }
 
 #endif

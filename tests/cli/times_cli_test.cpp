@@ -250,6 +250,14 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
        {"fast_begins", "fast_ends"},
        kAtSunsetBefore,
        "+03:00"},
+      {"Tisha B'Av 5785 moved to a Sunday",
+       jerusalem,
+       3,
+       8,
+       2025,
+       {"fast_begins", "fast_ends"},
+       kAtSunsetBefore,
+       "+03:00"},
       {"17 Tammuz", jerusalem, 23, 7, 2024, {"fast_begins", "fast_ends"}, kAtDawn, "+03:00"},
       {"10 Tevet on a Friday",
        jerusalem,
@@ -317,6 +325,14 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
       // The instant to the second on the same clock: the minute shown is its own or the next.
       const std::string instant = t["instant"];
       ASSERT_EQ(instant.size(), 25u) << instant;
+      // A fast begins on its own day at dawn, or on the day before at sunset.
+      if (key == "fast_begins") {
+        const std::string iso = instant.substr(0, 10);
+        EXPECT_EQ(t["date"], iso);
+        EXPECT_EQ(iso.substr(8, 2) == date.substr(0, 2), c.fast == kAtDawn) << iso;
+      } else {
+        EXPECT_FALSE(t.contains("date"));
+      }
       EXPECT_EQ(instant.substr(19), c.offset);
       const int shift = MinuteOf(t["local"]) - MinuteOf(instant.substr(11, 5));
       EXPECT_TRUE(shift == 0 || (shift == 1 && instant.substr(17, 2) != "00")) << instant;
@@ -342,7 +358,12 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
       }
     }
     if (c.fast != kNone) {
-      EXPECT_EQ(byName["תחילת הצום"], want["fast_begins"]);
+      // The evening before is named: Tisha B'Av moved to a Sunday begins after Shabbat.
+      const bool afterShabbat = std::string_view(c.what).ends_with("moved to a Sunday");
+      const std::string evening = c.fast == kAtDawn ? ""
+                                  : afterShabbat    ? " (במוצאי שבת)"
+                                                    : " (בערב הקודם)";
+      EXPECT_EQ(byName["תחילת הצום"], want["fast_begins"] + evening);
       EXPECT_EQ(byName["סוף הצום"], want["fast_ends"]);
     }
   }

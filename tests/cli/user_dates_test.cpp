@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/user_dates.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "anniversaries/dates_file.h"
 #include "anniversaries/dates_store.h"
+#include "anniversaries/store_fixture.h"
 #include "cli/cli.h"
 #include "support/temp_folder.h"
 #include "support/user_dates.h"
@@ -258,6 +264,74 @@ TEST_F(UserDatesCli, RefusalsAndNotices) {
                        " are not shown: not JSON: Invalid value. at byte 1\n");
   EXPECT_NE(r.out.find("12 / 2025"), std::string::npos);
   EXPECT_EQ(Contents(Own()), "[");
+}
+
+// An import over a dates file that cannot be read now is refused in one line, exit 1, and
+// the file stays as it was: never moved aside, never replaced by the import alone. For
+// real, the file's permissions taken away from the user who runs luach-cli (root reads
+// anything, so a root run imports as the user "nobody"); and through the store's file
+// system, an I/O error.
+TEST_F(UserDatesCli, AnImportOverAFileThatCannotBeReadIsRefused) {
+  const std::string from = Path("yahrzeits");
+  Put(from, "12 15 1990 אבא\n");
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(Father()), std::nullopt);
+  const std::string before = Contents(Own());
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(dir_ + "/luach"))
+      n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  const std::vector<std::string> kept = names();
+
+  const std::string said = InChild([&] {
+    if (::geteuid() == 0) {
+      if (std::system(("chown -R 65534:65534 " + dir_).c_str()) != 0 || ::setgid(65534) != 0 ||
+          ::setuid(65534) != 0)
+        return std::string("no other user");
+    }
+    ::chmod(Own().c_str(), 0);
+    const CliResult r = Cli({"--import-yahrzeits", from});
+    ::chmod(Own().c_str(), 0600);
+    return std::to_string(r.code) + " " + r.err;
+  });
+  if (said == "no other user") GTEST_SKIP() << "no user but root to take a permission from";
+  EXPECT_EQ(said, "1 luach-cli: " + Own() +
+                      " cannot be read now (Permission denied); nothing was changed\n");
+  EXPECT_EQ(Contents(Own()), before);
+  EXPECT_EQ(names(), kept);
+
+  DatesFiles failing;
+  failing.read = [](const std::string&, std::size_t) { return FailedRead(EIO); };
+  std::string done;
+  EXPECT_EQ(ImportYahrzeits(from, std::nullopt, done, failing),
+            Own() + " cannot be read now (Input/output error); nothing was changed");
+  EXPECT_EQ(Contents(Own()), before);
+  EXPECT_EQ(names(), kept);
+}
+
+// A folder in the dates file's place, and an import that would make the file longer than
+// any program reads: each refused with its own reason, in one line.
+TEST_F(UserDatesCli, AnImportThatCannotBeSavedSaysWhy) {
+  const std::string from = Path("yahrzeits");
+  Put(from, "12 15 1990 אבא\n");
+  ASSERT_EQ(::mkdir((dir_ + "/luach").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(Own().c_str(), 0700), 0);
+  CliResult r = Cli({"--import-yahrzeits", from});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "luach-cli: " + Own() +
+                       " is a folder, not a dates file: no dates can be saved there\n");
+  ASSERT_EQ(::rmdir(Own().c_str()), 0);
+  ASSERT_EQ(DatesStore(Own()).AddAll(DatesOfSize(kMaxDatesFileBytes - 50)), std::nullopt);
+  const std::string before = Contents(Own());
+  r = Cli({"--import-yahrzeits", from});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.err.starts_with("luach-cli: the dates file would take ")) << r.err;
+  EXPECT_TRUE(r.err.ends_with(" it may hold; nothing was changed\n")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  EXPECT_EQ(Contents(Own()), before);
 }
 
 #ifdef LUACH_ICS_MODULE

@@ -5,18 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "core/file_size_limit.h"
 #endif
 
 namespace luach {
@@ -197,6 +205,88 @@ TEST_F(WholeFile, ReadsOnlySmallPlainFiles) {
   }
   EXPECT_EQ(ReadSmallFile((dir / "big").string(), 5000).bytes.size(), 5000u);
   EXPECT_EQ(ReadSmallFile("/dev/zero", 4096).kind, ReadResult::kUnreadable);
+}
+
+// What writers killed before their rename left beside a file goes; a live writer's
+// temporary stays until its writer is gone, and whatever else is there stays.
+TEST_F(WholeFile, SweepsOnlyTheTemporariesOfKilledWriters) {
+  const fs::path file = dir / "month.pdf";
+  Put(file, "the month");
+  const struct {
+    const char* name;
+    bool leftover;
+  } planted[] = {
+      {".month.pdf.k1ll3d00", true},   {".month.pdf.zzzzzzzz", true},
+      {".month.pdf.abc1234", false},    // seven letters: not a temporary's name
+      {".month.pdf.abc123456", false},  // nine
+      {".month.pdf.ABCD1234", false},   // capitals
+      {".month.pdf.abcd-234", false},  {"month.pdf.abcd1234", false},  // no dot before it
+      {".other.pdf.abcd1234", false},                                  // another file's
+      {".month.pdf.bak", false},
+  };
+  std::set<std::string> kept = {"month.pdf", "target", ".month.pdf.f0lder00", ".month.pdf.f1f00000",
+                                ".month.pdf.l1nk0000"};
+  for (const auto& p : planted) {
+    Put(dir / p.name, "left");
+    if (!p.leftover) kept.insert(p.name);
+  }
+  // A folder, a FIFO and a link named as temporaries are no writer's.
+  fs::create_directory(dir / ".month.pdf.f0lder00");
+  ASSERT_EQ(::mkfifo((dir / ".month.pdf.f1f00000").c_str(), 0600), 0);
+  Put(dir / "target", "someone's");
+  fs::create_symlink(dir / "target", dir / ".month.pdf.l1nk0000");
+  // A live writer holds its temporary's lock for as long as it writes.
+  const fs::path live = dir / ".month.pdf.wr1t1ng0";
+  Put(live, "half a month");
+  kept.insert(live.filename().string());
+  const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+  EXPECT_EQ(RemoveLeftoverTemporaries(file.string()), 2);
+  EXPECT_EQ(Names(dir), kept);
+  ::close(writer);  // the writer is gone: its temporary is a leftover now
+  EXPECT_EQ(RemoveLeftoverTemporaries(file.string()), 1);
+  EXPECT_FALSE(fs::exists(live));
+  EXPECT_EQ(Slurp(file), "the month");
+  EXPECT_EQ(Slurp(dir / "target"), "someone's");
+  // A write of the file itself leaves nothing of its own to sweep.
+  EXPECT_FALSE(WriteWholeFile(file.string(), "the next month"));
+  EXPECT_EQ(RemoveLeftoverTemporaries(file.string()), 0);
+  EXPECT_EQ(RemoveLeftoverTemporaries((dir / "no" / "such" / "x.pdf").string()), 0);
+}
+
+// Past the file size limit (ulimit -f) a write fails as a full disk does, and the file that
+// was there stays; a program started afterwards has the signal's default again.
+TEST_F(WholeFile, PastTheFileSizeLimitAWriteFailsAndTheFileStays) {
+  const fs::path file = dir / "month.pdf";
+  Put(file, "the month");
+  auto inChild = [](const std::function<int()>& step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      luach::FailWritesPastTheSizeLimit();
+      const rlimit limit{1024, RLIM_INFINITY};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::_exit(step());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+  };
+  const int written = inChild([&] {
+    const auto error = WriteWholeFile(file.string(), std::string(5000, 'x'));
+    return error && error->code == EFBIG && error->reason == std::strerror(EFBIG) ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(written)) << "killed by signal " << WTERMSIG(written);
+  EXPECT_EQ(WEXITSTATUS(written), 0);
+  EXPECT_EQ(Slurp(file), "the month");
+  EXPECT_EQ(Names(dir), std::set<std::string>{"month.pdf"});
+  const std::string other = (dir / "other").string();
+  const int started = inChild([&] {
+    ::execl("/bin/sh", "sh", "-c", "exec head -c 5000 /dev/zero >\"$0\"", other.c_str(), nullptr);
+    return 127;
+  });
+  EXPECT_TRUE(WIFSIGNALED(started) && WTERMSIG(started) == SIGXFSZ) << started;
 }
 #endif
 

@@ -132,9 +132,9 @@ TEST(IcsWriter, EveryItemOfTheSpanParsesBackAsAnEvent) {
 }
 
 // The days as they are kept, read back from the file: a fast moved off Shabbat stands on
-// the day it is kept and not on its date; both days of Rosh Chodesh; no heading line of
-// the grid's Pesach notes as an event of its own; the readings, the Omer and the molad
-// only when asked for; the diaspora's second days and the modern days as the options say.
+// the day it is kept, and its date has only the notice of the move; both days of Rosh Chodesh; no
+// heading line of the grid's Pesach notes as an event of its own; the readings, the Omer and the
+// molad only when asked for; the diaspora's second days and the modern days as the options say.
 TEST(IcsWriter, EventsFollowObservance) {
   struct Case {
     DayMonthYear day;
@@ -146,11 +146,15 @@ TEST(IcsWriter, EventsFollowObservance) {
   const Case cases[] = {
       // Ta'anit Esther on Saturday 23 March 2024 kept on Thursday 21 March.
       {{21, 3, 2024}, israel, {{"תענית אסתר (מוקדמת)", "צום"}}},
-      {{23, 3, 2024}, israel, {}},
+      {{23, 3, 2024},
+       israel,
+       {{"ערב פורים", "חג ומועד"}, {"תענית אסתר מוקדמת ליום חמישי", "יום מיוחד"}}},
       // Tzom Gedaliah on Saturday 5 October 2024 kept on Sunday; Tisha B'Av 5782 likewise.
-      {{5, 10, 2024}, israel, {}},
+      {{5, 10, 2024}, israel, {{"צום גדליהו נדחה ליום ראשון", "יום מיוחד"}}},
       {{6, 10, 2024}, israel, {{"צום גדליהו (נדחה)", "צום"}}},
-      {{6, 8, 2022}, israel, {}},
+      {{6, 8, 2022},
+       israel,
+       {{"תשעה באב נדחה ליום ראשון", "יום מיוחד"}, {"ערב תשעה באב", "יום מיוחד"}}},
       {{7, 8, 2022}, israel, {{"תשעה באב (נדחה)", "צום"}}},
       // 17 Tammuz, which the grid does not note.
       {{23, 7, 2024}, israel, {{"צום שבעה עשר בתמוז", "צום"}}},

@@ -231,8 +231,9 @@ TEST(Conversion, BothWays) {
   });
   // A stand-in reader: one date it knows, a refusal for anything else.
   m.readHebrew = [](std::string_view text) {
-    if (text == "ט״ו בשבט תשפ״ז") return TypedHebrewDate{Ymd(2027, 1, 23), ""};
-    return TypedHebrewDate{std::nullopt, "אין תאריך כזה"};
+    if (text == "ט״ו בשבט תשפ״ז") return TypedHebrewDate{Ymd(2027, 1, 23), std::nullopt, ""};
+    if (text == "ט״ו באדר תשפ״ד") return TypedHebrewDate{Ymd(2024, 2, 24), Ymd(2024, 3, 25), ""};
+    return TypedHebrewDate{std::nullopt, std::nullopt, "אין תאריך כזה"};
   };
   m.Form1_Load();
   struct Case {
@@ -240,6 +241,10 @@ TEST(Conversion, BothWays) {
     const char* shown;
   } cases[] = {
       {"23/1/2027", "heb 23/1/2027"},
+      {"2027-01-23", "heb 23/1/2027"},  // the ISO form too
+      {"2027-02-30", ""},
+      // Plain Adar of a leap year: both days.
+      {"ט״ו באדר תשפ״ד", "באדר\u00A0א׳: 24/02/2024\nבאדר\u00A0ב׳: 25/03/2024"},
       {"ט״ו בשבט תשפ״ז", "יום שבת, 23 בינואר 2027"},
       {"ל׳ בטבת תשפ״ז", "אין תאריך כזה"},  // refused, in one line
       {"abc", ""},                         // no Hebrew letter: nothing, as before

@@ -2,9 +2,13 @@
 // The window itself, driven with real clicks and keys on the offscreen platform.
 #include "view/form1.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -35,6 +39,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "core/file_size_limit.h"
 #include "core/version.h"
 #include "core/whole_file.h"
 #include "model/month_browser.h"
@@ -1153,6 +1158,22 @@ Ran Luach(const QStringList& args, bool display = true) {
       args);
 }
 
+// The program under a file size limit of `blocks` of 1024 bytes (ulimit -f).
+void StartLuachUnder(QProcess& p, int blocks, const QStringList& args,
+                     const QStringList& changes = {}) {
+  p.setProcessEnvironment(Environment(changes));
+  p.start("bash", QStringList{"-c", QString("ulimit -f %1; exec \"$0\" \"$@\"").arg(blocks),
+                              QStringLiteral(LUACH_APP)} +
+                      args);
+  ASSERT_TRUE(p.waitForStarted());
+}
+
+QStringList Entries(const QString& dir) {
+  QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
 // A small tmpfs of its own at `dir`, unmounted when the test ends; empty, or why not.
 class Tmpfs {
  public:
@@ -1251,6 +1272,36 @@ TEST_F(Window, ASaveThatFailsKeepsTheFileAndSaysWhyInHebrew) {
             QStringList{"month.pdf"});
 }
 
+// Ctrl+S past the file size limit (ulimit -f): the file there stays, and the message says
+// the page is larger than allowed.
+TEST_F(Window, ASavePastTheFileSizeLimitSaysSoInHebrew) {
+  Start(Ymd(2006, 11, 30));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  ASSERT_FALSE(WriteWholeFile(file.toStdString(), "the page before"));
+  OnNextDialog([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->setOption(QFileDialog::DontConfirmOverwrite);
+    files->selectFile(file);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  FailWritesPastTheSizeLimit();  // as the program does at its start
+  rlimit unlimited{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const rlimit limit{4096, unlimited.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  auto* box = form->findChild<QMessageBox*>("PdfFailed");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("הקובץ גדול מהמותר")))
+      << box->text().toStdString();
+  box->close();
+  EXPECT_EQ(Bytes(file), "the page before");
+  EXPECT_EQ(Entries(dir.path()), QStringList{"month.pdf"});
+}
+
 // A PDF that cannot be written whole leaves the file that was there as it was, and says why.
 TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
   const Ran full = Luach({"--pdf", "/dev/full", "11", "2006"});
@@ -1284,6 +1335,83 @@ TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(readOnly.status, 1);
   EXPECT_EQ(readOnly.err, "luach: cannot write " + good + ": Read-only file system\n");
   EXPECT_EQ(Bytes(good), before);
+}
+
+// Past the file size limit (ulimit -f) a write fails as a full disk does: no death by
+// SIGXFSZ without a word, but the line of a file that cannot be written, and the page that
+// was there stays.
+TEST(Program, PastTheFileSizeLimitAPdfWriteFailsWithItsLine) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  ASSERT_EQ(Luach({"--pdf", file, "11", "2006"}).status, 0);
+  const QByteArray before = Bytes(file);
+  QProcess limited;
+  StartLuachUnder(limited, 1, {"--pdf", file, "12", "2026"});
+  const Ran past = Finish(limited);
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "luach: cannot write " + file + ": File too large\n");
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(Entries(dir.path()), QStringList{"month.pdf"});
+}
+
+// The window keeps its settings while it runs, a moment after they change (its first
+// showing is one), so that a kill loses nothing: in a folder of the user's alone. Past the
+// file size limit it says why, once, and runs on.
+TEST(Program, KeepsItsSettingsWhileItRuns) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath("config"), ini = config + "/luach/luach.ini";
+  QProcess window;
+  StartLuach(window, {}, {"XDG_CONFIG_HOME=" + config});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(ini); }, 20000));
+  EXPECT_EQ(window.state(), QProcess::Running);
+  ::kill(static_cast<pid_t>(window.processId()), SIGKILL);
+  window.waitForFinished();
+  const WindowSettings kept =
+      ParseWindowSettings(ReadSmallFile(ini.toStdString(), kSettingsLimit).bytes);
+  EXPECT_TRUE(kept.maximised);
+  EXPECT_TRUE(kept.dayPanel);
+  for (const auto& [path, mode] :
+       {std::pair{ini, 0600u}, {config + "/luach", 0700u}, {config, 0700u}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    EXPECT_EQ(st.st_mode & 07777, mode) << path.toStdString();
+  }
+
+  const QString limitedConfig = dir.filePath("limited");
+  QProcess limited;
+  StartLuachUnder(limited, 0, {}, {"XDG_CONFIG_HOME=" + limitedConfig});
+  QString err;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return (err += limited.readAllStandardError()).contains('\n'); }, 20000));
+  EXPECT_EQ(limited.state(), QProcess::Running);
+  limited.kill();
+  limited.waitForFinished();
+  EXPECT_EQ(err, "luach: cannot keep the window's place: File too large\n");
+  EXPECT_EQ(Entries(limitedConfig + "/luach"), QStringList());
+}
+
+// What a writer killed between naming its temporary and the rename left beside a page goes
+// when the next page is written there; a live writer's temporary, and anything else, stays.
+TEST(Program, APdfWriteSweepsWhatKilledWritersLeft) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("month.pdf");
+  ASSERT_EQ(Luach({"--pdf", file, "11", "2006"}).status, 0);
+  const QStringList planted{".month.pdf.k1ll3d00", ".month.pdf.wr1t1ng0", ".other.pdf.k1ll3d00",
+                            ".month.pdf.k1ll3d"};
+  for (const QString& name : planted)
+    ASSERT_FALSE(WriteWholeFile(dir.filePath(name).toStdString(), Bytes(file).toStdString()));
+  const int writer =
+      ::open(QFile::encodeName(dir.filePath(".month.pdf.wr1t1ng0")).constData(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(Luach({"--pdf", file, "12", "2026"}).status, 0);
+  EXPECT_EQ(Entries(dir.path()), QStringList({".month.pdf.k1ll3d", ".month.pdf.wr1t1ng0",
+                                              ".other.pdf.k1ll3d00", "month.pdf"}));
+  EXPECT_TRUE(PdfText(file).contains("12 / 2026"));
+  ::close(writer);
+  EXPECT_EQ(Luach({"--pdf", file, "1", "2027"}).status, 0);
+  EXPECT_EQ(Entries(dir.path()),
+            QStringList({".month.pdf.k1ll3d", ".other.pdf.k1ll3d00", "month.pdf"}));
 }
 
 // Killed in the middle of writing, or racing another writer, the file is always one whole

@@ -2,6 +2,7 @@
 // The user's dates in the window: read at start, marked in their cells, listed in the day
 // panel and the tooltips, seen by a second window when one saves, and kept in the editor
 // with every field checked.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,8 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -181,6 +184,92 @@ TEST_F(WindowDates, AFileThatCannotBeReadIsKeptAsideAndTheUserIsTold) {
     }
   EXPECT_EQ(aside, 1) << listing;
   EXPECT_EQ(PeekDates(file()).dates.size(), 1u);
+}
+
+// Another program rewrites the file in place and pauses midway (cp, nano, a sync tool):
+// the window's read of the half-written file leaves the dates on show and the file where
+// it is, and the whole file, once written, is read as ever.
+TEST_F(WindowDates, AFileRewrittenInPlaceStaysOnShowAndInPlace) {
+  ASSERT_EQ(DatesStore(file()).AddAll({Yahrzeit("אבא").On(HebrewDate{5755, HebMonth::Kislev, 9}),
+                                       Birthday("דנה").On(Ymd(2012, 12, 12))}),
+            std::nullopt);
+  const std::string whole = Contents(file());
+  UserDatesView dates(file());
+  ASSERT_TRUE(dates.Load());
+  auto form = Window(dates);
+  ASSERT_TRUE(form->overlay()->marked(kCell30November));
+  QSignalSpy reread(dates.findChild<QTimer*>("DatesSettle"), &QTimer::timeout);
+  InPlaceWriter writer(file());
+  writer.Start();
+  // Half a second midway, as the writer pauses; the window reads 50 ms after a change.
+  (void)QTest::qWaitFor([&] { return !form->overlay()->marked(kCell30November); }, 500);
+  ASSERT_TRUE(reread.count() > 0 || reread.wait(5000));
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
+  EXPECT_EQ(dates.store().dates().size(), 2u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"luach"}));
+  writer.Finish();
+  const int before = reread.count();
+  ASSERT_TRUE(reread.count() > before || reread.wait(5000));
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
+  EXPECT_EQ(Contents(file()), whole);
+  for (const auto& e : std::filesystem::directory_iterator(Path("luach")))
+    EXPECT_FALSE(e.path().filename().string().starts_with("dates.json.unreadable-"));
+  EXPECT_EQ(form->findChild<QMessageBox*>("DatesNotice"), nullptr);
+}
+
+// The file out of reach (no permission, here through the store's file system): the dates
+// stay on show, the user is told once, and an edit is refused rather than saved in a new
+// file in the old one's place.
+TEST_F(WindowDates, AFileOutOfReachIsToldOnceAndAnEditIsRefused) {
+  ASSERT_EQ(DatesStore(file()).Add(Yahrzeit("אבא").On(HebrewDate{5755, HebMonth::Kislev, 9})),
+            std::nullopt);
+  const std::string whole = Contents(file());
+  bool denied = false;
+  DatesFiles files;
+  files.read = [&](const std::string& p, std::size_t n) {
+    return denied ? FailedRead(EACCES) : ReadSmallFile(p, n);
+  };
+  UserDatesView dates(file(), nullptr, files);
+  ASSERT_TRUE(dates.Load());
+  auto form = Window(dates);
+  QSignalSpy reread(dates.findChild<QTimer*>("DatesSettle"), &QTimer::timeout);
+  auto touch = [&] {
+    const int before = reread.count();
+    ASSERT_EQ(::utimensat(AT_FDCWD, file().c_str(), nullptr, 0), 0);
+    ASSERT_TRUE(reread.count() > before || reread.wait(5000));
+  };
+  denied = true;
+  testing::internal::CaptureStderr();
+  touch();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (box = form->findChild<QMessageBox*>("DatesNotice")); }, 5000));
+  EXPECT_EQ(box->informativeText().toStdString(),
+            file() + " cannot be read now (Permission denied); the dates last read are shown");
+  box->accept();
+  touch();
+  touch();
+  QTest::qWait(1200);  // past the second look, which tells nothing more
+  const std::string said = testing::internal::GetCapturedStderr();
+  int told = 0;  // the platform's own lines aside
+  for (std::size_t at = said.find("luach: "); at != std::string::npos;
+       at = said.find("luach: ", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1) << said;
+  EXPECT_TRUE(form->findChildren<QMessageBox*>("DatesNotice").isEmpty());  // none after the one
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
+  DateEditor* editor = OpenEditor(*form);
+  editor->findChild<QLineEdit*>("DateName")->setText(U("סבתא"));
+  QTest::mouseClick(editor->findChild<QPushButton*>("AddDate"), Qt::LeftButton);
+  EXPECT_EQ(editor->error(),
+            SaveRefusal(file() + " cannot be read now (Permission denied); nothing was changed"));
+  EXPECT_EQ(Contents(file()), whole);
+  EXPECT_EQ(dates.store().dates().size(), 1u);
+  // Within reach again: read as ever, and a later fault would be told afresh.
+  denied = false;
+  touch();
+  EXPECT_TRUE(dates.notice().isEmpty());
+  EXPECT_TRUE(form->overlay()->marked(kCell30November));
 }
 
 // Each row sets the fields its own way; the editor refuses with its line and saves nothing.

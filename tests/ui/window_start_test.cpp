@@ -5,10 +5,14 @@
 #include "app/window_start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
+#include "core/whole_file.h"
+#include "model/settings_file.h"
 #include "support/temp_folder.h"
 #include "support/ymd.h"
 #include "view/day_panel.h"
@@ -24,13 +28,20 @@ namespace {
 
 class Start : public TempFolder {
  protected:
-  std::unique_ptr<WindowStart> Started() {
+  std::unique_ptr<WindowStart> Started(std::string settings = {}) {
     WindowStart::Options o;
     o.clock = FixedClock(Ymd(2006, 11, 30));
     o.site = SiteFor("", "/opt/luach/site");
     o.datesPath = Path("luach/dates.json");
-    o.settingsPath = Path("luach/luach.ini");
+    o.settingsPath = settings.empty() ? Path("luach/luach.ini") : std::move(settings);
     return std::make_unique<WindowStart>(std::move(o));
+  }
+  static WindowSettings Kept(const std::string& file) {
+    return ParseWindowSettings(ReadSmallFile(file, kSettingsLimit).bytes);
+  }
+  static unsigned Mode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
   static QString Panel(Form1& f, const char* label) {
     return f.dayPanel()->findChild<QLabel*>(label)->text();
@@ -82,6 +93,68 @@ TEST_F(Start, TheWindowHasWhatUsersGetAndKeepsWhatTheyChange) {
     EXPECT_TRUE(Panel(again->window(), "DayTimes").startsWith(QString::fromUtf8("חיפה\n")))
         << Panel(again->window(), "DayTimes").toStdString();
   }
+}
+
+// What the user changes is in the file a moment later, while the window runs on: a kill or
+// a logout loses nothing of it.
+TEST_F(Start, KeepsAChangeAMomentLaterWhileTheWindowRuns) {
+  const std::string file = Path("config/luach/luach.ini");
+  auto start = Started(file);
+  start->Show();
+  Form1& f = start->window();
+  auto* toggle = f.findChild<QAction*>("ToggleDayPanel");
+  ASSERT_NE(toggle, nullptr);
+  toggle->trigger();  // F9, or the window menu's item
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Kept(file).dayPanel; }, 20000));
+  if (!EnginePlaces().empty()) {
+    f.SetPlace("חיפה");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(file).timesPlace == "חיפה"; }, 20000));
+  }
+  toggle->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(file).dayPanel; }, 20000));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(Mode(file), 0600u);
+}
+
+// luach.ini may name the user's home: the file written is the user's alone, and a folder
+// made for it too. A folder that is there keeps its mode; a file from before is made private
+// as it is replaced.
+TEST_F(Start, TheSettingsFileIsTheUsersAlone) {
+  struct Case {
+    const char* name;
+    unsigned folder;  // the mode of the luach folder that is there; 0: none
+    unsigned file;    // the mode of the luach.ini that is there; 0: none
+  } cases[] = {
+      {"none", 0, 0},
+      {"a shared folder", 0755, 0},
+      {"an older file", 0755, 0644},
+      {"a private file", 0700, 0600},
+      {"a read-only file", 0750, 0400},
+  };
+  const mode_t before = ::umask(022);
+  for (const Case& c : cases) {
+    const std::string config = Path(c.name), folder = config + "/luach",
+                      file = folder + "/luach.ini";
+    if (c.folder) {
+      ASSERT_EQ(::mkdir(config.c_str(), 0755), 0);
+      ASSERT_EQ(::mkdir(folder.c_str(), c.folder), 0);
+      ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+    }
+    if (c.file) {
+      ASSERT_FALSE(WriteWholeFile(file, "[window]\ndayPanel=true\n"));
+      ASSERT_EQ(::chmod(file.c_str(), c.file), 0);
+    }
+    {
+      auto start = Started(file);
+      start->window().SetDayPanelShown(false);
+      start->Keep();
+    }
+    EXPECT_FALSE(Kept(file).dayPanel) << c.name;
+    EXPECT_EQ(Mode(file), 0600u) << c.name;
+    EXPECT_EQ(Mode(folder), c.folder ? c.folder : 0700u) << c.name;
+    EXPECT_EQ(Mode(config), c.folder ? 0755u : 0700u) << c.name;
+  }
+  ::umask(before);
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ grep -q "did not start on :$na" "$c/err" || fail "the refusal says: $(cat "$c/er
 "$xvfb" run "$c" true 2>/dev/null && fail "run works after a refused start"
 [[ $(seen "$a") == ":$na 1920 1080" ]] || fail "the server on :$na is gone"
 
-# A chosen display that is free, here the one b leaves.
+# A chosen display that is free: one far above those Xvfb picks for itself (the lowest
+# free), so that no server the other tests start meanwhile takes it first.
 "$xvfb" stop "$b"
+nb=200
+while [[ -e /tmp/.X11-unix/X$nb || -e /tmp/.X$nb-lock ]]; do nb=$((nb + 1)); done
 LUACH_XVFB_DISPLAY=:$nb "$xvfb" start "$c" >/dev/null
 [[ $(seen "$c") == ":$nb 1920 1080" ]] || fail "LUACH_XVFB_DISPLAY=:$nb gave '$(seen "$c")'"
 # 'N' as well as ':N'; anything else is refused before a server starts.
