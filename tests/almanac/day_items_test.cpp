@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "almanac/hebrew_date.h"
 #include "almanac/modern_days.h"
@@ -278,6 +280,34 @@ TEST(DayItems, DiasporaSecondDaysCarryTheirFlag) {
   for (const ItemCase& c : cases) Expect(c);
   for (const DayItem& i : DayItems(Ymd(2024, 4, 24), {.diaspora = true}))
     EXPECT_EQ(i.diaspora, i.id == "pesach-2") << i.id;
+}
+
+// Over the span, the diaspora's grid shows each of the festival days it keeps otherwise than
+// Israel, and its Isru Chag after Sukkot and Pesach: the item is marked as in the grid.
+TEST(DayItems, TheDiasporasGridShowsItsOwnDaysInEveryYear) {
+  const std::set<std::string_view> own = {"sukkot-2",   "shmini-atzeret",      "simchat-torah",
+                                          "pesach-2",   "acharon-shel-pesach", "shavuot-2",
+                                          "chol-hamoed"};
+  MonthBrowser browser(Ymd(1500, 1, 1), true);
+  long shown = 0, isruChag = 0;
+  ForEachMonthOfSpan([&](int m, int y) {
+    for (const Cell& c : browser.Show(m, y).grid.cells) {
+      if (!c.date) continue;
+      for (const DayItem& i : DayItems(*c.date, {.diaspora = true}, c.hodaa)) {
+        if (own.count(i.id)) {
+          EXPECT_TRUE(i.inGrid) << DateText(*c.date) << " " << i.id;
+          ++shown;
+        } else if (i.id == "isru-chag") {
+          EXPECT_TRUE(i.inGrid) << DateText(*c.date);
+          ++isruChag;
+        }
+      }
+    }
+  });
+  // Each of the 630 years: 16 and 22 to 23 Tishrei, Chol HaMoed's 5 and 4 days, 16 and
+  // 22 Nisan, 7 Sivan; Isru Chag on 24 Tishrei and 23 Nisan.
+  EXPECT_EQ(shown, 630L * 15);
+  EXPECT_EQ(isruChag, 630L * 2);
 }
 
 // One row for each move of each day, and the last year before the first one.
