@@ -14,6 +14,10 @@
 
 namespace luach {
 
+// Whether the text holds a control byte (below 0x20, or DEL): no name of a zone, a city or
+// a place holds one, and a message that echoed it could break its line.
+bool HasControlByte(std::string_view text);
+
 using Instant = std::chrono::sys_seconds;
 // A wall-clock reading: seconds from the local midnight of 1 January 1970.
 using WallTime = std::chrono::local_seconds;
@@ -21,10 +25,12 @@ using WallTime = std::chrono::local_seconds;
 class Zone {
  public:
   // The zone of that name ("Asia/Jerusalem"), read from its one file; nothing when the
-  // database has none, or for a name that is no database name (a path of its own).
+  // database has none, or for a name that is no database name (a path of its own, a
+  // control byte).
   static std::optional<Zone> Find(std::string_view name);
   // The zone the system's clock is set to (TZ, or where /etc/localtime leads); UTC when
-  // the system does not say.
+  // the system names no zone of the database (a POSIX rule in TZ, an unknown name), which
+  // the run then says once on stderr, for libc's clock keeps TZ all the same.
   static Zone System();
 
   // The wall clock at an instant.

@@ -182,8 +182,44 @@ TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
                            "Asia//Jerusalem", "Asia/Jerusalem/", "Asia"}) {
     EXPECT_FALSE(Zone::Find(name)) << name;
   }
+  // cctz reads the name as a C string, so a NUL would cut it to a zone of another name.
+  for (const std::string& name : {std::string("UTC\0junk", 8), std::string("UTC\0", 4),
+                                  std::string("Asia/Jerusalem\n"), std::string("Etc/\x7fUTC")}) {
+    EXPECT_FALSE(Zone::Find(name)) << name;
+  }
   EXPECT_TRUE(Zone::Find("Asia/Jerusalem"));
   EXPECT_TRUE(Zone::Find("Asia/Tel_Aviv"));  // a link of the database
+}
+
+// A TZ that names no zone of the database (a POSIX rule, which libc's clock follows, or an
+// unknown name) leaves the times in UTC, and the run says so in one line, once however
+// often the system's zone is asked for. Each case runs in a process of its own, which has
+// said nothing yet.
+TEST(ZoneDeathTest, ATzWithoutAZoneIsSaidOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* tz;
+    const char* line;
+  } cases[] = {
+      {"EST5EDT,M3.2.0,M11.1.0",
+       "^luach: TZ 'EST5EDT,M3.2.0,M11.1.0' names no zone of the tz database; the times are "
+       "in UTC\n$"},
+      {"Nowhere/Atlantis",
+       "^luach: TZ 'Nowhere/Atlantis' names no zone of the tz database; the times are in UTC\n$"},
+      {"UTC\nsecond line",
+       "^luach: TZ \\(with control characters\\) names no zone of the tz database; the times "
+       "are in UTC\n$"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          setenv("TZ", c.tz, 1);
+          const bool utc = Zone::System().Name() == "UTC" && Zone::System().Name() == "UTC";
+          std::exit(utc ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), c.line)
+        << c.tz;
+  }
 }
 
 // The offset a Zone keeps between questions is the database's at every instant of the
