@@ -93,6 +93,11 @@ Instant Zone::StartOfDay(Date day) const {
   return found.kind == cctz::time_zone::civil_lookup::SKIPPED ? found.trans : found.pre;
 }
 
+bool Zone::Skips(Date day) const {
+  // The day's first second is then the next day's.
+  return StartOfDay(day) == StartOfDay(AddDays(1, day));
+}
+
 std::chrono::seconds Zone::Offset(Instant t) const {
   if (t >= held_.from && t < held_.until) return held_.offset;
   const std::chrono::seconds offset{zone_.lookup(t).offset};

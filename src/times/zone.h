@@ -38,6 +38,9 @@ class Zone {
   // The instant the local day `day` begins (its first wall-clock second, which summer
   // time never skips in Israel but may elsewhere: then the first second there is).
   Instant StartOfDay(Date day) const;
+  // Whether the zone's clock never showed the day: it jumped over the whole of it, as
+  // Pacific/Apia's did over 30 December 2011, from the 29th to the 31st.
+  bool Skips(Date day) const;
   // The zone's offset from UTC at an instant.
   std::chrono::seconds Offset(Instant t) const;
   // The database name of the zone.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
@@ -490,6 +491,59 @@ TEST(SunTest, SampledPlacesMoveNoTimeByMoreThanTwoSeconds) {
     }
   }
   EXPECT_LE(worst, 2);
+}
+
+}  // namespace
+}  // namespace luach
+
+namespace luach {
+namespace {
+
+// The days a clock never showed, over the whole span: only where the database has the
+// clock jump over a whole day (the date line moved), never at a change of summer time.
+TEST(ZoneTest, TheDaysAClockSkipped) {
+  const struct {
+    const char* zone;
+    std::vector<Date> skipped;
+  } cases[] = {
+      {"Pacific/Apia", {Ymd(2011, 12, 30)}},
+      {"Pacific/Fakaofo", {Ymd(2011, 12, 30)}},
+      {"Pacific/Kwajalein", {Ymd(1993, 8, 21)}},
+      {"Pacific/Kiritimati", {Ymd(1994, 12, 31)}},
+      {"Asia/Manila", {Ymd(1844, 12, 31)}},
+      {"Asia/Jerusalem", {}},
+      {"America/Havana", {}},  // summer time from midnight
+      {"America/Sitka", {}},   // 1867: a day twice, none skipped
+  };
+  for (const auto& c : cases) {
+    const Zone zone = *Zone::Find(c.zone);
+    std::vector<Date> skipped;
+    for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d)) {
+      if (zone.Skips(d)) skipped.push_back(d);
+    }
+    EXPECT_EQ(skipped, c.skipped) << c.zone;
+  }
+}
+
+// A skipped day has no times and no candles, where the sun would have given it the next
+// day's; the days around it keep their own, each a day apart.
+TEST(TimesOfDayTest, ASkippedDayHasNoTimes) {
+  const TimesOfDay apia = TimesAt("-13.83,-171.76,Pacific/Apia");
+  const DayTimes skipped = apia.Of(Ymd(2011, 12, 30));  // a Friday
+  EXPECT_TRUE(skipped.skipped);
+  EXPECT_FALSE(skipped.sunrise || skipped.sunset || skipped.dawn || skipped.midday ||
+               skipped.nightfall || skipped.candleLighting || skipped.plag);
+  EXPECT_FALSE(skipped.hasCandles);
+  EXPECT_FALSE(apia.Fast(Ymd(2011, 12, 30), FastStart::kDawn).ends);
+  const DayTimes before = apia.Of(Ymd(2011, 12, 29)), after = apia.Of(Ymd(2011, 12, 31));
+  ASSERT_TRUE(before.sunrise && after.sunrise);
+  EXPECT_FALSE(before.skipped || after.skipped);
+  // The sun's two days, 29 and 31 December on the clock, follow each other.
+  const double hoursApart =
+      std::chrono::duration<double>(*after.sunrise - *before.sunrise).count() / 3600;
+  EXPECT_NEAR(hoursApart, 24.0, 0.1);
+  EXPECT_EQ(DaySummary(DayAt(apia, Ymd(2011, 12, 30), {}), *after.sunrise),
+            "השעון של Pacific/Apia דילג על היום הזה: אין לו זמנים");
 }
 
 }  // namespace
