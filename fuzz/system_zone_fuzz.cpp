@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,14 @@
 using luach::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The environment holds C strings: TZ ends at the first NUL.
+  // The environment holds C strings: TZ ends at the first NUL. It is set in place, in one
+  // buffer given to putenv once, for setenv keeps every value it was ever given.
+  static char variable[8192] = "TZ=";
+  static const bool put = putenv(variable) == 0;
+  if (!put || size + 4 > sizeof variable) return 0;
   std::string tz(reinterpret_cast<const char*>(data), size);
   tz.resize(tz.find('\0') == std::string::npos ? tz.size() : tz.find('\0'));
-  if (setenv("TZ", tz.c_str(), 1) != 0) return 0;
+  std::memcpy(variable + 3, tz.c_str(), tz.size() + 1);
   const luach::Zone zone = luach::Zone::System();
   const std::string_view name = zone.Name();
   Require(!name.empty() && !luach::HasControlByte(name), "the zone has a name of one line");

@@ -13,10 +13,17 @@ namespace luach {
 namespace {
 
 // A name of the database, not a path that leads out of it: cctz opens any file it is given.
-// No byte of it is a control byte: cctz takes the name as a C string, so "UTC\0junk" would
-// be found as UTC under a name that is not UTC's.
+// The database's names are ASCII letters, digits and "/_-+"; anything else is refused
+// before cctz sees it: cctz takes the name as a C string, so "UTC\0junk" would be found as
+// UTC under a name that is not UTC's, and it gives names with a colon meanings of its own
+// ("file:" opens a path, "libc:" is libc's clock).
 bool IsDatabaseName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || HasControlByte(name)) return false;
+  if (name.empty() || name.front() == '/') return false;
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '_' || c == '-' || c == '+' || c == '.';
+  });
+  if (!plain) return false;
   for (size_t at = 0; at <= name.size();) {
     const size_t end = std::min(name.find('/', at), name.size());
     const std::string_view part = name.substr(at, end - at);

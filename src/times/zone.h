@@ -25,8 +25,8 @@ using WallTime = std::chrono::local_seconds;
 class Zone {
  public:
   // The zone of that name ("Asia/Jerusalem"), read from its one file; nothing when the
-  // database has none, or for a name that is no database name (a path of its own, a
-  // control byte).
+  // database has none, or for a name that is no database name (a path of its own, a byte
+  // no name of the database holds, such as a NUL, a control byte or cctz's "file:").
   static std::optional<Zone> Find(std::string_view name);
   // The zone the system's clock is set to (TZ, or where /etc/localtime leads); UTC when
   // the system names no zone of the database (a POSIX rule in TZ, an unknown name), which

@@ -184,8 +184,12 @@ TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
     EXPECT_FALSE(Zone::Find(name)) << name;
   }
   // cctz reads the name as a C string, so a NUL would cut it to a zone of another name.
-  for (const std::string& name : {std::string("UTC\0junk", 8), std::string("UTC\0", 4),
-                                  std::string("Asia/Jerusalem\n"), std::string("Etc/\x7fUTC")}) {
+  for (const std::string& name :
+       {std::string("UTC\0junk", 8), std::string("UTC\0", 4), std::string("Asia/Jerusalem\n"),
+        std::string("Etc/\x7fUTC"),
+        // cctz's own prefixes: a path, and libc's clock.
+        std::string("file:Asia/Jerusalem"), std::string("file:/usr/share/zoneinfo/UTC"),
+        std::string("libc:31,85,UT\xb8\xff.."), std::string("libc:localtime")}) {
     EXPECT_FALSE(Zone::Find(name)) << name;
   }
   EXPECT_TRUE(Zone::Find("Asia/Jerusalem"));
