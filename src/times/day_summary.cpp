@@ -23,6 +23,7 @@ std::string DaySummary(const DayAtPlace& p, Instant now) {
   const Zone& zone = p.at.zone();
   const DayTimes& t = p.day;
   const Date day = t.date;
+  if (t.skipped) return "השעון של " + std::string(zone.Name()) + " דילג על היום הזה: אין לו זמנים";
   std::string out = "זריחה " + ClockText(zone, t.sunrise, RoundTo::kLater) + " · שקיעה " +
                     ClockText(zone, t.sunset, RoundTo::kEarlier);
   out += "\nשבת: הדלקת נרות " + ClockText(zone, p.friday.candleLighting, RoundTo::kEarlier) +
