@@ -119,6 +119,25 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   EXPECT_NE(DaySummary(DayAt(times, Ymd(2024, 7, 6), {}), noon).find(week), std::string::npos);
 }
 
+// A festival's own candles and havdalah on the days the Shabbat line leaves out: Shavuot
+// 5785 in Israel, Sunday's eve to Monday's end; nothing on a plain weekday, and on a
+// festival eve that is a Friday the Shabbat line says it.
+TEST(DaySummaryTest, AFestivalsOwnCandlesAndHavdalah) {
+  const TimesOfDay times = JerusalemTimes();
+  const Instant noon = times.zone().StartOfDay(Ymd(2025, 6, 1)) + hours(12);
+  const std::string eve = DaySummary(DayAt(times, Ymd(2025, 6, 1), {}), noon);
+  EXPECT_NE(eve.find("\nהדלקת נרות החג "), std::string::npos) << eve;
+  EXPECT_EQ(eve.find("בצאת החג"), std::string::npos) << eve;
+  const std::string day = DaySummary(DayAt(times, Ymd(2025, 6, 2), {}), noon + hours(24));
+  EXPECT_NE(day.find("\nהבדלה בצאת החג "), std::string::npos) << day;
+  EXPECT_EQ(day.find("הדלקת נרות החג"), std::string::npos) << day;
+  const std::string plain = DaySummary(DayAt(times, Ymd(2025, 6, 3), {}), noon + hours(48));
+  EXPECT_EQ(plain.find("החג"), std::string::npos) << plain;
+  // Erev Sukkot 5786 is a Monday (6 October 2025).
+  const std::string sukkot = DaySummary(DayAt(times, Ymd(2025, 10, 6), {}), noon);
+  EXPECT_NE(sukkot.find("\nהדלקת נרות החג "), std::string::npos) << sukkot;
+}
+
 // The panel's lines read otherwise exactly at the moments NextSummaryChange names: at sunset
 // the evening's line comes, at the place's midnight it goes, and then nothing changes.
 TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
