@@ -4,6 +4,8 @@
 #include <array>
 #include <random>
 
+#include "core/shown_name.h"
+
 namespace luach {
 namespace {
 
@@ -124,17 +126,19 @@ std::string_view KindName(DateKind k) {
   return kNames[static_cast<std::size_t>(k)];
 }
 
+// The lines of the day's items, which every output shows, hold the name as it is shown.
 std::string AnniversaryText(const UserDate& u, int number) {
   const std::string n = std::to_string(number);
+  const std::string name = ShownName(u.name);
   switch (u.kind) {
     case DateKind::kYahrzeit:
-      return "יום השנה ה־" + n + " לפטירת " + u.name;
+      return "יום השנה ה־" + n + " לפטירת " + name;
     case DateKind::kBirthday:
-      return u.name + ": יום הולדת " + n;
+      return name + ": יום הולדת " + n;
     case DateKind::kAnniversary:
       break;
   }
-  return u.name + ": יום השנה ה־" + n;
+  return name + ": יום השנה ה־" + n;
 }
 
 std::string_view MitzvahName(Mitzvah m) {
@@ -143,7 +147,7 @@ std::string_view MitzvahName(Mitzvah m) {
 }
 
 std::string MitzvahText(const UserDate& u) {
-  return (u.mitzvah == Mitzvah::kBat ? "בת המצווה של " : "בר המצווה של ") + u.name;
+  return (u.mitzvah == Mitzvah::kBat ? "בת המצווה של " : "בר המצווה של ") + ShownName(u.name);
 }
 
 }  // namespace luach

@@ -127,6 +127,7 @@ std::vector<Entry> EntriesOf(const DayAtPlace& p) {
     return std::string_view();
   };
   std::vector<Entry> entries;
+  if (t.skipped) return entries;
   for (const Column& c : kColumns) {
     if (c.has && !(t.*c.has)) continue;
     const std::optional<Instant>& time = t.*c.time;
@@ -221,6 +222,10 @@ std::string TimesTable::Text(int month, int year) const {
     auto to = std::back_inserter(out);
     fmt::format_to(to, FMT_COMPILE("{:02}/{:02}/{:04} {}"), d, month, year,
                    kWeekdays[DayOfWeek(day) - 1]);
+    if (t.skipped) {
+      fmt::format_to(to, "  the clock of {} skipped this day: no times\n", times_.zone().Name());
+      continue;
+    }
     for (const Column& c : kColumns) {
       // Right-aligned in 6 columns after a space: "hh:mm" and "--" are ASCII, so their
       // widths are their sizes.
@@ -261,6 +266,11 @@ std::string TimesTable::JsonLine(int month, int year) const {
     w.Int(DayOfWeek(day));
     key("utcOffset");
     text(Offset(times_.zone().Offset(times_.zone().StartOfDay(day) + std::chrono::hours(12))));
+    // Only a day the clock skipped says so; its times are all null.
+    if (t.skipped) {
+      key("skipped");
+      w.Bool(true);
+    }
     for (const Column& c : kColumns) {
       key(c.key);
       if (t.*c.time) {
@@ -289,6 +299,10 @@ std::string DayTimesText(const DayAtPlace& at) {
       "עלות השחר 16.1 מעלות מתחת לאופק · צאת הכוכבים 8.5 מעלות\n",
       p.hebrewName.empty() ? p.name : p.hebrewName, p.latitude, p.longitude, times.zone().Name(),
       p.candleMinutes, havdalah);
+  if (at.day.skipped) {
+    out += fmt::format("  היום הזה לא היה בשעון של {}: השעון דילג עליו, ואין לו זמנים\n",
+                       times.zone().Name());
+  }
   for (const Entry& e : EntriesOf(at)) {
     const std::string shown = e.time             ? ClockText(times.zone(), e.time, e.rounding)
                               : e.reason.empty() ? std::string("--")
@@ -316,6 +330,11 @@ std::string DayTimesJson(const DayAtPlace& at) {
   w.StartObject();
   key("place");
   WritePlace(w, times);
+  // A day the clock skipped has no times to list.
+  if (at.day.skipped) {
+    key("skipped");
+    w.Bool(true);
+  }
   bool missing = false;
   for (const Entry& e : entries) {
     key(e.key);

@@ -16,10 +16,11 @@ class TimesTable {
 
   // The place and its customs, the line above the tables.
   std::string Heading() const;
-  // The month's table: a title line, the column names, a row a day.
+  // The month's table: a title line, the column names, a row a day; a day the place's clock
+  // skipped says so in its row.
   std::string Text(int month, int year) const;
   // {"month":3,"year":2024,"place":{...},"days":[{"date":"2024-03-01",...},...]} and a
-  // line feed; a time the day lacks is null.
+  // line feed; a time the day lacks is null, and a day the clock skipped has "skipped":true.
   std::string JsonLine(int month, int year) const;
 
  private:
@@ -28,11 +29,13 @@ class TimesTable {
 
 // One day's times as a list: the place (its Hebrew name, or the place as typed) and its
 // customs, then a line a time the day has ("  זריחה: 05:40"), a fast's beginning and end on
-// a fast day; a time the sun does not give says why instead.
+// a fast day; a time the sun does not give says why instead; a day the clock skipped says so
+// instead of its times.
 std::string DayTimesText(const DayAtPlace& day);
 // The same as a JSON object: {"place":{...},"dawn":{"local":"04:26","instant":
 // "2024-03-22T04:26:40+02:00"},...}; a time the sun does not give is null, and "reasons"
-// holds why, by the same key. Times the day has not (candles on a Tuesday) are left out.
+// holds why, by the same key. Times the day has not (candles on a Tuesday) are left out, and
+// a day the clock skipped has "skipped":true and no times.
 std::string DayTimesJson(const DayAtPlace& day);
 
 }  // namespace luach

@@ -23,10 +23,18 @@ std::string DaySummary(const DayAtPlace& p, Instant now) {
   const Zone& zone = p.at.zone();
   const DayTimes& t = p.day;
   const Date day = t.date;
+  if (t.skipped) return "השעון של " + std::string(zone.Name()) + " דילג על היום הזה: אין לו זמנים";
   std::string out = "זריחה " + ClockText(zone, t.sunrise, RoundTo::kLater) + " · שקיעה " +
                     ClockText(zone, t.sunset, RoundTo::kEarlier);
   out += "\nשבת: הדלקת נרות " + ClockText(zone, p.friday.candleLighting, RoundTo::kEarlier) +
          " · הבדלה " + ClockText(zone, p.saturday.havdalah, RoundTo::kLater);
+  // A festival's own candles and havdalah, on the days the Shabbat line leaves out: its eve
+  // on any day but Friday, its end on any day but Saturday.
+  const int weekday = DayOfWeek(day);
+  if (t.hasCandles && weekday != 6)
+    out += "\nהדלקת נרות החג " + ClockText(zone, t.candleLighting, RoundTo::kEarlier);
+  if (t.hasHavdalah && weekday != 7)
+    out += "\nהבדלה בצאת החג " + ClockText(zone, t.havdalah, RoundTo::kLater);
   // After sunset the next Hebrew date has begun: its evening ("אור ל־").
   if (t.sunset && now >= *t.sunset && now < zone.StartOfDay(AddDays(1, day))) {
     const std::string next = DayAndMonth(AddDays(1, day));

@@ -47,9 +47,15 @@ std::optional<Instant> TimesOfDay::EndOfRest(const Sky& sky) const {
 }
 
 DayTimes TimesOfDay::Of(Date day) const {
-  const Sky sky = SkyOf(day);
   DayTimes t;
   t.date = day;
+  // The sun of a day the clock skipped is the next day's, which would print the next day's
+  // times under this day's date.
+  if (zone_.Skips(day)) {
+    t.skipped = true;
+    return t;
+  }
+  const Sky sky = SkyOf(day);
   t.dawn = sky.twilight.rise;
   t.sunrise = sky.sun.rise;
   t.sunset = sky.sun.set;
@@ -94,8 +100,9 @@ DayTimes TimesOfDay::Of(Date day) const {
 }
 
 FastTimes TimesOfDay::Fast(Date day, FastStart start) const {
-  const Sky sky = SkyOf(day);
   FastTimes fast;
+  if (zone_.Skips(day)) return fast;
+  const Sky sky = SkyOf(day);
   fast.ends = sky.nightfall.set;
   fast.begins = start == FastStart::kDawn ? sky.twilight.rise : SkyOf(AddDays(-1, day)).sun.set;
   return fast;

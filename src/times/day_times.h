@@ -21,6 +21,9 @@ struct TimesOptions {
 // Tuesday).
 struct DayTimes {
   Date date;
+  // The place's clock jumped over the whole day (Pacific/Apia, 30 December 2011): it has no
+  // times, and no candles or havdalah of its own, for no hour of it was ever shown there.
+  bool skipped = false;
   std::optional<Instant> dawn;  // 16.1 degrees below the horizon
   std::optional<Instant> sunrise;
   std::optional<Instant>

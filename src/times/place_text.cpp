@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "times/place_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "times/cities.h"
@@ -36,7 +37,9 @@ TypedPlaceProblems CheckTypedPlace(const TypedPlace& typed) {
   p.latitude = DegreesProblem(typed.latitude, 90, "קו רוחב", "צפון", "31.778");
   p.longitude = DegreesProblem(typed.longitude, 180, "קו אורך", "מזרח", "35.235");
   const std::string_view zone = Trim(typed.zone);
-  if (zone.empty())
+  if (HasControlByte(zone))
+    p.zone = "אזור זמן: יש בשם תו בקרה; שם כמו Asia/Jerusalem";
+  else if (zone.empty())
     p.zone = "אזור זמן: שם של אזור ממאגר אזורי הזמן, כמו Asia/Jerusalem";
   else if (zone.find(',') != std::string_view::npos || !Zone::Find(zone))
     p.zone = "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת; שם כמו Asia/Jerusalem";
@@ -64,6 +67,12 @@ std::optional<TypedPlace> SplitPlaceText(std::string_view text) {
 }
 
 KeptPlace ReadPlaceText(std::string_view text) {
+  // A control byte is in no city's name, number or zone, and echoed it could break the
+  // line; a tab is a blank, as around the fields.
+  const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+    return c != '\t' && HasControlByte(std::string_view(&c, 1));
+  });
+  if (control) return {std::nullopt, "the place holds a control character"};
   if (Trim(text).empty()) return {DefaultPlace(), {}};
   if (text.find(',') == std::string_view::npos) {
     if (auto city = FindCity(Trim(text))) return {std::move(city), {}};

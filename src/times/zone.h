@@ -14,6 +14,10 @@
 
 namespace luach {
 
+// Whether the text holds a control byte (below 0x20, or DEL): no name of a zone, a city or
+// a place holds one, and a message that echoed it could break its line.
+bool HasControlByte(std::string_view text);
+
 using Instant = std::chrono::sys_seconds;
 // A wall-clock reading: seconds from the local midnight of 1 January 1970.
 using WallTime = std::chrono::local_seconds;
@@ -21,10 +25,12 @@ using WallTime = std::chrono::local_seconds;
 class Zone {
  public:
   // The zone of that name ("Asia/Jerusalem"), read from its one file; nothing when the
-  // database has none, or for a name that is no database name (a path of its own).
+  // database has none, or for a name that is no database name (a path of its own, a byte
+  // no name of the database holds, such as a NUL, a control byte or cctz's "file:").
   static std::optional<Zone> Find(std::string_view name);
   // The zone the system's clock is set to (TZ, or where /etc/localtime leads); UTC when
-  // the system does not say.
+  // the system names no zone of the database (a POSIX rule in TZ, an unknown name), which
+  // the run then says once on stderr, for libc's clock keeps TZ all the same.
   static Zone System();
 
   // The wall clock at an instant.
@@ -32,6 +38,9 @@ class Zone {
   // The instant the local day `day` begins (its first wall-clock second, which summer
   // time never skips in Israel but may elsewhere: then the first second there is).
   Instant StartOfDay(Date day) const;
+  // Whether the zone's clock never showed the day: it jumped over the whole of it, as
+  // Pacific/Apia's did over 30 December 2011, from the 29th to the 31st.
+  bool Skips(Date day) const;
   // The zone's offset from UTC at an instant.
   std::chrono::seconds Offset(Instant t) const;
   // The database name of the zone.

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "almanac/hebrew_date.h"
+#include "core/shown_name.h"
 #include "view/editable_dates.h"
 
 namespace luach {
@@ -168,8 +169,8 @@ void DateEditor::List() {
     else
       when = QString::fromStdString(FormatHebrewDate(std::get<HebrewDate>(u.origin)));
     if (u.mitzvah != Mitzvah::kNone) when += U(" – ") + Q(MitzvahName(u.mitzvah));
-    auto* item = new QListWidgetItem(QString::fromStdString(u.name) + " – " + Q(KindName(u.kind)) +
-                                     " – " + when);
+    auto* item = new QListWidgetItem(QString::fromStdString(ShownName(u.name)) + " – " +
+                                     Q(KindName(u.kind)) + " – " + when);
     item->setData(Qt::UserRole, QString::fromStdString(u.id));
     list_->addItem(item);
     if (item->data(Qt::UserRole).toString() == chosen) list_->setCurrentItem(item);

@@ -112,6 +112,51 @@ TEST(TimesCli, RefusalsSayWhyInOneLine) {
   }
 }
 
+// Samoa's clock went from Thursday 29 to Saturday 31 December 2011: the Friday between
+// says that it was skipped in the table, its JSON, and the day's text and JSON, instead of
+// the next day's times under its own date; the days around it keep their own times.
+TEST(TimesCli, ADayTheClockSkippedSaysSo) {
+  const std::string apia = "--place=-13.83,-171.76,Pacific/Apia";
+  const CliRun table = Cli({"--times", apia, "12", "2011"});
+  ASSERT_EQ(table.code, 0) << table.err;
+  EXPECT_EQ(Row(table.out, "30/12/2011"),
+            "30/12/2011 Fri  the clock of Pacific/Apia skipped this day: no times");
+  EXPECT_EQ(Row(table.out, "31/12/2011").substr(0, 28), "31/12/2011 Sat  05:50  07:02");
+  EXPECT_EQ(Row(table.out, "29/12/2011").substr(0, 28), "29/12/2011 Thu  05:49  07:02");
+  // Elsewhere nothing is skipped, and the row is as long as any other.
+  const CliRun jerusalem = Cli({"--times", "12", "2011"});
+  EXPECT_EQ(jerusalem.out.find("skipped"), std::string::npos);
+  EXPECT_EQ(Row(jerusalem.out, "30/12/2011").size(), Row(jerusalem.out, "29/12/2011").size());
+
+  const CliRun json = Cli({"--times", "--json", apia, "12", "2011"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const auto days = nlohmann::json::parse(json.out)["days"];
+  ASSERT_EQ(days.size(), 31u);
+  for (const auto& day : days) {
+    const bool skipped = day["date"] == "2011-12-30";
+    EXPECT_EQ(day.value("skipped", false), skipped) << day.dump();
+    EXPECT_EQ(day["sunrise"].is_null(), skipped) << day.dump();
+    EXPECT_EQ(day["sunset"].is_null(), skipped) << day.dump();
+  }
+
+  const CliRun day = Cli({"--day", "30/12/2011", apia});
+  ASSERT_EQ(day.code, 0) << day.err;
+  EXPECT_NE(day.out.find("\n  היום הזה לא היה בשעון של Pacific/Apia: השעון דילג עליו, ואין לו "
+                         "זמנים\n"),
+            std::string::npos)
+      << day.out;
+  EXPECT_EQ(day.out.find("זריחה:"), std::string::npos) << day.out;
+  EXPECT_NE(Cli({"--day", "31/12/2011", apia}).out.find("  זריחה: 07:02\n"), std::string::npos);
+  const CliRun dayJson = Cli({"--day", "30/12/2011", "--json", apia});
+  ASSERT_EQ(dayJson.code, 0) << dayJson.err;
+  const auto times = nlohmann::json::parse(dayJson.out)["times"];
+  EXPECT_EQ(times["skipped"], true) << times.dump();
+  EXPECT_FALSE(times.contains("sunrise")) << times.dump();
+  EXPECT_FALSE(
+      nlohmann::json::parse(Cli({"--day", "31/12/2011", "--json", apia}).out)["times"].contains(
+          "skipped"));
+}
+
 // The rows of a Friday and a Saturday: candles 40 minutes before sunset and havdalah at
 // nightfall, the latest times rounded down and the rest up.
 TEST(TimesCli, TheMonthAsATableInJerusalemByDefault) {

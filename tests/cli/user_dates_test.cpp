@@ -187,6 +187,35 @@ TEST_F(UserDatesCli, TheDayAndTheJsonItemsListThem) {
   EXPECT_EQ(Cli({"--day", "17/12/2025", "--json"}).out.find("user-date"), std::string::npos);
 }
 
+// A name typed with direction controls (an override that would turn the rest of the line
+// backwards, an isolate closed early) is shown without them in the day's text and JSON, the
+// month's text and the calendar's SUMMARY; the dates file keeps it as typed.
+TEST_F(UserDatesCli, ANamesDirectionControlsAreNotShown) {
+  UserDate father = Father();
+  father.name = "\u202Eאבא\u2069 \u2066Abba\u200F";
+  DatesStore store(Own());
+  ASSERT_EQ(store.Add(father), std::nullopt);
+  const std::string shown = "יום השנה ה־35 לפטירת אבא Abba";
+  const CliResult day = Cli({"--day", "18/12/2025"});
+  EXPECT_EQ(day.code, 0) << day.err;
+  EXPECT_NE(day.out.find("\n  " + shown + "\n"), std::string::npos) << day.out;
+  const CliResult json = Cli({"--day", "18/12/2025", "--json"});
+  EXPECT_NE(json.out.find("\"name\":\"" + shown + "\""), std::string::npos) << json.out;
+  const CliResult month = Cli({"12", "2025", "--color=never"});
+  EXPECT_NE(month.out.find("18/12/2025 " + shown + "\u200E\n"), std::string::npos) << month.out;
+  const CliResult ics = Cli({"--ics", "--with=dates", "--years=1"});
+  ASSERT_EQ(ics.code, 0) << ics.err;
+  EXPECT_NE(ics.out.find("SUMMARY:" + shown + "\r\n"), std::string::npos) << ics.out;
+  for (const std::string& out : {day.out, json.out, month.out, ics.out}) {
+    for (const char* control : {"\u202E", "\u2066", "\u2069", "\u200F"}) {
+      EXPECT_EQ(out.find(control), std::string::npos) << out;
+    }
+  }
+  std::ifstream file(Own());
+  const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(kept.find("\u202Eאבא\u2069 \u2066Abba\u200F"), std::string::npos) << kept;
+}
+
 // The bar and bat mitzvahs on their days, beside the birthdays: in the month's text, the
 // day's text and JSON, and the month's JSON.
 TEST_F(UserDatesCli, TheBarAndBatMitzvahOnTheirDays) {

@@ -17,6 +17,7 @@ TEST(TypedPlace, EachWrongFieldIsNamedWithWhatItTakes) {
   const std::string noZone = "אזור זמן: שם של אזור ממאגר אזורי הזמן, כמו Asia/Jerusalem";
   const std::string unknownZone =
       "אזור זמן: אין אזור כזה במאגר אזורי הזמן של המערכת; שם כמו Asia/Jerusalem";
+  const std::string controlZone = "אזור זמן: יש בשם תו בקרה; שם כמו Asia/Jerusalem";
   struct Case {
     TypedPlace typed;
     std::string latitude, longitude, zone;
@@ -39,6 +40,12 @@ TEST(TypedPlace, EachWrongFieldIsNamedWithWhatItTakes) {
       {{"31", "35", "../zoneinfo/UTC"}, "", "", unknownZone},
       {{"31", "35", "Asia/Jerusalem,40"}, "", "", unknownZone},
       {{"100", "200", "Nowhere"}, latitude, longitude, unknownZone},
+      // cctz reads a name as a C string: "UTC\0…" is no UTC, and no control byte is in a name.
+      {{"31", "35", std::string("UTC\0junk", 8)}, "", "", controlZone},
+      {{"31", "35", "Asia/Jerusalem\n"}, "", "", controlZone},
+      {{"31", "35", "Asia/\x1bJerusalem"}, "", "", controlZone},
+      {{"31", "35", "\tAsia/Jerusalem\t"}, "", "", ""},  // tabs are blanks
+      {{"31\n", "35", "UTC"}, latitude, "", ""},
   };
   for (const Case& c : cases) {
     const TypedPlaceProblems p = CheckTypedPlace(c.typed);
@@ -73,7 +80,7 @@ TEST(TypedPlace, TheLineReadsBackAsThePlace) {
 // says why in one line, for the message on stderr.
 TEST(KeptPlace, ACityAPointOrWhyNeither) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* place;    // the place's English or typed name; nullptr: none
     const char* problem;  // the reason given when there is none
   } cases[] = {
@@ -91,6 +98,12 @@ TEST(KeptPlace, ACityAPointOrWhyNeither) {
        "the system's tzdata has no time zone 'Mars/Olympus_Mons'"},
       {"31,35,", nullptr,
        "'31,35,' is no LAT,LON,ZONE (latitude -90 to 90, longitude -180 to 180)"},
+      // A control byte is refused before it could be echoed into the message's line.
+      {std::string("31,35,UTC\0junk", 14), nullptr, "the place holds a control character"},
+      {"31,35,Asia/Jerusalem\nsecond line", nullptr, "the place holds a control character"},
+      {std::string("\0", 1), nullptr, "the place holds a control character"},
+      {"Haifa\r", nullptr, "the place holds a control character"},
+      {"\tHaifa\t", "Haifa", ""},
   };
   for (const Case& c : cases) {
     const KeptPlace kept = ReadPlaceText(c.line);

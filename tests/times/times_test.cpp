@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
@@ -118,6 +119,25 @@ TEST(DaySummaryTest, SunsetShabbatAndTheEveningOfTheNextDate) {
   EXPECT_NE(DaySummary(DayAt(times, Ymd(2024, 7, 6), {}), noon).find(week), std::string::npos);
 }
 
+// A festival's own candles and havdalah on the days the Shabbat line leaves out: Shavuot
+// 5785 in Israel, Sunday's eve to Monday's end; nothing on a plain weekday, and on a
+// festival eve that is a Friday the Shabbat line says it.
+TEST(DaySummaryTest, AFestivalsOwnCandlesAndHavdalah) {
+  const TimesOfDay times = JerusalemTimes();
+  const Instant noon = times.zone().StartOfDay(Ymd(2025, 6, 1)) + hours(12);
+  const std::string eve = DaySummary(DayAt(times, Ymd(2025, 6, 1), {}), noon);
+  EXPECT_NE(eve.find("\nהדלקת נרות החג "), std::string::npos) << eve;
+  EXPECT_EQ(eve.find("בצאת החג"), std::string::npos) << eve;
+  const std::string day = DaySummary(DayAt(times, Ymd(2025, 6, 2), {}), noon + hours(24));
+  EXPECT_NE(day.find("\nהבדלה בצאת החג "), std::string::npos) << day;
+  EXPECT_EQ(day.find("הדלקת נרות החג"), std::string::npos) << day;
+  const std::string plain = DaySummary(DayAt(times, Ymd(2025, 6, 3), {}), noon + hours(48));
+  EXPECT_EQ(plain.find("החג"), std::string::npos) << plain;
+  // Erev Sukkot 5786 is a Monday (6 October 2025).
+  const std::string sukkot = DaySummary(DayAt(times, Ymd(2025, 10, 6), {}), noon);
+  EXPECT_NE(sukkot.find("\nהדלקת נרות החג "), std::string::npos) << sukkot;
+}
+
 // The panel's lines read otherwise exactly at the moments NextSummaryChange names: at sunset
 // the evening's line comes, at the place's midnight it goes, and then nothing changes.
 TEST(DaySummaryTest, NextChangeIsWhereTheLinesReadOtherwise) {
@@ -182,8 +202,48 @@ TEST(ZoneTest, OnlyDatabaseNamesAreZones) {
                            "Asia//Jerusalem", "Asia/Jerusalem/", "Asia"}) {
     EXPECT_FALSE(Zone::Find(name)) << name;
   }
+  // cctz reads the name as a C string, so a NUL would cut it to a zone of another name.
+  for (const std::string& name :
+       {std::string("UTC\0junk", 8), std::string("UTC\0", 4), std::string("Asia/Jerusalem\n"),
+        std::string("Etc/\x7fUTC"),
+        // cctz's own prefixes: a path, and libc's clock.
+        std::string("file:Asia/Jerusalem"), std::string("file:/usr/share/zoneinfo/UTC"),
+        std::string("libc:31,85,UT\xb8\xff.."), std::string("libc:localtime")}) {
+    EXPECT_FALSE(Zone::Find(name)) << name;
+  }
   EXPECT_TRUE(Zone::Find("Asia/Jerusalem"));
   EXPECT_TRUE(Zone::Find("Asia/Tel_Aviv"));  // a link of the database
+}
+
+// A TZ that names no zone of the database (a POSIX rule, which libc's clock follows, or an
+// unknown name) leaves the times in UTC, and the run says so in one line, once however
+// often the system's zone is asked for. Each case runs in a process of its own, which has
+// said nothing yet.
+TEST(ZoneDeathTest, ATzWithoutAZoneIsSaidOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* tz;
+    const char* line;
+  } cases[] = {
+      {"EST5EDT,M3.2.0,M11.1.0",
+       "^luach: TZ 'EST5EDT,M3.2.0,M11.1.0' names no zone of the tz database; the times are "
+       "in UTC\n$"},
+      {"Nowhere/Atlantis",
+       "^luach: TZ 'Nowhere/Atlantis' names no zone of the tz database; the times are in UTC\n$"},
+      {"UTC\nsecond line",
+       "^luach: TZ \\(with control characters\\) names no zone of the tz database; the times "
+       "are in UTC\n$"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          setenv("TZ", c.tz, 1);
+          const bool utc = Zone::System().Name() == "UTC" && Zone::System().Name() == "UTC";
+          std::exit(utc ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), c.line)
+        << c.tz;
+  }
 }
 
 // The offset a Zone keeps between questions is the database's at every instant of the
@@ -454,6 +514,59 @@ TEST(SunTest, SampledPlacesMoveNoTimeByMoreThanTwoSeconds) {
     }
   }
   EXPECT_LE(worst, 2);
+}
+
+}  // namespace
+}  // namespace luach
+
+namespace luach {
+namespace {
+
+// The days a clock never showed, over the whole span: only where the database has the
+// clock jump over a whole day (the date line moved), never at a change of summer time.
+TEST(ZoneTest, TheDaysAClockSkipped) {
+  const struct {
+    const char* zone;
+    std::vector<Date> skipped;
+  } cases[] = {
+      {"Pacific/Apia", {Ymd(2011, 12, 30)}},
+      {"Pacific/Fakaofo", {Ymd(2011, 12, 30)}},
+      {"Pacific/Kwajalein", {Ymd(1993, 8, 21)}},
+      {"Pacific/Kiritimati", {Ymd(1994, 12, 31)}},
+      {"Asia/Manila", {Ymd(1844, 12, 31)}},
+      {"Asia/Jerusalem", {}},
+      {"America/Havana", {}},  // summer time from midnight
+      {"America/Sitka", {}},   // 1867: a day twice, none skipped
+  };
+  for (const auto& c : cases) {
+    const Zone zone = *Zone::Find(c.zone);
+    std::vector<Date> skipped;
+    for (Date d = FirstDayOfSpan(); d <= LastDayOfSpan(); d = AddDays(1, d)) {
+      if (zone.Skips(d)) skipped.push_back(d);
+    }
+    EXPECT_EQ(skipped, c.skipped) << c.zone;
+  }
+}
+
+// A skipped day has no times and no candles, where the sun would have given it the next
+// day's; the days around it keep their own, each a day apart.
+TEST(TimesOfDayTest, ASkippedDayHasNoTimes) {
+  const TimesOfDay apia = TimesAt("-13.83,-171.76,Pacific/Apia");
+  const DayTimes skipped = apia.Of(Ymd(2011, 12, 30));  // a Friday
+  EXPECT_TRUE(skipped.skipped);
+  EXPECT_FALSE(skipped.sunrise || skipped.sunset || skipped.dawn || skipped.midday ||
+               skipped.nightfall || skipped.candleLighting || skipped.plag);
+  EXPECT_FALSE(skipped.hasCandles);
+  EXPECT_FALSE(apia.Fast(Ymd(2011, 12, 30), FastStart::kDawn).ends);
+  const DayTimes before = apia.Of(Ymd(2011, 12, 29)), after = apia.Of(Ymd(2011, 12, 31));
+  ASSERT_TRUE(before.sunrise && after.sunrise);
+  EXPECT_FALSE(before.skipped || after.skipped);
+  // The sun's two days, 29 and 31 December on the clock, follow each other.
+  const double hoursApart =
+      std::chrono::duration<double>(*after.sunrise - *before.sunrise).count() / 3600;
+  EXPECT_NEAR(hoursApart, 24.0, 0.1);
+  EXPECT_EQ(DaySummary(DayAt(apia, Ymd(2011, 12, 30), {}), *after.sunrise),
+            "השעון של Pacific/Apia דילג על היום הזה: אין לו זמנים");
 }
 
 }  // namespace

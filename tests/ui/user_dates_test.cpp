@@ -100,6 +100,31 @@ TEST_F(WindowDates, TheDatesOfTheFileAreMarkedListedAndInTheTooltip) {
   EXPECT_EQ(next[0].number, 13);
 }
 
+// A name typed with direction controls is shown without them in the panel, the tooltip
+// and the editor's list, where an override would turn the rest of the line backwards.
+TEST_F(WindowDates, ANamesDirectionControlsAreNotShown) {
+  {
+    DatesStore store(file());
+    ASSERT_EQ(store.Add(Yahrzeit("\u202Eאבא\u2066").On(HebrewDate{5755, HebMonth::Kislev, 9})),
+              std::nullopt);
+  }
+  UserDatesView dates(file());
+  ASSERT_TRUE(dates.Load());
+  auto form = Window(dates);
+  EXPECT_EQ(PanelItems(*form), U("• יום השנה ה־12 לפטירת אבא"));
+  EXPECT_EQ(ToolTipText(form->dayPanel()->day()),
+            FormatHebrewDate(*form->dayPanel()->day().hebrew) + "\nיום השנה ה־12 לפטירת אבא");
+  DateEditor* editor = OpenEditor(*form);
+  ASSERT_NE(editor, nullptr);
+  auto* list = editor->findChild<QListWidget*>("DateList");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_TRUE(list->item(0)->text().startsWith(U("אבא – "))) << list->item(0)->text().toStdString();
+  // The name being edited is the name as typed, and so is the file's.
+  list->setCurrentRow(0);
+  EXPECT_EQ(editor->findChild<QLineEdit*>("DateName")->text(), U("\u202Eאבא\u2066"));
+  EXPECT_EQ(PeekDates(file()).dates[0].name, "\u202Eאבא\u2066");
+}
+
 TEST_F(WindowDates, ADayOfManyDatesListsTheFirstAndHowManyMore) {
   std::vector<UserDate> many;
   for (const char* name : {"א", "ב", "ג", "ד", "ה"})
