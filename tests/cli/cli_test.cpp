@@ -488,12 +488,14 @@ TEST(LuachCli, TheDiasporasDaysInEveryOutput) {
       {{"10", "2024", "--diaspora", "--json"},
        R"("date":"2024-10-25","day":"25","hebrew_day":"כג","note":"תשרי\nשמחת תורה")",
        R"("hebrew_day":"כג","note":"תשרי\nאסרו חג")"},
+#ifdef LUACH_HAVE_LIBICAL
       {{"10", "2024", "--diaspora", "--ics"},
        "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:שמחת תורה",
        "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:אסרו חג"},
       {{"10", "2024", "--ics"},
        "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:אסרו חג",
        "SUMMARY:שמחת תורה"},
+#endif
   };
   for (const Case& c : cases) {
     std::string joined;
