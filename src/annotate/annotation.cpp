@@ -107,7 +107,7 @@ void MonthButtons(const S& s, Grid& g) {
 
 }  // namespace
 
-void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
+void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today, bool diaspora) {
   SetMonthLengths(s);
   const Date firstOfMonth = MakeDate(s.CurYear, s.CurMonth, 1);
   YearSpans spans;
@@ -148,8 +148,8 @@ void AnnotateGrid(S& s, Grid& g, const DayMonthYear& today) {
     if (c.d.empty()) c.hodaa = {};
     if (g.Text2 != rulesMonth) {
       rulesMonth = g.Text2;
-      festival = FestivalRulesByMonth()[rulesMonth];
-      summer = SummerRulesByMonth()[rulesMonth];
+      festival = FestivalRulesByMonth(diaspora)[rulesMonth];
+      summer = SummerRulesByMonth(diaspora)[rulesMonth];
     }
     ApplyDateRules(festival, s, g, i, c.dh);
     ApplyNationalDays(s, g, i, hebrewDay);

@@ -8,7 +8,9 @@
 
 namespace luach {
 
-// Runs right after a month drawing. `today` is the local date the today tint marks.
-void AnnotateGrid(CalendarState& s, Grid& g, const DayMonthYear& today);
+// Runs right after a month drawing. `today` is the local date the today tint marks. With
+// `diaspora` the festivals are those kept outside Israel: their second days, Chol HaMoed
+// counted from the day after the second and Isru Chag after the last day.
+void AnnotateGrid(CalendarState& s, Grid& g, const DayMonthYear& today, bool diaspora = false);
 
 }  // namespace luach

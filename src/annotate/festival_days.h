@@ -87,6 +87,22 @@ inline constexpr FestivalDay kShavuot        {HebMonth::Sivan, 6, "שבועות"
 inline constexpr FestivalDay kTishaBAv       {HebMonth::Av, 9, "תשעה באב", "תשעה באב"};
 // Also the day before Rosh Hashanah, whose Elul date the grid counts back from it.
 inline constexpr FestivalDay kErevRoshHashana{HebMonth::Elul, 29, "ערב ראש השנה", "ערב ראש השנה"};
+// Outside Israel: the second days of Yom Tov, Shmini Atzeret and Simchat Torah on days of
+// their own, Chol HaMoed from the day after the second day, and Isru Chag after the last day.
+inline constexpr FestivalDay kSukkot2        {HebMonth::Tishrei, 16, "סוכות, יום טוב שני", "סוכות\nיום טוב שני", 2};
+inline constexpr FestivalDay kShminiAtzeretAlone{HebMonth::Tishrei, 22, "שמיני עצרת", "שמיני עצרת"};
+inline constexpr FestivalDay kSimchatTorah   {HebMonth::Tishrei, 23, "שמחת תורה", "שמחת תורה"};
+inline constexpr FestivalDay kIsruChagSukkotDiaspora{HebMonth::Tishrei, 24, "אסרו חג", "אסרו חג"};
+inline constexpr FestivalDay kPesach2        {HebMonth::Nisan, 16, "פסח, יום טוב שני", " פסח\nיום טוב שני", 2};
+inline constexpr std::array<FestivalDay, 4> kCholHamoedPesachDiaspora = {{
+    {HebMonth::Nisan, 17, "חול המועד פסח", " פסח\nא' דחול המועד", 2},
+    {HebMonth::Nisan, 18, "חול המועד פסח", " פסח\nב' דחול המועד", 2},
+    {HebMonth::Nisan, 19, "חול המועד פסח", " פסח\nג' דחול המועד", 2},
+    {HebMonth::Nisan, 20, "חול המועד פסח", " פסח\nד' דחול המועד", 2},
+}};
+inline constexpr FestivalDay kAcharonShelPesach{HebMonth::Nisan, 22, "אחרון של פסח", " פסח\nאחרון של פסח", 2};
+inline constexpr FestivalDay kIsruChagPesachDiaspora{HebMonth::Nisan, 23, "אסרו חג", "אסרו חג"};
+inline constexpr FestivalDay kShavuot2       {HebMonth::Sivan, 7, "שבועות, יום טוב שני", "שבועות\nיום טוב שני", 2};
 // clang-format on
 
 }  // namespace luach

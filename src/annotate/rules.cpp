@@ -92,6 +92,48 @@ constexpr auto kSummerRules = std::to_array<DateRule>({
     {kErevRoshHashana, Light, AllThree},
 });
 
+// Outside Israel: the rows that take the place of Israel's on their dates, and the days
+// Israel does not keep. The second days are Yom Tov as the first; Chol HaMoed of Pesach is
+// counted from 17 Nisan, the day after the second day.
+constexpr auto kDiasporaFestivalRules = std::to_array<DateRule>({
+    {kSukkot2, Festival, AllThree},
+    {kShminiAtzeretAlone, Festival, AllThree},
+    {kSimchatTorah, Festival, AllThree},
+    {kIsruChagSukkotDiaspora, Unchanged, AllThree},
+    {kPesach2, Festival, AllThree},
+    {kCholHamoedPesachDiaspora[0], Light, AllThree},
+    {kCholHamoedPesachDiaspora[1], Light, AllThree},
+    {kCholHamoedPesachDiaspora[2], Light, AllThree},
+    {kCholHamoedPesachDiaspora[3], Light, AllThree},
+    {kAcharonShelPesach, Festival, AllThree},
+    {kIsruChagPesachDiaspora, Unchanged, AllThree},
+});
+
+constexpr auto kDiasporaSummerRules = std::to_array<DateRule>({
+    {kShavuot2, Festival, AllThree},
+});
+
+bool SameDate(const DateRule& a, const DateRule& b) {
+  return a.day.month == b.day.month && a.day.day == b.day.day && a.when == b.when;
+}
+
+// Israel's table with the diaspora's rows in place of those of the same date, and the rest
+// of them after it.
+std::vector<DateRule> InTheDiaspora(std::span<const DateRule> israel,
+                                    std::span<const DateRule> changes) {
+  std::vector<DateRule> rules;
+  for (const DateRule& r : israel) {
+    const auto same = std::find_if(changes.begin(), changes.end(),
+                                   [&](const DateRule& c) { return SameDate(c, r); });
+    rules.push_back(same == changes.end() ? r : *same);
+  }
+  for (const DateRule& c : changes)
+    if (std::none_of(israel.begin(), israel.end(),
+                     [&](const DateRule& r) { return SameDate(c, r); }))
+      rules.push_back(c);
+  return rules;
+}
+
 Rgb ColorOf(const CalendarState& s, Paint p) {
   switch (p) {
     case Light:
@@ -214,8 +256,15 @@ bool LandsOn(const std::array<Shift, 7>& table, std::optional<int> Shift::*which
 
 }  // namespace
 
-std::span<const DateRule> FestivalRules() { return kFestivalRules; }
-std::span<const DateRule> SummerRules() { return kSummerRules; }
+std::span<const DateRule> FestivalRules(bool diaspora) {
+  static const std::vector<DateRule> outside =
+      InTheDiaspora(kFestivalRules, kDiasporaFestivalRules);
+  return diaspora ? std::span<const DateRule>(outside) : kFestivalRules;
+}
+std::span<const DateRule> SummerRules(bool diaspora) {
+  static const std::vector<DateRule> outside = InTheDiaspora(kSummerRules, kDiasporaSummerRules);
+  return diaspora ? std::span<const DateRule>(outside) : kSummerRules;
+}
 
 RulesByMonth::RulesByMonth(std::span<const DateRule> rules) {
   for (const DateRule& r : rules) {
@@ -233,14 +282,14 @@ const RulesByMonth::Month* RulesByMonth::operator[](std::string_view month) cons
   return nullptr;
 }
 
-const RulesByMonth& FestivalRulesByMonth() {
-  static const RulesByMonth index(FestivalRules());
-  return index;
+const RulesByMonth& FestivalRulesByMonth(bool diaspora) {
+  static const RulesByMonth israel(FestivalRules(false)), outside(FestivalRules(true));
+  return diaspora ? outside : israel;
 }
 
-const RulesByMonth& SummerRulesByMonth() {
-  static const RulesByMonth index(SummerRules());
-  return index;
+const RulesByMonth& SummerRulesByMonth(bool diaspora) {
+  static const RulesByMonth israel(SummerRules(false)), outside(SummerRules(true));
+  return diaspora ? outside : israel;
 }
 
 void ApplyWeekdayAndRoshChodesh(const CalendarState& s, Grid& g, int i, std::string_view day) {

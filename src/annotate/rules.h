@@ -26,10 +26,11 @@ struct DateRule {
   When when = When::EveryYear;
 };
 
-// Tishrei, Chanukah, winter dates, Pesach and Lag BaOmer, in the order they are tried.
-std::span<const DateRule> FestivalRules();
+// Tishrei, Chanukah, winter dates, Pesach and Lag BaOmer, in the order they are tried; with
+// `diaspora` as kept outside Israel, with the second days of Yom Tov.
+std::span<const DateRule> FestivalRules(bool diaspora = false);
 // Shavuot to Erev Rosh Hashanah, tried after the national days.
-std::span<const DateRule> SummerRules();
+std::span<const DateRule> SummerRules(bool diaspora = false);
 
 // A rule table grouped by month, in table order within each month. A grid spans two or
 // three Hebrew months, so the pass looks a month up only when Text2 changes and then
@@ -52,8 +53,8 @@ class RulesByMonth {
  private:
   std::vector<Month> months_;
 };
-const RulesByMonth& FestivalRulesByMonth();
-const RulesByMonth& SummerRulesByMonth();
+const RulesByMonth& FestivalRulesByMonth(bool diaspora = false);
+const RulesByMonth& SummerRulesByMonth(bool diaspora = false);
 
 // The rule groups read the day of cell i as `day`, its dh text (empty for none).
 

@@ -53,6 +53,7 @@ WindowStart::WindowStart(Options start) {
   // A kept place that no longer reads (a zone tzdata has dropped) stays in the file as it
   // is until the user chooses another; meanwhile the times are Jerusalem's.
   window_->SetPlace(place_->kept().timesPlace);
+  window_->SetDiasporaChoice(place_->kept().diaspora);
   if (const auto problem = EnginePlaceProblem(place_->kept().timesPlace))
     std::fprintf(
         stderr,
@@ -62,6 +63,7 @@ WindowStart::WindowStart(Options start) {
   QObject::connect(window_.get(), &Form1::panelOrPlaceChanged, place_.get(), [this] {
     place_->KeepDayPanel(window_->dayPanelShown());
     place_->KeepTimesPlace(window_->place());
+    place_->KeepDiaspora(window_->diasporaChoice());
   });
   place_->OnSaveFailed([](const FileError& error) {
     std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error.reason.c_str());
@@ -81,6 +83,7 @@ void WindowStart::Show() {
 void WindowStart::Keep() {
   place_->KeepDayPanel(window_->dayPanelShown());
   place_->KeepTimesPlace(window_->place());
+  place_->KeepDiaspora(window_->diasporaChoice());
   if (const auto error = place_->Save())
     std::fprintf(stderr, "luach: cannot keep the window's place: %s\n", error->reason.c_str());
 }

@@ -98,6 +98,8 @@ std::string DayText(const Day& day, std::string_view times) {
       fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)], DateText(d));
   t += FormatHebrewDate(*day.hebrew);
   t += '\n';
+  // Israel's days are the default and go unsaid.
+  if (day.diaspora) t += "ימי חוץ לארץ\n";
   if (!day.note.empty()) t += NoteOnOneLine(day.note) + '\n';
   for (const DayItem& i : day.items) {
     t += "  ";
@@ -141,6 +143,8 @@ std::string DayJson(const Day& day, Date today, std::string_view times) {
   w.Key("text");
   str(FormatHebrewDate(h));
   w.EndObject();
+  w.Key("diaspora");
+  w.Bool(day.diaspora);
   w.Key("note");
   str(note);
   w.Key("note_lines");

@@ -25,7 +25,7 @@ int RunDay(const Request& request, Date today, const UserDates& dates, std::ostr
     return Refuse(err, {"--day: today lies outside the calendar's days"});
   }
   DayInputs inputs;
-  inputs.customs = {request.diaspora, !request.noModern};
+  inputs.customs = {KeptInTheDiaspora(request), !request.noModern};
   if (!dates.empty()) inputs.own = [&dates](Date d) { return dates.On(d); };
   auto times = DayTimesAt(request);
   if (const auto* r = std::get_if<Refusal>(&times)) return Refuse(err, *r);

@@ -32,15 +32,14 @@ int RunIcs(const Request& request, std::span<const Month> months, Date today, Lo
   Tell(err, note);
   const std::unique_ptr<CalendarWriter> ics =
       std::move(std::get<std::unique_ptr<CalendarWriter>>(loaded));
-  ics->WithItems({{request.diaspora, !request.noModern},
-                  request.with.portion,
-                  request.with.omer,
-                  request.with.molad});
+  const bool diaspora = KeptInTheDiaspora(request);
+  ics->WithItems(
+      {{diaspora, !request.noModern}, request.with.portion, request.with.omer, request.with.molad});
   if (candles)
     if (const auto why = SetCandlePlace(*ics, *candles, months.front())) return Refuse(err, {*why});
   if (!Put(out, ics->Head())) return WriteFailed(err, errno);
 
-  MonthBrowser browser(today);
+  MonthBrowser browser(today, diaspora);
   for (const Month& m : months) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
     bool ok = Put(out, ics->Write(browser.Show(m.month, m.year, inForce)));

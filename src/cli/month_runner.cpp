@@ -19,13 +19,15 @@ int RunMonths(const Request& request, std::span<const Month> months, Date today,
                      (request.color == Color::Auto && terminal.isTty && !terminal.noColor);
   const TerminalStyle style(request.bidi, color, terminal.depth);
   TextWriter writer(style);
-  writer.WithItems({request.diaspora, !request.noModern});
+  // No place goes with the months: --diaspora alone gives the diaspora's days.
+  const bool diaspora = request.diaspora;
+  writer.WithItems({diaspora, !request.noModern});
   const DayMonthYear todayParts = Split(today);
   JsonWriter json;
-  json.WithDays({request.diaspora, !request.noModern}, today);
+  json.WithDays({diaspora, !request.noModern}, today);
   if (!dates.empty()) json.WithUserItems([&dates](Date d) { return dates.On(d); });
   TextBuffer text;
-  MonthBrowser browser(today);
+  MonthBrowser browser(today, diaspora);
   for (const Month& m : months) {
     const int inForce = request.inForce.value_or(InForceYear(m.month, m.year));
     const WindowModel& model = browser.Show(m.month, m.year, inForce);

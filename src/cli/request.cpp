@@ -42,6 +42,7 @@ enum LongOnly {
   kHavdalah,
   kDay,
   kDiaspora,
+  kIsrael,
   kNoModern,
   kDates,
   kImport,
@@ -67,6 +68,7 @@ constexpr option kOptions[] = {
     {"havdalah", required_argument, nullptr, kHavdalah},
     {"day", optional_argument, nullptr, kDay},
     {"diaspora", no_argument, nullptr, kDiaspora},
+    {"israel", no_argument, nullptr, kIsrael},
     {"no-modern", no_argument, nullptr, kNoModern},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -169,6 +171,9 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       case kDiaspora:
         r.diaspora = true;
         break;
+      case kIsrael:
+        r.israel = true;
+        break;
       case kNoModern:
         r.noModern = true;
         break;
@@ -262,6 +267,8 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
     return Refusal{std::string(r.importFrom ? "--import-yahrzeits" : "--export-yahrzeits") +
                        " goes with --dates alone",
                    kUsageError};
+  if (r.diaspora && r.israel)
+    return Refusal{"--israel and --diaspora exclude each other", kUsageError};
   if (r.day) {
     if (r.format == Format::Ics) return Refusal{"--day and --ics exclude each other", kUsageError};
     if (r.times) return Refusal{"--day and --times exclude each other", kUsageError};
@@ -269,8 +276,10 @@ std::variant<Request, Refusal> Parse(std::span<const std::string> args) {
       return Refusal{
           std::string(r.years ? "--years" : "--in-force") + " goes with months, not --day",
           kUsageError};
-  } else if ((r.diaspora || r.noModern) && r.times) {
-    return Refusal{std::string(r.diaspora ? "--diaspora" : "--no-modern") +
+  } else if ((r.diaspora || r.israel || r.noModern) && r.times) {
+    return Refusal{std::string(r.diaspora ? "--diaspora"
+                               : r.israel ? "--israel"
+                                          : "--no-modern") +
                        " goes with --day, the months or --ics, not --times",
                    kUsageError};
   }

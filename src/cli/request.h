@@ -39,7 +39,8 @@ struct Request {
   std::optional<int> havdalah;
   bool day = false;
   std::optional<std::string> dayText;  // the DATE of --day, if given
-  bool diaspora = false, noModern = false;
+  // --diaspora and --israel; neither: the place decides (KeptInTheDiaspora).
+  bool diaspora = false, israel = false, noModern = false;
   WithItems with;
   bool withGiven = false;
 };

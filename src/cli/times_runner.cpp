@@ -41,6 +41,15 @@ std::variant<DayTimesSource, Refusal> DayTimesAt(const Request& request) {
 
 std::string ListedTimes(const Day& day, bool json) { return DayTimesOutput(day, json); }
 
+bool KeptInTheDiaspora(const Request& request) {
+  if (request.diaspora || request.israel) return request.diaspora;
+  if (!request.city && !request.place) return false;
+  // A place that cannot be used is refused where its times are asked for.
+  const auto times = TimesFor(TimesRequestOf(request));
+  const auto* at = std::get_if<TimesOfDay>(&times);
+  return at && !OnIsraelsClock(at->place());
+}
+
 std::variant<std::shared_ptr<const TimesOfDay>, Refusal> CandlePlace(const Request& request) {
   auto times = TimesFor(TimesRequestOf(request));
   if (const auto* r = std::get_if<TimesRefusal>(&times)) return Refusal{r->message};

@@ -29,6 +29,11 @@ std::variant<DayTimesSource, Refusal> DayTimesAt(const Request& request);
 // "times"; empty for a day without them.
 std::string ListedTimes(const Day& day, bool json);
 
+// Whether the request's days are the diaspora's: --diaspora or --israel, else the place's
+// (--city or --place with --day or --with=candles): a place on Israel's clock, Asia/Jerusalem
+// as every city of the list, keeps Israel's days, any other the diaspora's; no place, Israel's.
+bool KeptInTheDiaspora(const Request& request);
+
 // --with=candles: the request's place and its clock, or why it cannot be used.
 std::variant<std::shared_ptr<const TimesOfDay>, Refusal> CandlePlace(const Request& request);
 // Tells the writer the place's zone and name for the months from `first` on.

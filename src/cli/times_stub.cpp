@@ -15,6 +15,8 @@ std::optional<std::string> TimesMissing(std::string_view option) {
 
 std::variant<DayTimesSource, Refusal> DayTimesAt(const Request&) { return DayTimesSource(); }
 std::string ListedTimes(const Day&, bool) { return {}; }
+// Without the times no place can be named (Parse refuses it): the options alone decide.
+bool KeptInTheDiaspora(const Request& request) { return request.diaspora; }
 
 // Not reached: Parse refuses --times and --with=candles.
 int RunTimes(const Request&, std::span<const Month>, std::string_view, std::ostream&,

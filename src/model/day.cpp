@@ -12,13 +12,15 @@ namespace luach {
 namespace {
 
 // The note of `d` as the grid holds it: from the grid on show when it shows d's month,
-// else from d's month drawn against the Hebrew year in force for it.
-std::string_view GridNote(Date d, const WindowModel* shown) {
+// else from d's month drawn against the Hebrew year in force for it; either with the
+// festivals of the customs asked for.
+std::string_view GridNote(Date d, const WindowModel* shown, bool diaspora) {
   const DayMonthYear p = Split(d);
-  if (shown && p.month == shown->state.CurMonth && p.year == shown->state.CurYear)
+  if (shown && shown->diaspora == diaspora && p.month == shown->state.CurMonth &&
+      p.year == shown->state.CurYear)
     return shown->grid.cells[DayOfWeek(shown->state.FirstOfMonth) - 2 + p.day].hodaa;
   if (!InSpan(p.month, p.year)) return {};
-  MonthBrowser month(d);  // the note does not depend on today
+  MonthBrowser month(d, diaspora);  // the note does not depend on today
   const WindowModel& drawn = month.Show(p.month, p.year);
   return drawn.grid.cells[DayOfWeek(drawn.state.FirstOfMonth) - 2 + p.day].hodaa;
 }
@@ -29,7 +31,8 @@ Day BuildDay(Date d, const DayInputs& in) {
   Day day;
   day.date = d;
   day.hebrew = ToHebrew(d);
-  day.note = GridNote(d, in.shown);
+  day.diaspora = in.customs.diaspora;
+  day.note = GridNote(d, in.shown, in.customs.diaspora);
   day.items = DayItems(d, in.customs, day.note);
   if (in.own) day.own = in.own(d);
   // Sunday to Friday the coming Shabbat, on Shabbat itself the day.

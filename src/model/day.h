@@ -42,6 +42,7 @@ struct Day {
   std::optional<HebrewDate> hebrew;  // inside the span always
   std::string_view note;             // the grid's note as the grid holds it, lines split by LF; the
                                      // grid's texts live as long as the program
+  bool diaspora = false;             // built with the diaspora's festivals, note and portions
   std::vector<DayItem> items;        // the day's items, each marked when the note shows it
   std::vector<UserItem> own;         // the user's own dates that fall on the day
   Date shabbat{};                    // the coming Shabbat: the day itself on a Saturday

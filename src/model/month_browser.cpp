@@ -3,7 +3,10 @@
 
 namespace luach {
 
-MonthBrowser::MonthBrowser(Date today) : model_(FixedClock(today), nullptr) { model_.grid.Build(); }
+MonthBrowser::MonthBrowser(Date today, bool diaspora) : model_(FixedClock(today), nullptr) {
+  model_.diaspora = diaspora;
+  model_.grid.Build();
+}
 
 const WindowModel& MonthBrowser::Show(int month, int year, int inForce) {
   CalendarState& s = model_.state;

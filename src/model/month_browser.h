@@ -18,7 +18,8 @@ struct MonthRange {
 
 class MonthBrowser {
  public:
-  explicit MonthBrowser(Date today);
+  // With `diaspora` the grids are those of a window set to the diaspora's festivals.
+  explicit MonthBrowser(Date today, bool diaspora = false);
   // The Hebrew year computed for November of `inForce` (only when it changes), then
   // `month` of `year` drawn and annotated against it.
   const WindowModel& Show(int month, int year, int inForce);

@@ -72,6 +72,8 @@ WindowSettings ParseWindowSettings(std::string_view ini) {
       s.maximised = value == "true";
     else if (key == "dayPanel" && (value == "true" || value == "false"))
       s.dayPanel = value == "true";
+    else if (key == "diaspora" && (value == "true" || value == "false"))
+      s.diaspora = value == "true";
     else if (key == "timesPlace" && value.size() <= kLongestPlace &&
              value.find('\r') == std::string_view::npos)
       s.timesPlace = value;
@@ -102,6 +104,7 @@ std::string WindowSettingsText(const WindowSettings& s) {
   // One line: a name with a line break (which no place has) is not kept.
   if (!s.timesPlace.empty() && s.timesPlace.find_first_of("\r\n") == std::string::npos)
     text += "timesPlace=" + s.timesPlace + "\n";
+  if (s.diaspora) text += std::string("diaspora=") + (*s.diaspora ? "true" : "false") + "\n";
   return text;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings file, luach.ini: where the window was, whether it was maximised and
-// whether the day panel was shown, and the place of the day's times.
+// whether the day panel was shown, the place of the day's times and whose days are shown.
 // Read with a size limit and only from a plain file; written whole by WriteWholeFile.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct WindowSettings {
   bool dayPanel = true;         // the day panel is shown unless the user hid it
   std::string timesPlace = {};  // the place of the day's times as the user chose
                                 // it: a city's name or LAT,LON,ZONE; empty: none
+  // The diaspora's days (true) or Israel's (false) as the user chose them; none: the
+  // place of the day's times decides.
+  std::optional<bool> diaspora = {};
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -52,7 +52,7 @@ void WindowModel::Drow_Cal() {
   ++drawings;
 }
 
-void WindowModel::Command2_Click() { AnnotateGrid(state, grid, Today()); }
+void WindowModel::Command2_Click() { AnnotateGrid(state, grid, Today(), diaspora); }
 
 void WindowModel::Command8_Click() {
   state.CurYear = std::clamp(state.CurYear, kFirstYear, kLastYear);

@@ -47,6 +47,9 @@ class WindowModel {
   unsigned drawings = 0;  // grows with every month drawing, so a view knows the grid is new
   // Reads a Hebrew date typed into the conversion box; none: Gregorian dates only.
   HebrewDateReader readHebrew;
+  // The grid's festivals as kept outside Israel, with the second days of Yom Tov; the next
+  // pass draws them.
+  bool diaspora = false;
   // The day the panel shows: today at start, then a click or the arrow keys. A month move
   // keeps its day number, as far as the new month has it.
   Date chosen{};

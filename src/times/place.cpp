@@ -37,4 +37,9 @@ std::optional<Place> ReadPlace(std::string_view text, std::string_view defaultZo
   return place;
 }
 
+bool OnIsraelsClock(const Place& place) {
+  // tzdata keeps Asia/Tel_Aviv and Israel as links to Asia/Jerusalem.
+  return place.zone == "Asia/Jerusalem" || place.zone == "Asia/Tel_Aviv" || place.zone == "Israel";
+}
+
 }  // namespace luach

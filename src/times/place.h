@@ -22,6 +22,9 @@ struct Place {
 // place without a zone takes `defaultZone`. Nothing when a number is missing or out of
 // range; whether the zone exists is the time-zone library's question, not this one's.
 std::optional<Place> ReadPlace(std::string_view text, std::string_view defaultZone);
+// Whether the place keeps Israel's clock (Asia/Jerusalem, or one of its old names), as
+// every city of the list does: such a place keeps Israel's festivals, any other the diaspora's.
+bool OnIsraelsClock(const Place& place);
 // One number of degrees as ReadPlace reads each: a decimal with an optional sign and blanks
 // around it ("31.78", "-74.01"); nothing for "31.78x", "31,78" or "". Its range is the caller's.
 std::optional<double> ReadDegrees(std::string_view text);

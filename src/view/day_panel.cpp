@@ -65,6 +65,7 @@ DayPanel::DayPanel(QWidget* parent) : QWidget(parent) {
   };
   gregorian_ = label("DayGregorian", "תאריך לועזי");
   hebrew_ = label("DayHebrew", "תאריך עברי");
+  customs_ = label("DayCustoms", "ימי ארץ ישראל או חוץ לארץ");
   note_ = label("DayNote", "הערת היום");
   items_ = label("DayItems", "אירועי היום");
   portion_ = label("DayPortion", "פרשת השבוע");
@@ -108,6 +109,7 @@ void DayPanel::Fill() {
   const std::string hebrew = day_.hebrew ? FormatHebrewDate(*day_.hebrew) : std::string();
   hebrew_->setText(Q(hebrew));
   hebrew_->setVisible(!hebrew.empty());
+  customs_->setText(QString::fromUtf8(day_.diaspora ? "ימי חוץ לארץ" : "ימי ארץ ישראל"));
   const std::string note = NoteLine(day_.note);
   note_->setText(Q(note));
   note_->setVisible(!note.empty());
@@ -152,6 +154,7 @@ void DayPanel::SetZoom(double zoom) {
   zoom_ = zoom;
   gregorian_->setFont(LuachFont(kSans, 9.75 * zoom, true));
   hebrew_->setFont(LuachFont(kSans, 9.75 * zoom, true));
+  customs_->setFont(LuachFont(kSans, 8.25 * zoom));
   note_->setFont(LuachFont(kSerif, 8.25 * zoom));
   items_->setFont(LuachFont(kSans, 8.25 * zoom));
   portion_->setFont(LuachFont(kSans, 8.25 * zoom));

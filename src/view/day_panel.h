@@ -47,7 +47,7 @@ class DayPanel : public QWidget {
   bool filled_ = false;
   Inks inks_;
   double zoom_ = 1;
-  QLabel *gregorian_, *hebrew_, *note_, *items_, *portion_, *times_;
+  QLabel *gregorian_, *hebrew_, *customs_, *note_, *items_, *portion_, *times_;
   QPushButton* place_;
 };
 

@@ -42,7 +42,8 @@ void DayPanelHost::SetPlace(std::string place) {
 }
 
 Day DayPanelHost::DayOf(Date d, bool withTimes) const {
-  DayInputs in;  // as kept in Israel, the days by law included
+  DayInputs in;  // the days by law included
+  in.customs.diaspora = model_.diaspora;
   in.shown = &model_;
   in.own = own_;
   if (withTimes && times_) in.times = times_.at(place_);

@@ -41,6 +41,8 @@ class DayPanelHost : public QObject {
   // The place of the panel's times, as the settings keep it; empty: the default place.
   const std::string& place() const { return place_; }
   void SetPlace(std::string place);
+  // Whether the place of the times lies outside Israel; false without times.
+  bool PlaceAbroad() const { return times_ && times_.abroad && times_.abroad(place_); }
   // Called whenever the place becomes another, by SetPlace() or by the user's choice.
   void OnPlaceChanged(std::function<void()> changed) { placeChanged_ = std::move(changed); }
   // The place's dialog: a city or a typed place; the one chosen is kept by the caller's

@@ -54,6 +54,10 @@ PanelTimes EngineTimes() {
                                   : place.hebrewName;
     return shown + "\n" + DaySummary(*day.times, InstantOf(now));
   };
+  t.abroad = [](const std::string& name) {
+    const std::optional<Place> place = ReadPlaceText(name).place;
+    return place && !OnIsraelsClock(*place);
+  };
   t.turn = [](const Day& day, const LocalDateTime& now) -> std::optional<std::int64_t> {
     if (!day.times) return std::nullopt;
     const auto change = NextSummaryChange(*day.times, InstantOf(now));

@@ -27,6 +27,9 @@ struct PanelTimes {
   std::function<DayTimesSource(const std::string& place)> at;
   std::function<std::string(const Day&, const LocalDateTime& now)> text;
   std::function<std::optional<std::int64_t>(const Day&, const LocalDateTime& now)> turn;
+  // Whether the place lies outside Israel (off Asia/Jerusalem's clock), whose days are then
+  // the diaspora's; Jerusalem, and so false, when the text names no place.
+  std::function<bool(const std::string& place)> abroad;
   explicit operator bool() const { return at && text; }
 };
 // Empty in a build without the times.

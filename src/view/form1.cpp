@@ -61,7 +61,11 @@ Form1::Form1(Options options, QWidget* parent)
           {std::move(options.own), std::move(options.times), std::move(options.places)}, model_,
           this)) {
   model_.readHebrew = std::move(options.readHebrew);
-  host_->OnPlaceChanged([this] { emit panelOrPlaceChanged(); });
+  // Another place may bring the other customs, unless the user chose them.
+  host_->OnPlaceChanged([this] {
+    ApplyCustoms();
+    emit panelOrPlaceChanged();
+  });
   Build();
 }
 
@@ -372,6 +376,13 @@ void Form1::BuildDaily() {
   toggle->setShortcutContext(Qt::WindowShortcut);
   connect(toggle, &QAction::toggled, this, &Form1::SetDayPanelShown);
   addAction(toggle);
+  // Checked: the diaspora's days, chosen from now on over what the place would say.
+  QAction* diaspora =
+      AddWindowAction(*this, QString::fromUtf8("ימי חוץ לארץ"), QKeySequence(), [] {});
+  diaspora->setObjectName("Diaspora");
+  diaspora->setCheckable(true);
+  connect(diaspora, &QAction::triggered, this,
+          [this](bool checked) { SetDiasporaChoice(checked); });
 
   NameControls(*this);
   // The links take the focus from the keyboard; Enter, Space and a screen reader's press
@@ -409,6 +420,25 @@ void Form1::ItemsChanged() {
 }
 
 const std::string& Form1::place() const { return host_->place(); }
+
+void Form1::SetDiasporaChoice(std::optional<bool> choice) {
+  const bool changed = choice != diasporaChoice_;
+  diasporaChoice_ = choice;
+  ApplyCustoms();
+  if (changed) emit panelOrPlaceChanged();
+}
+
+void Form1::ApplyCustoms() {
+  const bool diaspora = diasporaChoice_.value_or(host_->PlaceAbroad());
+  if (auto* a = findChild<QAction*>("Diaspora")) a->setChecked(diaspora);
+  if (diaspora == model_.diaspora) return;
+  // The month on show drawn again with the other festivals; the chosen day stays.
+  Run([this, diaspora] {
+    model_.diaspora = diaspora;
+    model_.Drow_Cal();
+    model_.Command2_Click();
+  });
+}
 
 void Form1::SetPlace(std::string place) { host_->SetPlace(std::move(place)); }
 

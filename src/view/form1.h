@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/day.h"
 #include "model/window_model.h"
@@ -53,6 +54,10 @@ class Form1 : public QWidget {
   // The place of the day panel's times, as the settings keep it; empty: the default place.
   const std::string& place() const;
   void SetPlace(std::string place);
+  // Whose days the grid and the day show: the diaspora's (true) or Israel's (false) as the
+  // user chose in the menu, or with none as the place of the times decides.
+  std::optional<bool> diasporaChoice() const { return diasporaChoice_; }
+  void SetDiasporaChoice(std::optional<bool> choice);
   QLineEdit* d(int i) const { return d_[i]; }
   QLineEdit* dh(int i) const { return dh_[i]; }
   QLabel* hodaa(int i) const { return hodaa_[i]; }
@@ -85,8 +90,8 @@ class Form1 : public QWidget {
   void ShowToday();
 
  signals:
-  // The day panel was shown or hidden, or the place of its times became another: what the
-  // settings keep between runs.
+  // The day panel was shown or hidden, the place of its times became another or the user
+  // chose whose days to show: what the settings keep between runs.
   void panelOrPlaceChanged();
 
  protected:
@@ -115,8 +120,11 @@ class Form1 : public QWidget {
   // The input's actions on the day cells: a click chooses, the arrows move the chosen day.
   void ChooseCell(int cell);
   void MoveChosen(long days);
+  // The grid and the day again with the days of the choice, or of the place.
+  void ApplyCustoms();
 
   WindowModel model_;
+  std::optional<bool> diasporaChoice_;
   Site site_;
   std::function<void()> quit_;
   std::function<bool(const QUrl&)> open_;

@@ -109,6 +109,12 @@ void WindowPlaceKeeper::KeepTimesPlace(std::string place) {
   SaveSoon();
 }
 
+void WindowPlaceKeeper::KeepDiaspora(std::optional<bool> diaspora) {
+  if (diaspora == kept_.diaspora) return;
+  kept_.diaspora = diaspora;
+  SaveSoon();
+}
+
 void WindowPlaceKeeper::SaveSoon() {
   if (!path_.empty() && writable_) soon_->start();
 }

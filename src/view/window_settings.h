@@ -49,6 +49,8 @@ class WindowPlaceKeeper : public QObject {
   void KeepDayPanel(bool shown);
   // The place of the day's times (a city's name or LAT,LON,ZONE), kept likewise.
   void KeepTimesPlace(std::string place);
+  // Whose days the window shows as the user chose (none: the place decides), likewise.
+  void KeepDiaspora(std::optional<bool> diaspora);
   // Told why a write made a moment after a change failed, once for a run of failures with
   // one reason; Save() returns its own.
   void OnSaveFailed(std::function<void(const FileError&)> told) { told_ = std::move(told); }

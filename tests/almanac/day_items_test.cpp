@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "almanac/hebrew_date.h"
 #include "almanac/modern_days.h"
@@ -27,11 +29,12 @@ const DayItem* Find(const std::vector<DayItem>& items, std::string_view id) {
   return nullptr;
 }
 
-// The grid's note of a day, as the window shows its month.
-std::string GridNote(Date d) {
-  static MonthBrowser browser(Ymd(1500, 1, 1));
+// The grid's note of a day, as the window shows its month, set to Israel's festivals or to
+// the diaspora's.
+std::string GridNote(Date d, bool diaspora = false) {
+  static MonthBrowser israel(Ymd(1500, 1, 1)), outside(Ymd(1500, 1, 1), true);
   const DayMonthYear dmy = Split(d);
-  const WindowModel& model = browser.Show(dmy.month, dmy.year);
+  const WindowModel& model = (diaspora ? outside : israel).Show(dmy.month, dmy.year);
   for (const Cell& c : model.grid.cells)
     if (!c.d.empty() && LeadingNumber(c.d) == dmy.day) return std::string(c.hodaa);
   return {};
@@ -48,7 +51,7 @@ struct ItemCase {
 void Expect(const ItemCase& c) {
   AlmanacOptions o;
   o.diaspora = c.diaspora;
-  const std::vector<DayItem> items = DayItems(c.date, o, GridNote(c.date));
+  const std::vector<DayItem> items = DayItems(c.date, o, GridNote(c.date, c.diaspora));
   const DayItem* item = Find(items, c.id);
   if (!c.name) {
     EXPECT_FALSE(item) << DateText(c.date) << " " << c.id << " " << item->name;
@@ -255,19 +258,56 @@ TEST(DayItems, TheShabbatsPortion) {
 
 TEST(DayItems, DiasporaSecondDaysCarryTheirFlag) {
   const ItemCase cases[] = {
-      {Ymd(2024, 4, 24), "pesach-2", "פסח, יום טוב שני", false, true},
+      // The diaspora's grid shows its second days, its Chol HaMoed and its Isru Chag.
+      {Ymd(2024, 4, 24), "pesach-2", "פסח, יום טוב שני", true, true},
       {Ymd(2024, 4, 24), "chol-hamoed", nullptr, false, true},
       {Ymd(2024, 4, 24), "pesach-2", nullptr},
       {Ymd(2024, 4, 24), "chol-hamoed", "חול המועד פסח", true},
-      {Ymd(2024, 4, 30), "acharon-shel-pesach", "אחרון של פסח", false, true},
-      {Ymd(2024, 6, 13), "shavuot-2", "שבועות, יום טוב שני", false, true},
-      {Ymd(2024, 10, 25), "simchat-torah", "שמחת תורה", false, true},
+      {Ymd(2024, 4, 25), "chol-hamoed", "חול המועד פסח", true, true},
+      {Ymd(2024, 4, 28), "chol-hamoed", "חול המועד פסח", true, true},
+      {Ymd(2024, 4, 30), "acharon-shel-pesach", "אחרון של פסח", true, true},
+      {Ymd(2024, 4, 30), "isru-chag", "אסרו חג", true},
+      {Ymd(2024, 4, 30), "isru-chag", nullptr, false, true},
+      {Ymd(2024, 5, 1), "isru-chag", "אסרו חג", true, true},
+      {Ymd(2024, 6, 13), "shavuot-2", "שבועות, יום טוב שני", true, true},
+      {Ymd(2024, 10, 18), "sukkot-2", "סוכות, יום טוב שני", true, true},
+      {Ymd(2024, 10, 25), "simchat-torah", "שמחת תורה", true, true},
       {Ymd(2024, 10, 25), "isru-chag", "אסרו חג", true},
+      {Ymd(2024, 10, 25), "isru-chag", nullptr, false, true},
+      {Ymd(2024, 10, 26), "isru-chag", "אסרו חג", true, true},
       {Ymd(2024, 10, 24), "shmini-atzeret", "שמיני עצרת", true, true},
   };
   for (const ItemCase& c : cases) Expect(c);
   for (const DayItem& i : DayItems(Ymd(2024, 4, 24), {.diaspora = true}))
     EXPECT_EQ(i.diaspora, i.id == "pesach-2") << i.id;
+}
+
+// Over the span, the diaspora's grid shows each of the festival days it keeps otherwise than
+// Israel, and its Isru Chag after Sukkot and Pesach: the item is marked as in the grid.
+TEST(DayItems, TheDiasporasGridShowsItsOwnDaysInEveryYear) {
+  const std::set<std::string_view> own = {"sukkot-2",   "shmini-atzeret",      "simchat-torah",
+                                          "pesach-2",   "acharon-shel-pesach", "shavuot-2",
+                                          "chol-hamoed"};
+  MonthBrowser browser(Ymd(1500, 1, 1), true);
+  long shown = 0, isruChag = 0;
+  ForEachMonthOfSpan([&](int m, int y) {
+    for (const Cell& c : browser.Show(m, y).grid.cells) {
+      if (!c.date) continue;
+      for (const DayItem& i : DayItems(*c.date, {.diaspora = true}, c.hodaa)) {
+        if (own.count(i.id)) {
+          EXPECT_TRUE(i.inGrid) << DateText(*c.date) << " " << i.id;
+          ++shown;
+        } else if (i.id == "isru-chag") {
+          EXPECT_TRUE(i.inGrid) << DateText(*c.date);
+          ++isruChag;
+        }
+      }
+    }
+  });
+  // Each of the 630 years: 16 and 22 to 23 Tishrei, Chol HaMoed's 5 and 4 days, 16 and
+  // 22 Nisan, 7 Sivan; Isru Chag on 24 Tishrei and 23 Nisan.
+  EXPECT_EQ(shown, 630L * 15);
+  EXPECT_EQ(isruChag, 630L * 2);
 }
 
 // One row for each move of each day, and the last year before the first one.

@@ -5,6 +5,8 @@
 // reason below, with the number of days it accounts for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,8 @@
 #include "almanac/day_items.h"
 #include "almanac/hebrew_date.h"
 #include "almanac/molad.h"
+#include "core/span.h"
+#include "model/month_browser.h"
 #include "support/ymd.h"
 
 namespace luach {
@@ -219,7 +223,8 @@ int YearOf(Date d) { return ToHebrew(d)->year; }
 // Checks that every fact on one side only is covered by exactly the listed reasons and
 // that each reason covers the days it says.
 void CompareWithReasons(const Facts& theirs, const Facts& ours, const std::vector<Reason>& reasons,
-                        const char* reference) {
+                        const char* reference, Date from = FirstDayOfSpan(),
+                        Date to = LastDayOfSpan()) {
   std::vector<long> counts(reasons.size());
   long unexplained = 0, compared = 0;
   auto check = [&](const Facts& a, const Facts& b, bool onlyOurs) {
@@ -240,7 +245,7 @@ void CompareWithReasons(const Facts& theirs, const Facts& ours, const std::vecto
   for (size_t k = 0; k < reasons.size(); ++k)
     EXPECT_EQ(counts[k], reasons[k].expected) << reference << ": " << reasons[k].why;
   std::printf("%s: %ld facts compared over %ld days\n", reference, compared,
-              DaysBetween(FirstDayOfSpan(), LastDayOfSpan()) + 1);
+              DaysBetween(from, to) + 1);
   for (size_t k = 0; k < reasons.size(); ++k)
     std::printf("  %ld differences: %s\n", counts[k], reasons[k].why);
 }
@@ -313,6 +318,147 @@ TEST_F(Reference, HebcalInTheDiaspora) {
   const std::set<std::string> ids = IdsOf(theirs);
   CompareWithReasons(theirs, OurFacts({.diaspora = true, .modern = false}, ids),
                      HebcalReasons(false), "hebcal");
+}
+
+// The grid's note, after its month line, and the facts it states. Chanukah's days say
+// which day they are; the note of the 1st of a month is Rosh Chodesh.
+const std::map<std::string, std::vector<std::string>, std::less<>> kGridNotes = {
+    {"ערב ראש השנה", {"erev-rosh-hashana"}},
+    {"א' ראש השנה", {"rosh-hashana"}},
+    {"ב' ראש השנה", {"rosh-hashana"}},
+    {"צום גדליהו", {"tzom-gedaliah"}},
+    {"ערב יום הכפורים", {"erev-yom-kippur"}},
+    {"יום הכפורים", {"yom-kippur"}},
+    {"ערב סוכות ", {"erev-sukkot"}},
+    {"סוכות", {"sukkot"}},
+    {"סוכות\nיום טוב שני", {"sukkot-2"}},
+    {"חול המועד", {"chol-hamoed"}},
+    {"חול המועד\nהושענה רבא", {"chol-hamoed", "hoshana-raba"}},
+    {"שמיני עצרת שמחת תורה", {"shmini-atzeret", "simchat-torah"}},
+    {"שמיני עצרת", {"shmini-atzeret"}},
+    {"שמחת תורה", {"simchat-torah"}},
+    {"ערב חנוכה\nנר ראשון", {"erev-chanukah"}},
+    {"צום עשרה בטבת", {"asara-btevet"}},
+    {"טו בשבט", {"tu-bishvat"}},
+    {"תענית אסתר", {"taanit-esther"}},
+    {"פורים", {"purim"}},
+    {"שושן פורים", {"shushan-purim"}},
+    {" פסח\nליל הסדר", {"erev-pesach"}},
+    {" פסח\nחג הפסח", {"pesach"}},
+    {" פסח\nיום טוב שני", {"pesach-2"}},
+    {" פסח\nשביעי של פסח", {"shvii-shel-pesach"}},
+    {" פסח\nאחרון של פסח", {"acharon-shel-pesach"}},
+    {"לג בעומר", {"lag-baomer"}},
+    {"ערב שבועות", {"erev-shavuot"}},
+    {"שבועות", {"shavuot"}},
+    {"שבועות\nיום טוב שני", {"shavuot-2"}},
+    {"תשעה באב", {"tisha-bav"}},
+    {"יום השואה והגבורה", {"yom-hashoah"}},
+    {"יום הזכרון לחללי מערכות ישראל", {"yom-hazikaron"}},
+    {"יום העצמאות", {"yom-haatzmaut"}},
+    {"יום ירושלים", {"yom-yerushalayim"}},
+};
+
+// Every fact a grid's note can state.
+std::set<std::string> GridIds() {
+  std::set<std::string> ids = {"chanukah", "rosh-chodesh"};
+  for (const auto& [note, facts] : kGridNotes) ids.insert(facts.begin(), facts.end());
+  return ids;
+}
+
+std::vector<Fact> GridFacts(Date d, std::string_view note) {
+  static constexpr std::string_view kChanukahDays = "אבגדהוזח";
+  std::vector<Fact> facts;
+  if (note.starts_with(" ר'ח ")) return {{d, "rosh-chodesh", ""}};
+  const size_t lf = note.find('\n');
+  if (lf == std::string_view::npos) return facts;
+  const std::string_view rule = note.substr(lf + 1);
+  if (const auto it = kGridNotes.find(rule); it != kGridNotes.end()) {
+    for (const std::string& id : it->second) facts.push_back({d, id, ""});
+  } else if (rule.find(" דחול המועד") != std::string_view::npos) {
+    facts.push_back({d, "chol-hamoed", ""});
+  } else if (const size_t at = rule.find(" חנוכה"); at != std::string_view::npos) {
+    // "  ג חנוכה\nנר רביעי": the letter before the word, two bytes of UTF-8.
+    const size_t day = kChanukahDays.find(rule.substr(at - 2, 2));
+    facts.push_back({d, "chanukah", std::to_string(day / 2 + 1)});
+  }
+  return facts;
+}
+
+// The grid's notes, set to the diaspora's festivals, against hebcal without -i over the
+// Gregorian years `from` to `to`, within the span: every festival, fast, eve and national day
+// the grid names, and Rosh Chodesh. `counts` are the days each reason below accounts for.
+void CompareTheDiasporasGrid(int from, int to, const std::array<long, 6>& counts) {
+  Facts ours;
+  MonthBrowser browser(Ymd(1500, 1, 1), true);
+  ForEachMonthOfYears(from, to, [&](int m, int y) {
+    if (!luach::InSpan(m, y)) return;
+    for (const Cell& c : browser.Show(m, y).grid.cells)
+      if (c.date)
+        for (const Fact& f : GridFacts(*c.date, c.hodaa)) ours.insert(f);
+  });
+  const std::set<std::string> ids = GridIds();
+  EXPECT_EQ(IdsOf(ours), ids);
+  const Date first = std::max(Ymd(from, 1, 1), FirstDayOfSpan());
+  const Date last = std::min(Ymd(to, 12, 31), Ymd(2231, 8, 31));  // the grids' last day
+  Facts theirs;
+  const std::string command =
+      "hebcal -g --years " + std::to_string(to - from + 1) + " " + std::to_string(from);
+  for (const Fact& f : HebcalFacts(Output(command)))
+    if (ids.count(f.id) && f.date >= first && f.date <= last) theirs.insert(f);
+  ASSERT_GT(theirs.size(), 60u * static_cast<size_t>(to - from + 1));
+  auto hebrew = [](const Fact& f) { return *ToHebrew(f.date); };
+  std::vector<Reason> reasons = HebcalReasons(false);
+  reasons.push_back(
+      {"a fast on Shabbat: the grid notes its date, hebcal the day it is kept (Tzom Gedaliah "
+       "and Tish'a B'Av on the Sunday, Ta'anit Esther on the Thursday before)",
+       [&](const Fact& f, bool ours) {
+         if (f.id != "tzom-gedaliah" && f.id != "taanit-esther" && f.id != "tisha-bav")
+           return false;
+         const int kept = Weekday(f.date);
+         return ours ? kept == 7
+                     : (kept == 1 && hebrew(f).day != 9 && hebrew(f).day != 3) ||
+                           (kept == 5 && hebrew(f).day == 11);
+       },
+       0});
+  reasons.push_back(
+      {"the 30th of a month, the first day of a two-day Rosh Chodesh: the grid "
+       "marks the 1st only",
+       [&](const Fact& f, bool ours) {
+         return !ours && f.id == "rosh-chodesh" && hebrew(f).day == 30;
+       },
+       0});
+  reasons.push_back({"1 Tevet, Rosh Chodesh in Chanukah: the grid's note gives Chanukah's day",
+                     [&](const Fact& f, bool ours) {
+                       return !ours && f.id == "rosh-chodesh" && hebrew(f).month == Tevet &&
+                              hebrew(f).day == 1;
+                     },
+                     0});
+  reasons.push_back(
+      {"Yom HaShoah on a Sunday moves to the Monday only from 5757, when the law was "
+       "amended; hebcal moves it in every year",
+       [](const Fact& f, bool ours) {
+         return f.id == "yom-hashoah" && YearOf(f.date) < 5757 && Weekday(f.date) == (ours ? 1 : 2);
+       },
+       0});
+  reasons.push_back(
+      {"the first Independence and Memorial Day by the law's table is 5708; hebcal "
+       "begins in 5709",
+       [](const Fact& f, bool ours) {
+         return ours && (f.id == "yom-haatzmaut" || f.id == "yom-hazikaron") &&
+                YearOf(f.date) == 5708;
+       },
+       0});
+  for (size_t k = 0; k < counts.size(); ++k) reasons[k].expected = counts[k];
+  CompareWithReasons(theirs, ours, reasons, "hebcal, the diaspora's grid", first, last);
+}
+
+TEST_F(Reference, HebcalAgainstTheDiasporasGrid1990To2040) {
+  CompareTheDiasporasGrid(1990, 2040, {12, 96, 334, 51, 4, 0});
+}
+
+TEST_F(Reference, HebcalAgainstTheDiasporasGridOverTheSpan) {
+  CompareTheDiasporasGrid(kFirstSpanYear, kLastSpanYear, {146, 1160, 4136, 630, 30, 2});
 }
 
 // pyluach's festival and fast names, and the items each one stands for.
@@ -391,6 +537,47 @@ TEST_F(Reference, PyluachInIsraelAndTheDiaspora) {
                      "pyluach (Israel)");
   CompareWithReasons(PyluachFacts(output, 2), OurPyluachFacts({.diaspora = true}),
                      PyluachReasons(true), "pyluach (diaspora)");
+}
+
+// The diaspora's grid over the span against pyluach's days outside Israel: the names of
+// the days the grid's notes state.
+TEST_F(Reference, PyluachAgainstTheDiasporasGrid) {
+  Facts ours;
+  MonthBrowser browser(Ymd(1500, 1, 1), true);
+  ForEachMonthOfSpan([&](int m, int y) {
+    for (const Cell& c : browser.Show(m, y).grid.cells) {
+      if (!c.date) continue;
+      for (const Fact& f : GridFacts(*c.date, c.hodaa))
+        for (const auto& [name, ids] : kPyluachNames) {
+          if (!ids.count(f.id)) continue;
+          // Chol HaMoed is Sukkot's in Tishrei and Pesach's in Nisan.
+          if (f.id == "chol-hamoed" && (ToHebrew(f.date)->month == Tishrei) != (name == "Succos"))
+            continue;
+          ours.insert({f.date, name, ""});
+        }
+    }
+  });
+  const std::set<std::string> names = IdsOf(ours);
+  Facts theirs;
+  const std::string output =
+      Output(std::string("/usr/bin/python3 ") + LUACH_PYLUACH_DAYS + " " + "1601-09-01 2231-08-31");
+  for (const Fact& f : PyluachFacts(output, 2))
+    if (names.count(f.id)) theirs.insert(f);
+  std::vector<Reason> reasons = PyluachReasons(true);
+  reasons[0].expected = 3780;  // the span's grids end a month before its days
+  reasons.push_back(
+      {"a fast on Shabbat: the grid notes its date, pyluach the day it is kept (Tzom Gedaliah "
+       "and Tish'a B'Av on the Sunday, Ta'anit Esther on the Thursday before)",
+       [](const Fact& f, bool ours) {
+         if (f.id != "Tzom Gedalia" && f.id != "Taanis Esther" && f.id != "9 of Av") return false;
+         const HebrewDate h = *ToHebrew(f.date);
+         const int kept = Weekday(f.date);
+         return ours ? kept == 7
+                     : (kept == 1 && h.day != 9 && h.day != 3) || (kept == 5 && h.day == 11);
+       },
+       1160});
+  CompareWithReasons(theirs, ours, reasons, "pyluach, the diaspora's grid", FirstDayOfSpan(),
+                     Ymd(2231, 8, 31));
 }
 
 }  // namespace

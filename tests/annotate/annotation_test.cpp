@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "almanac/hebrew_date.h"
 #include "annotate/hebrew_months.h"
 #include "core/hebrew_year.h"
+#include "core/span.h"
 #include "model/month_browser.h"
 #include "support/ymd.h"
 
@@ -51,8 +56,8 @@ struct CellCase {
   const char* colors;  // d, dh, hodaa
 };
 
-void ExpectCell(const CellCase& c, Date today = kNoToday) {
-  MonthBrowser browser(today);
+void ExpectCell(const CellCase& c, Date today = kNoToday, bool diaspora = false) {
+  MonthBrowser browser(today, diaspora);
   const WindowModel& model = browser.Show(c.m, c.y, c.inForce);
   const int i = CellIndexOf(model, c.d);
   ASSERT_GE(i, 0);
@@ -261,6 +266,67 @@ TEST(Annotation, NationalDaysAsTheLawStoodInTheirYear) {
       {1966, 1967, 6, 7, "כח", "אייר", false, "WWW"},
   };
   for (const CellCase& c : cases) ExpectCell(c);
+}
+
+// Outside Israel: the second days are Yom Tov as the first, Chol HaMoed of Pesach counts
+// from 17 Nisan, Shmini Atzeret and Simchat Torah are two days, Isru Chag follows the last.
+TEST(Annotation, TheDiasporasFestivals) {
+  const CellCase cases[] = {
+      {2024, 2024, 10, 17, "טו", "תשרי\nסוכות", false, "FFF"},
+      {2024, 2024, 10, 18, "טז", "תשרי\nסוכות\nיום טוב שני", false, "FFF"},
+      {2024, 2024, 10, 20, "יח", "תשרי\nחול המועד", false, "WLW"},
+      {2024, 2024, 10, 23, "כא", "תשרי\nחול המועד\nהושענה רבא", false, "WLW"},
+      {2024, 2024, 10, 24, "כב", "תשרי\nשמיני עצרת", false, "FFF"},
+      {2024, 2024, 10, 25, "כג", "תשרי\nשמחת תורה", false, "FFF"},
+      {2024, 2024, 10, 26, "כד", "תשרי\nאסרו חג", false, "SSS"},
+      {2023, 2024, 4, 23, "טו", "ניסן\n פסח\nחג הפסח", false, "FFF"},
+      {2023, 2024, 4, 24, "טז", "ניסן\n פסח\nיום טוב שני", false, "FFF"},
+      {2023, 2024, 4, 25, "יז", "ניסן\n פסח\nא' דחול המועד", false, "LLL"},
+      {2023, 2024, 4, 28, "כ", "ניסן\n פסח\nד' דחול המועד", false, "LLL"},
+      {2023, 2024, 4, 29, "כא", "ניסן\n פסח\nשביעי של פסח", false, "FFF"},
+      {2023, 2024, 4, 30, "כב", "ניסן\n פסח\nאחרון של פסח", false, "FFF"},
+      {2023, 2024, 5, 1, "כג", "ניסן\nאסרו חג", false, "WWW"},
+      {2023, 2024, 6, 12, "ו", "סיון\nשבועות", false, "FFF"},
+      {2023, 2024, 6, 13, "ז", "סיון\nשבועות\nיום טוב שני", false, "FFF"},
+      {2023, 2024, 6, 14, "ח", "סיון", false, "LLL"},
+  };
+  for (const CellCase& c : cases) ExpectCell(c, kNoToday, true);
+}
+
+// The diaspora's grid is Israel's but for the days the second days move: every other cell
+// of the span, its note, colours and bold alike, is the same in both.
+TEST(Annotation, TheDiasporaChangesOnlyItsOwnDays) {
+  MonthBrowser israel(kNoToday), outside(kNoToday, true);
+  long changed = 0, cells = 0;
+  ForEachMonthOfSpan([&](int m, int y) {
+    const Grid& a = israel.Show(m, y).grid;
+    const Grid& b = outside.Show(m, y).grid;
+    for (int i = 0; i < kCells; ++i) {
+      const Cell &x = a.cells[i], &z = b.cells[i];
+      if (x.d.empty()) continue;
+      ++cells;
+      const bool same = x.hodaa == z.hodaa && x.dh == z.dh && x.bold == z.bold &&
+                        x.dColor == z.dColor && x.dhColor == z.dhColor &&
+                        x.hodaaColor == z.hodaaColor;
+      if (same) continue;
+      ++changed;
+      const HebrewDate h = *ToHebrew(*x.date);
+      const bool own =
+          (h.month == HebMonth::Tishrei && (h.day == 16 || (h.day >= 22 && h.day <= 24))) ||
+          (h.month == HebMonth::Nisan && h.day >= 16 && h.day <= 23) ||
+          (h.month == HebMonth::Sivan && h.day == 7);
+      EXPECT_TRUE(own) << DateText(*x.date) << ": " << x.hodaa << " / " << z.hodaa;
+      // Chol HaMoed of Pesach counts from 17 Nisan, one below Israel's count.
+      static constexpr std::array<std::string_view, 4> kCount = {"א", "ב", "ג", "ד"};
+      if (h.month == HebMonth::Nisan && h.day >= 17 && h.day <= 20) {
+        EXPECT_EQ(z.hodaa, "ניסן\n פסח\n" + std::string(kCount[h.day - 17]) + "' דחול המועד")
+            << DateText(*x.date);
+      }
+    }
+  });
+  EXPECT_GT(cells, 230000);
+  // Eleven days a year move, in each of the 630 Hebrew years.
+  EXPECT_EQ(changed, 630L * 12);
 }
 
 TEST(Annotation, ShavuotToErevRoshHashanah) {

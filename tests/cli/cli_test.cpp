@@ -163,6 +163,9 @@ TEST(LuachCli, Refusals) {
       {"--day", "--times"},
       {"--day", "--years", "2"},
       {"--diaspora", "--times"},
+      {"--israel", "--times"},
+      {"--israel", "--diaspora", "--day"},
+      {"10", "2024", "--diaspora", "--israel"},
       {"--ics", "--with=portions", "2024"},
       {"--with=omer", "2024"},
       {"--day", "--today", "1/1/1601"},
@@ -456,6 +459,53 @@ TEST(LuachCli, DayAsJson) {
   EXPECT_EQ(purim["items"][0]["id"], "purim");
   EXPECT_EQ(purim["items"][0]["in_grid"], true);
   EXPECT_EQ(purim["note_lines"], nlohmann::json::array({"אדר ב", "פורים"}));
+}
+
+// The diaspora's days end to end: the grid's note of 25/10/2024 is Simchat Torah, not
+// Israel's Isru Chag, in the day's text and JSON, the month's text and JSON and iCalendar;
+// the day says which days it gives on the line after its Hebrew date.
+TEST(LuachCli, TheDiasporasDaysInEveryOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* has;     // in the output
+    const char* hasNot;  // not in it
+  };
+  const Case cases[] = {
+      {{"--day", "25/10/2024"}, "תשרי · אסרו חג\n", "ימי חוץ לארץ"},
+      {{"--day", "25/10/2024", "--israel"}, "תשרי · אסרו חג\n", "ימי חוץ לארץ"},
+      {{"--day", "25/10/2024", "--diaspora"},
+       "כ״ג בתשרי תשפ״ה\nימי חוץ לארץ\nתשרי · שמחת תורה\n",
+       "אסרו חג"},
+      {{"--day", "26/10/2024", "--diaspora"}, "ימי חוץ לארץ\nתשרי · אסרו חג\n", "שמחת תורה"},
+      {{"--day", "--json", "25/10/2024", "--diaspora"},
+       R"("diaspora":true,"note":"תשרי\nשמחת תורה")",
+       "isru-chag"},
+      {{"--day", "--json", "25/10/2024"},
+       R"("diaspora":false,"note":"תשרי\nאסרו חג")",
+       "simchat-torah"},
+      {{"10", "2024", "--diaspora"}, "25/10/2024 תשרי · שמחת תורה", "25/10/2024 תשרי · אסרו חג"},
+      {{"10", "2024"}, "25/10/2024 תשרי · אסרו חג", "25/10/2024 תשרי · שמחת תורה"},
+      {{"10", "2024", "--diaspora", "--json"},
+       R"("date":"2024-10-25","day":"25","hebrew_day":"כג","note":"תשרי\nשמחת תורה")",
+       R"("hebrew_day":"כג","note":"תשרי\nאסרו חג")"},
+#ifdef LUACH_HAVE_LIBICAL
+      {{"10", "2024", "--diaspora", "--ics"},
+       "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:שמחת תורה",
+       "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:אסרו חג"},
+      {{"10", "2024", "--ics"},
+       "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:אסרו חג",
+       "SUMMARY:שמחת תורה"},
+#endif
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    const CliRun r = Cli(c.args);
+    ASSERT_EQ(r.code, 0) << joined << r.err;
+    const std::string out = WithoutMarks(r.out);
+    EXPECT_NE(out.find(c.has), std::string::npos) << joined << "\n" << out;
+    EXPECT_EQ(out.find(c.hasNot), std::string::npos) << joined << "\n" << out;
+  }
 }
 
 // Each cell of a month's JSON has its own Hebrew date, whether it is today, its note's lines
@@ -939,6 +989,18 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The candles' calendar of a place abroad gives the diaspora's days: Simchat Torah on
+// 25/10/2024 in New York, Isru Chag in Jerusalem.
+TEST(LuachCli, IcsWithCandlesAbroadGivesTheDiasporasDays) {
+  const std::string day = "DTSTART;VALUE=DATE:20241025\r\nDTEND;VALUE=DATE:20241026\r\nSUMMARY:";
+  const CliRun newYork =
+      Cli({"--ics", "--with=candles", "--place=40.71,-74.01,America/New_York", "10", "2024"});
+  ASSERT_EQ(newYork.code, 0) << newYork.err;
+  EXPECT_NE(newYork.out.find(day + "שמחת תורה"), std::string::npos);
+  const CliRun jerusalem = Cli({"--ics", "--with=candles", "10", "2024"});
+  EXPECT_NE(jerusalem.out.find(day + "אסרו חג"), std::string::npos);
+}
+
 // --with=candles adds the Shabbat's candle lighting and havdalah as timed events on the
 // place's clock, with its zone's VTIMEZONE, to the notes' events, which stay as they were.
 TEST(LuachCli, IcsWithCandlesAddsTimedEventsInThePlacesZone) {
@@ -1132,7 +1194,10 @@ TEST(LuachCli, NotesInText) {
   EXPECT_EQ(Cli({"11", "2006", "--no-modern"}).out.find("יום הזיכרון ליצחק רבין"),
             std::string::npos);
   EXPECT_EQ(Cli({"4", "2024"}).out.find("פסח, יום טוב שני"), std::string::npos);
-  EXPECT_NE(Cli({"4", "2024", "--diaspora"}).out.find("+ פסח, יום טוב שני"), std::string::npos);
+  // The diaspora's grid writes its second day in the note.
+  EXPECT_NE(WithoutMarks(Cli({"4", "2024", "--diaspora"}).out)
+                .find("24/04/2024 ניסן ·  פסח · יום טוב שני\n"),
+            std::string::npos);
 }
 
 TEST(LuachCli, MonthsOfAYearAndOptionsAnywhere) {

@@ -416,6 +416,44 @@ TEST(TimesCli, TheDayListsTheTimesOfItsRowInTheMonthsTable) {
 
 // One whole day in full, the times last: Yom Kippur on Shabbat, with its havdalah and the
 // fast from the sunset before.
+// The place decides whose days a day and the candles' calendar give: a city, or a place on
+// Asia/Jerusalem's clock, Israel's; any other place the diaspora's; --israel and --diaspora
+// decide over it. 25/10/2024 is Isru Chag in Israel and Simchat Torah outside it.
+TEST(TimesCli, ThePlaceDecidesWhoseDaysUnlessAsked) {
+  const std::string newYork = "--place=40.71,-74.01,America/New_York";
+  struct Case {
+    std::vector<std::string> args;
+    bool diaspora;
+  };
+  const Case cases[] = {
+      {{"--day", "25/10/2024"}, false},
+      {{"--day", "25/10/2024", "--city=חיפה"}, false},
+      {{"--day", "25/10/2024", "--city=Eilat", "--diaspora"}, true},
+      {{"--day", "25/10/2024", "--place=31.78,35.22,Asia/Jerusalem"}, false},
+      {{"--day", "25/10/2024", "--place=32.08,34.78,Asia/Tel_Aviv"}, false},
+      {{"--day", "25/10/2024", newYork}, true},
+      {{"--day", "25/10/2024", "--place=51.5,-0.13,Europe/London"}, true},
+      {{"--day", "25/10/2024", newYork, "--israel"}, false},
+      {{"--day", "25/10/2024", "--json", newYork}, true},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    const CliRun r = Cli(c.args);
+    ASSERT_EQ(r.code, kDone) << joined << r.err;
+    const bool json = r.out.starts_with("{");
+    const std::string note =
+        json ? (c.diaspora ? R"("diaspora":true,"note":"תשרי\nשמחת תורה")"
+                           : R"("diaspora":false,"note":"תשרי\nאסרו חג")")
+             : (c.diaspora ? "ימי חוץ לארץ\nתשרי · שמחת תורה\n" : "תשפ״ה\nתשרי · אסרו חג\n");
+    EXPECT_NE(r.out.find(note), std::string::npos) << joined << "\n" << r.out;
+  }
+  // An unusable place is still refused where its times are asked for, in one line.
+  const CliRun bad = Cli({"--day", "25/10/2024", "--place=40.71,-74.01,Nowhere/City"});
+  EXPECT_EQ(bad.code, kRefused);
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
 TEST(TimesCli, TheDayInFullWithItsTimes) {
   const CliRun r = Cli({"--day", "12/10/2024"});
   ASSERT_EQ(r.code, kDone) << r.err;

@@ -49,6 +49,9 @@ TEST(SettingsFile, ReadsBackWhatItWrites) {
       {{-8, 30, 1016, 760}, 1000, 700, false},
       {{100, 80, 1000, 700}, 1000, 700, true},
       {{100, 80, 1000, 700}, 1000, 700, true, false, "חיפה"},  // the panel hidden, a city kept
+      // Whose days, as chosen in the menu: the diaspora's, or Israel's at a place abroad.
+      {{}, 0, 0, true, true, "חיפה", true},
+      {{}, 0, 0, true, true, "40.71,-74.01,America/New_York", false},
       {{}, 0, 0, true},
       {{}, 0, 0, false},
   };
@@ -77,6 +80,9 @@ TEST(SettingsFile, MalformedValuesGiveTheDefaults) {
       {"[window]\nsize=@Size(900 700)\nposition=@Point(1 2)\nframe=@Size(9000 700)\n",
        {{1, 2, 900, 700}, 900, 700, true}},
       {"\xff\xfe[window\n=size=@Size(", {}},
+      // Neither true nor false: the place decides.
+      {"[window]\ndiaspora=yes\n", {}},
+      {"[window]\ndiaspora=false\n", {{}, 0, 0, true, true, "", false}},
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseWindowSettings(c.ini), c.expected) << c.ini;

@@ -314,6 +314,64 @@ TEST_F(Daily, ThePlaceGoesIntoTheSettingsAndComesBack) {
             std::string::npos);
 }
 
+// Whose days the grid and the panel show: Israel's, the diaspora's at a place abroad, and
+// the menu's choice over the place from then on, kept in luach.ini. 25/10/2024 (cell 26) is
+// Isru Chag in Israel and Simchat Torah outside it.
+TEST_F(Daily, TheDiasporasDaysFromThePlaceOrTheMenu) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("luach.ini").toStdString();
+  Start(Ymd(2024, 10, 25), true);
+  form->ShowToday();  // the window opens on November
+  QAction* diaspora = Find<QAction>("Diaspora");
+  const QString israel = QString::fromUtf8("תשרי\nאסרו חג"),
+                outside = QString::fromUtf8("תשרי\nשמחת תורה");
+  auto expect = [&](bool abroad, const char* why) {
+    EXPECT_EQ(form->hodaa(26)->text(), abroad ? outside : israel) << why;
+    EXPECT_EQ(Text("DayCustoms"), QString::fromUtf8(abroad ? "ימי חוץ לארץ" : "ימי ארץ ישראל"))
+        << why;
+    EXPECT_EQ(Text("DayNote"), QString::fromUtf8(abroad ? "תשרי · שמחת תורה" : "תשרי · אסרו חג"))
+        << why;
+    EXPECT_EQ(diaspora->isChecked(), abroad) << why;
+    EXPECT_EQ(form->model().chosen, Ymd(2024, 10, 25)) << why;
+  };
+  expect(false, "Jerusalem");
+  form->SetPlace("40.71,-74.01,America/New_York");
+  expect(true, "New York");
+  EXPECT_EQ(form->diasporaChoice(), std::nullopt);
+  form->SetPlace("31.78,35.22,Asia/Jerusalem");
+  expect(false, "a typed place on Israel's clock");
+  form->SetPlace("חיפה");
+  expect(false, "Haifa");
+  // The menu's choice holds whatever place comes after it.
+  diaspora->trigger();
+  expect(true, "the menu");
+  EXPECT_EQ(form->diasporaChoice(), true);
+  form->SetPlace("צפת");
+  expect(true, "the menu, then Safed");
+  {
+    WindowPlaceKeeper keeper(*form, file);
+    keeper.KeepDiaspora(form->diasporaChoice());
+    keeper.KeepTimesPlace(form->place());
+    ASSERT_FALSE(keeper.Save());
+  }
+  EXPECT_NE(ReadSmallFile(file, kSettingsLimit).bytes.find("\ndiaspora=true\n"), std::string::npos);
+  form.reset();
+  Start(Ymd(2024, 10, 25), true);
+  form->ShowToday();
+  diaspora = Find<QAction>("Diaspora");
+  WindowPlaceKeeper keeper(*form, file);
+  EXPECT_FALSE(keeper.Read());
+  form->SetPlace(keeper.kept().timesPlace);
+  form->SetDiasporaChoice(keeper.kept().diaspora);
+  expect(true, "read back");
+  diaspora->trigger();
+  expect(false, "the menu again");
+  form->SetPlace("40.71,-74.01,America/New_York");
+  expect(false, "Israel's days chosen, in New York");
+  form->SetDiasporaChoice(std::nullopt);
+  expect(true, "the place decides again");
+}
+
 // The window's clock is local time: these tests keep Israel's.
 class IsraelClock {
  public:

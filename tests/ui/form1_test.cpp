@@ -1031,7 +1031,8 @@ TEST_F(Window, RightClickMenuOffersPrintPdfAndToday) {
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(form.get(), &event);
-  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T", "F9"}));
+  // The last, the diaspora's days, has no key.
+  EXPECT_EQ(shown, QStringList({"Ctrl+P", "Ctrl+S", "Ctrl+T", "F9", ""}));
   EXPECT_EQ(Text("Text1"), "3 / 2007");
 }
 

@@ -82,12 +82,16 @@ TEST_F(Start, TheWindowHasWhatUsersGetAndKeepsWhatTheyChange) {
         << Panel(f, "DayItems").toStdString();
     EXPECT_TRUE(HasAction(f, "EditUserDates"));
 #endif
+    EXPECT_FALSE(f.model().diaspora);  // Israel's days by default
     f.SetDayPanelShown(false);
     if (times) f.SetPlace("חיפה");
+    f.SetDiasporaChoice(true);
     start->Keep();
   }
   auto again = Started();
   EXPECT_FALSE(again->window().dayPanelShown());
+  EXPECT_EQ(again->window().diasporaChoice(), true);
+  EXPECT_TRUE(again->window().model().diaspora);
   EXPECT_EQ(again->window().place(), times ? "חיפה" : "");
   if (times) {
     EXPECT_TRUE(Panel(again->window(), "DayTimes").startsWith(QString::fromUtf8("חיפה\n")))
@@ -112,6 +116,13 @@ TEST_F(Start, KeepsAChangeAMomentLaterWhileTheWindowRuns) {
   }
   toggle->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(file).dayPanel; }, 20000));
+  // Whose days: the menu's choice, and back to the place's.
+  auto* diaspora = f.findChild<QAction*>("Diaspora");
+  ASSERT_NE(diaspora, nullptr);
+  diaspora->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(file).diaspora == true; }, 20000));
+  f.SetDiasporaChoice(std::nullopt);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Kept(file).diaspora; }, 20000));
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(Mode(file), 0600u);
 }
