@@ -15,8 +15,10 @@
 #include "core/file_size_limit.h"
 #include "core/span.h"
 #include "core/version.h"
+#include "core/whole_file.h"
 #include "model/month_browser.h"
 #include "model/settings_file.h"
+#include "view/day_sources.h"
 #include "view/hebrew_fonts.h"
 #include "view/month_page.h"
 #ifdef LUACH_HAVE_DATES
@@ -44,7 +46,8 @@ int Refuse(const QString& message) {
 }
 
 // luach --pdf FILE [MONTH YEAR]: the month as luach-cli shows it (today's by default),
-// against the Hebrew year that contains its last day.
+// against the Hebrew year that contains its last day, with Israel's days or the diaspora's
+// as the window keeps the choice.
 int WritePdf(const luach::CommandLine& c) {
   const luach::Date today = luach::SystemNow().date;
   const luach::DayMonthYear t = luach::Split(today);
@@ -62,7 +65,15 @@ int WritePdf(const luach::CommandLine& c) {
     std::fprintf(stderr, "luach: %s\n", qPrintable(*missing));
     return 1;
   }
-  luach::MonthBrowser browser(today);
+  // Whose days, as the window keeps them: the choice saved, else the place of the times.
+  const std::string settings =
+      luach::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const luach::WindowSettings kept = luach::ParseWindowSettings(
+      settings.empty() ? std::string()
+                       : luach::ReadSmallFile(settings, luach::kSettingsLimit).bytes);
+  const luach::PanelTimes times = luach::EngineTimes();
+  const bool diaspora = kept.diaspora.value_or(times.abroad && times.abroad(kept.timesPlace));
+  luach::MonthBrowser browser(today, diaspora);
   if (const auto error = luach::WriteMonthPdf(c.file, browser.Show(month, year),
                                               luach::InksFor(QGuiApplication::palette()))) {
     std::fprintf(stderr, "luach: cannot write %s: %s\n", qPrintable(c.file), error->reason.c_str());

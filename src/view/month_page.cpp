@@ -37,8 +37,9 @@ void PaintMonthPage(QPainter& p, const QRectF& target, const WindowModel& m, con
   // Paper is white whatever the desktop's palette.
   const Inks inks = desktop.dark ? PaperInks() : desktop;
   // Paper keeps the month, not the day it was printed on: the cells annotated again without
-  // today's tint, against the same Hebrew year.
-  MonthBrowser untinted(MakeDate(1000, 1, 1));
+  // today's tint, against the same Hebrew year and with the same days, Israel's or the
+  // diaspora's.
+  MonthBrowser untinted(MakeDate(1000, 1, 1), m.diaspora);
   const Grid& grid =
       untinted.Show(m.state.CurMonth, m.state.CurYear, Split(m.state.RoshDate).year).grid;
   // Only the weeks the month has: no empty sixth row.

@@ -1340,6 +1340,32 @@ TEST(Program, AFailedPdfWriteKeepsTheOldFileAndSaysWhy) {
 // Past the file size limit (ulimit -f) a write fails as a full disk does: no death by
 // SIGXFSZ without a word, but the line of a file that cannot be written, and the page that
 // was there stays.
+// luach --pdf writes the days the window keeps: Israel's by default, the diaspora's when
+// the settings choose them, or when the kept place lies abroad and nothing is chosen.
+TEST(Program, APdfPageHasTheDaysTheWindowKeeps) {
+  QTemporaryDir dir;
+  const struct {
+    const char* ini;
+    bool diaspora;
+  } cases[] = {
+      {"", false},
+      {"[window]\ndiaspora=true\n", true},
+      {"[window]\ntimesPlace=40.71,-74.01,America/New_York\n", true},
+      {"[window]\ntimesPlace=40.71,-74.01,America/New_York\ndiaspora=false\n", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const QString config = dir.filePath(QString("config%1").arg(n)),
+                  file = dir.filePath(QString("month%1.pdf").arg(n++));
+    QDir().mkpath(config + "/luach");
+    ASSERT_FALSE(WriteWholeFile((config + "/luach/luach.ini").toStdString(), c.ini));
+    ASSERT_EQ(LuachWith({"XDG_CONFIG_HOME=" + config}, {"--pdf", file, "10", "2024"}).status, 0);
+    // 16 Tishrei 5785, 18 October 2024: the second day of Sukkot abroad, Chol HaMoed in
+    // Israel.
+    EXPECT_EQ(PdfText(file).contains(QString::fromUtf8("יום טוב שני")), c.diaspora) << c.ini;
+  }
+}
+
 TEST(Program, PastTheFileSizeLimitAPdfWriteFailsWithItsLine) {
   QTemporaryDir dir;
   const QString file = dir.filePath("month.pdf");
