@@ -98,8 +98,8 @@ std::string DayText(const Day& day, std::string_view times) {
       fmt::format("יום {}, {}\n", kWeekdays[static_cast<size_t>(DayOfWeek(d) - 1)], DateText(d));
   t += FormatHebrewDate(*day.hebrew);
   t += '\n';
-  // Israel's days are the default and go unsaid.
-  if (day.diaspora) t += "ימי חוץ לארץ\n";
+  // Whose days they are, said on every day: the place may have chosen them.
+  t += day.diaspora ? "ימי חוץ לארץ\n" : "ימי ארץ ישראל\n";
   if (!day.note.empty()) t += NoteOnOneLine(day.note) + '\n';
   for (const DayItem& i : day.items) {
     t += "  ";

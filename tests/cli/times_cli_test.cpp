@@ -442,10 +442,10 @@ TEST(TimesCli, ThePlaceDecidesWhoseDaysUnlessAsked) {
     const CliRun r = Cli(c.args);
     ASSERT_EQ(r.code, kDone) << joined << r.err;
     const bool json = r.out.starts_with("{");
-    const std::string note =
-        json ? (c.diaspora ? R"("diaspora":true,"note":"תשרי\nשמחת תורה")"
-                           : R"("diaspora":false,"note":"תשרי\nאסרו חג")")
-             : (c.diaspora ? "ימי חוץ לארץ\nתשרי · שמחת תורה\n" : "תשפ״ה\nתשרי · אסרו חג\n");
+    const std::string note = json ? (c.diaspora ? R"("diaspora":true,"note":"תשרי\nשמחת תורה")"
+                                                : R"("diaspora":false,"note":"תשרי\nאסרו חג")")
+                                  : (c.diaspora ? "ימי חוץ לארץ\nתשרי · שמחת תורה\n"
+                                                : "ימי ארץ ישראל\nתשרי · אסרו חג\n");
     EXPECT_NE(r.out.find(note), std::string::npos) << joined << "\n" << r.out;
   }
   // An unusable place is still refused where its times are asked for, in one line.
