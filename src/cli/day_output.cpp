@@ -18,10 +18,6 @@ namespace luach {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 constexpr std::array<std::string_view, 7> kWeekdays = {"ראשון", "שני",  "שלישי", "רביעי",
                                                        "חמישי", "שישי", "שבת"};
 
@@ -53,8 +49,7 @@ std::string WhyNot(std::string_view day, std::string_view month, std::string_vie
   }
   if (mm < 1 || mm > 12) return fmt::format("there is no month {}", mm);
   const int days = DaysInMonth(mm, yy);
-  if (dd < 1 || dd > days)
-    return fmt::format("{} {} has {} days", kMonthNames[static_cast<size_t>(mm - 1)], yy, days);
+  if (dd < 1 || dd > days) return fmt::format("{} {} has {} days", EnglishMonthName(mm), yy, days);
   return std::string(kForm);
 }
 

@@ -110,6 +110,13 @@ std::optional<Date> ReadDate(std::string_view text) {
 
 bool IsDateText(std::string_view text) { return ReadDate(text).has_value(); }
 
+std::string_view EnglishMonthName(int month) {
+  static constexpr std::string_view kNames[] = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
+  return month >= 1 && month <= 12 ? kNames[month - 1] : std::string_view();
+}
+
 int DaysInMonth(int month, int year) {
   return static_cast<int>(static_cast<unsigned>(
       year_month_day_last(std::chrono::year(year) /

@@ -40,6 +40,8 @@ struct DayMonthYear {
 };
 DayMonthYear Split(Date d);
 
+// "January" to "December" for 1 to 12, for the English of luach-cli's tables and messages.
+std::string_view EnglishMonthName(int month);
 // The days of `month` (1 to 12) of `year`: 28 to 31.
 int DaysInMonth(int month, int year);
 

@@ -61,10 +61,6 @@ constexpr std::array<Column, 14> kColumns = {{
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed",
                                                        "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // On Friday Chanukah's candles are lit with Shabbat's, before the same minute.
 RoundTo RoundingOn(const Column& c, Date day) {
   return c.time == &DayTimes::chanukahCandles && DayOfWeek(day) == 6 ? RoundTo::kEarlier
@@ -212,7 +208,8 @@ std::string TimesTable::Heading() const {
 }
 
 std::string TimesTable::Text(int month, int year) const {
-  std::string out = fmt::format("{} {}\n{:<10} {:<3}", kMonths[month - 1], year, "date", "day");
+  std::string out =
+      fmt::format("{} {}\n{:<10} {:<3}", EnglishMonthName(month), year, "date", "day");
   for (const Column& c : kColumns) out += fmt::format(" {:>6}", c.label);
   out += '\n';
   for (int d = 1; d <= DaysInMonth(month, year); ++d) {

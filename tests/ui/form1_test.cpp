@@ -916,6 +916,17 @@ QByteArray Bytes(const QString& file) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The next dialog, a file dialog, answered with `file`, over the file there without asking.
+void SaveOverOnNextDialog(const QString& file) {
+  OnNextDialog([file](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    files->setOption(QFileDialog::DontConfirmOverwrite);
+    files->selectFile(file);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+}
+
 QString PdfText(const QString& file) {
   QProcess p;
   p.start("pdftotext", {"-layout", file, "-"});
@@ -1253,13 +1264,7 @@ TEST_F(Window, ASaveThatFailsKeepsTheFileAndSaysWhyInHebrew) {
   if (!disk.why().isEmpty()) GTEST_SKIP() << disk.why().toStdString();
   const QString file = dir.filePath("disk/month.pdf");
   ASSERT_FALSE(WriteWholeFile(file.toStdString(), std::string(16 * 1024, 'g')));
-  OnNextDialog([&](QDialog* dialog) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    files->setOption(QFileDialog::DontConfirmOverwrite);
-    files->selectFile(file);
-    QMetaObject::invokeMethod(files, "accept");
-  });
+  SaveOverOnNextDialog(file);
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
   auto* box = form->findChild<QMessageBox*>("PdfFailed");
   ASSERT_NE(box, nullptr);
@@ -1279,13 +1284,7 @@ TEST_F(Window, ASavePastTheFileSizeLimitSaysSoInHebrew) {
   QTemporaryDir dir;
   const QString file = dir.filePath("month.pdf");
   ASSERT_FALSE(WriteWholeFile(file.toStdString(), "the page before"));
-  OnNextDialog([&](QDialog* dialog) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    files->setOption(QFileDialog::DontConfirmOverwrite);
-    files->selectFile(file);
-    QMetaObject::invokeMethod(files, "accept");
-  });
+  SaveOverOnNextDialog(file);
   FailWritesPastTheSizeLimit();  // as the program does at its start
   rlimit unlimited{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
